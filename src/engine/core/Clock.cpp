@@ -1,0 +1,45 @@
+// Frame clock and the platform Time calls.
+#include "engine/core/Clock.h"
+
+#include "engine/core/Engine.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace sea {
+
+void Clock::beginFrame(double realSeconds) {
+  unscaledDelta_ = realSeconds;
+  delta_ = realSeconds * double(timeScale_);
+  unscaledTime_ += realSeconds;
+  time_ += delta_;
+  ++frame_;
+}
+
+bool Clock::takeFixedStep() {
+  // Slack for summed rounding, so 50 frames of 0.02 s make 50 steps.
+  if (fixedTime_ + kFixedStep > time_ + 1e-9) return false;
+  fixedTime_ += kFixedStep;
+  return true;
+}
+
+namespace {
+Clock& clock() { return Engine::current().clock(); }
+}  // namespace
+
+float Time::timeScale() { return clock().timeScale(); }
+void Time::setTimeScale(float scale) {
+  if (!(scale >= 0.0f)) {
+    logError("time scale must not be negative: " + std::to_string(scale));
+    return;
+  }
+  clock().setTimeScale(scale);
+}
+float Time::deltaTime() { return float(clock().deltaTime()); }
+float Time::unscaledDeltaTime() { return float(clock().unscaledDeltaTime()); }
+float Time::fixedDeltaTime() { return float(Clock::kFixedStep); }
+float Time::time() { return float(clock().time()); }
+double Time::timeAsDouble() { return clock().time(); }
+float Time::unscaledTime() { return float(clock().unscaledTime()); }
+int64_t Time::frameCount() { return clock().frameCount(); }
+
+}  // namespace sea

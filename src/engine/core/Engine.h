@@ -1,0 +1,81 @@
+// The engine context: one game world with its time, scenes, timed calls,
+// routines, log, random numbers, preference store, input and host. Exactly
+// one engine is current at a time; platform calls reach it through
+// Engine::current(). Several engines may live in one process one after
+// another (tests do), each with its own state.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace sea {
+
+class Log;
+class World;
+class SceneManager;
+class Clock;
+class TimerQueue;
+class RoutineScheduler;
+class RandomSource;
+class PrefStore;
+class ScriptedInput;
+class Host;
+
+struct EngineConfig {
+  std::filesystem::path contentDir;  // scenes/, build list, tables
+  std::filesystem::path profileDir;  // where the preference store lives
+  uint64_t seed = 1;
+  double frameTime = 1.0 / 60.0;     // real seconds per frame in headless runs
+  bool echoLog = false;              // copy log lines to stderr
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The current engine; throws std::logic_error when there is none.
+  static Engine& current();
+  static Engine* currentOrNull();
+
+  // Runs one frame of `realSeconds` of real time (see platform/scene.h for
+  // the order of phases).
+  void frame(double realSeconds);
+  void frame() { frame(config_.frameTime); }
+  void frames(int64_t count);
+
+  const EngineConfig& config() const { return config_; }
+  Log& log() { return *log_; }
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  Clock& clock() { return *clock_; }
+  TimerQueue& timers() { return *timers_; }
+  RoutineScheduler& routines() { return *routines_; }
+  RandomSource& random() { return *random_; }
+  PrefStore& prefs() { return *prefs_; }
+  ScriptedInput& input() { return *input_; }
+  Host& host() { return *host_; }
+
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  EngineConfig config_;
+  Engine* previous_ = nullptr;
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<ScriptedInput> input_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<TimerQueue> timers_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace sea

@@ -1,0 +1,81 @@
+// The platform calls for scenes and objects, on the current engine.
+#include "platform/scenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace sea {
+
+namespace {
+Engine& engine() { return Engine::current(); }
+World& world() { return engine().world(); }
+
+// Every object of the loaded scenes, kept ones last, in hierarchy order.
+std::vector<SceneObject*> everything(bool includeInactive) { return world().allObjects(includeInactive); }
+}  // namespace
+
+void loadScene(std::string_view name) { engine().scenes().requestLoad(name); }
+void loadScene(int buildIndex) { engine().scenes().requestLoad(buildIndex); }
+std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name) { return engine().scenes().loadAsync(name); }
+std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex) { return engine().scenes().loadAsync(buildIndex); }
+SceneInfo activeScene() { return engine().scenes().active(); }
+int sceneCountInBuildList() { return int(engine().scenes().buildList().size()); }
+int addSceneLoadedListener(SceneLoadedListener listener) {
+  return engine().scenes().addLoadedListener(std::move(listener));
+}
+void removeSceneLoadedListener(int id) { engine().scenes().removeLoadedListener(id); }
+
+void keepAcrossLoads(SceneObject& obj) { world().keepAcrossLoads(obj); }
+
+SceneObject& createObject(std::string name, SceneObject* parent) { return world().create(std::move(name), parent); }
+
+SceneObject& instantiate(const SceneObject& original, SceneObject* parent) { return world().clone(original, parent); }
+
+SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+  SceneObject& copy = world().clone(original, parent);
+  copy.transform().setPosition(position);
+  copy.transform().setRotation(rotation);
+  return copy;
+}
+
+void destroy(SceneObject& obj, float delay) { world().destroyLater(obj, delay); }
+void destroy(Component& component) { world().destroyLater(component); }
+
+SceneObject* findObject(std::string_view name) {
+  if (name.find('/') != std::string_view::npos) {
+    std::string path = name.front() == '/' ? std::string(name) : "/" + std::string(name);
+    SceneObject* o = world().findPath(path);
+    return o && o->activeInHierarchy() ? o : nullptr;
+  }
+  for (SceneObject* o : everything(false))
+    if (o->name() == name && !o->isDestroying()) return o;
+  return nullptr;
+}
+
+SceneObject* findPath(std::string_view path) { return world().findPath(path); }
+
+SceneObject* findWithTag(std::string_view tag) {
+  for (SceneObject* o : everything(false))
+    if (o->compareTag(tag) && !o->isDestroying()) return o;
+  return nullptr;
+}
+
+std::vector<SceneObject*> findAllWithTag(std::string_view tag) {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : everything(false))
+    if (o->compareTag(tag) && !o->isDestroying()) out.push_back(o);
+  return out;
+}
+
+std::vector<SceneObject*> sceneRoots() { return world().roots(); }
+
+std::vector<Component*> findComponents(const TypeDesc& type, bool includeInactive) {
+  std::vector<Component*> out;
+  for (SceneObject* o : everything(includeInactive))
+    for (auto& c : o->components())
+      if (c->type().derivesFrom(type) && (includeInactive || c->enabled())) out.push_back(c.get());
+  return out;
+}
+
+}  // namespace sea

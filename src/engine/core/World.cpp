@@ -1,0 +1,414 @@
+// Scene objects' lifecycle, activation, destruction, cloning and the
+// calling of script phases.
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routines.h"
+#include "engine/core/TimerQueue.h"
+#include "platform/reflect.h"
+
+namespace sea {
+
+World::World(Engine& engine) : engine_(engine) {}
+
+World::~World() {
+  for (SceneObject* root : std::vector<SceneObject*>(roots_)) destroyNow(*root);
+}
+
+void World::reportFault(const Component& c, const char* phase, const std::string& what) {
+  engine_.log().write(LogLevel::Error, c.describe() + " " + phase + ": " + what);
+}
+
+// ---- creation ----
+
+SceneObject& World::create(std::string name, SceneObject* parent, bool active) {
+  objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+  SceneObject& obj = *objects_.back();
+  obj.activeSelf_ = active;
+  if (parent) {
+    obj.transform_.parent_ = parent;
+    parent->transform_.children_.push_back(&obj);
+    obj.activeInHierarchy_ = active && parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(&obj);
+    obj.activeInHierarchy_ = active;
+  }
+  return obj;
+}
+
+Component& World::attach(SceneObject& obj, std::unique_ptr<Component> component, const TypeDesc& type) {
+  Component& c = *component;
+  c.object_ = &obj;
+  c.type_ = &type;
+  obj.components_.push_back(std::move(component));
+  if (c.isScript_) {
+    scripts_.push_back(static_cast<Script*>(&c));
+    unstarted_.push_back(static_cast<Script*>(&c));
+  }
+  return c;
+}
+
+Component& World::addComponent(SceneObject& obj, const TypeDesc& type) {
+  Component& c = attach(obj, type.create(), type);
+  activateComponent(c);
+  return c;
+}
+
+void World::activateAll(const std::vector<SceneObject*>& objects) {
+  for (SceneObject* o : objects) {
+    std::vector<Component*> comps;
+    for (auto& c : o->components_) comps.push_back(c.get());
+    for (Component* c : comps) activateComponent(*c);
+  }
+}
+
+void World::activateComponent(Component& c) {
+  if (c.destroying_ || !c.object_->activeInHierarchy_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    guard(c, "onCreate", [&] { c.onCreate(); });
+  }
+  if (c.enabled_ && !c.live_ && c.object_->activeInHierarchy_ && !c.destroying_) becomeLive(c);
+  updateCallable(c);
+}
+
+void World::becomeLive(Component& c) {
+  c.live_ = true;
+  guard(c, "onEnable", [&] { c.onEnable(); });
+}
+
+void World::stopBeingLive(Component& c) {
+  c.live_ = false;
+  guard(c, "onDisable", [&] { c.onDisable(); });
+}
+
+void World::updateCallable(Component& c) {
+  if (!c.isScript_) return;
+  auto& s = static_cast<Script&>(c);
+  s.callable_ = c.created_ && c.started_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroying_;
+}
+
+// ---- activation ----
+
+void World::setActive(SceneObject& obj, bool active) {
+  if (obj.activeSelf_ == active) return;
+  obj.activeSelf_ = active;
+  refreshActive(obj, obj.parent() ? obj.parent()->activeInHierarchy_ : true);
+}
+
+void World::refreshActive(SceneObject& obj, bool parentActive) {
+  bool now = parentActive && obj.activeSelf_;
+  if (now == obj.activeInHierarchy_) return;
+  obj.activeInHierarchy_ = now;
+  std::vector<Component*> comps;
+  for (auto& c : obj.components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (now) {
+      activateComponent(*c);
+    } else {
+      if (c->live_) stopBeingLive(*c);
+      updateCallable(*c);
+      if (c->isScript_) engine_.routines().stopAll(static_cast<Script&>(*c));
+    }
+  }
+  std::vector<SceneObject*> children = obj.transform_.children_;
+  for (SceneObject* child : children) refreshActive(*child, obj.activeInHierarchy_);
+}
+
+void World::setEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (enabled) {
+    activateComponent(c);
+  } else {
+    if (c.live_) stopBeingLive(c);
+    updateCallable(c);
+  }
+}
+
+void World::setParent(SceneObject& obj, SceneObject* parent) {
+  if (parent == obj.parent()) return;
+  for (SceneObject* p = parent; p; p = p->parent())
+    if (p == &obj) return;  // would make a cycle
+  if (SceneObject* old = obj.parent()) {
+    std::erase(old->transform_.children_, &obj);
+  } else {
+    removeRoot(&obj);
+  }
+  obj.transform_.parent_ = parent;
+  if (parent) {
+    parent->transform_.children_.push_back(&obj);
+    obj.kept_ = false;
+  } else {
+    roots_.push_back(&obj);
+  }
+  refreshActive(obj, parent ? parent->activeInHierarchy_ : true);
+}
+
+void World::removeRoot(SceneObject* obj) { std::erase(roots_, obj); }
+
+void World::keepAcrossLoads(SceneObject& obj) {
+  Transform& root = obj.transform().root();
+  root.object().kept_ = true;
+}
+
+// ---- destruction ----
+
+void World::destroyLater(SceneObject& obj, double delay) {
+  if (delay > 0) {
+    delayed_.push_back({obj.lifeToken(), &obj, engine_.clock().frameTime() + delay});
+    return;
+  }
+  if (obj.destroying_) return;
+  obj.destroying_ = true;
+  doomedObjects_.push_back(&obj);
+}
+
+void World::destroyLater(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  updateCallable(c);
+  doomedComponents_.push_back(&c);
+}
+
+void World::applyDestroys() {
+  double now = engine_.clock().frameTime();
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (it->target.expired()) {
+      it = delayed_.erase(it);
+    } else if (it->at <= now + 1e-6) {
+      SceneObject* obj = it->obj;
+      it = delayed_.erase(it);
+      destroyLater(*obj);
+    } else {
+      ++it;
+    }
+  }
+  // onDestroy may destroy more; keep going until nothing is left.
+  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+    auto components = std::move(doomedComponents_);
+    doomedComponents_.clear();
+    for (Component* c : components) {
+      SceneObject& obj = *c->object_;
+      if (obj.destroying_) continue;  // goes with its object
+      if (c->live_) stopBeingLive(*c);
+      if (c->created_) guard(*c, "onDestroy", [&] { c->onDestroy(); });
+      if (c->isScript_) {
+        auto* s = static_cast<Script*>(c);
+        engine_.routines().stopAll(*s);
+        engine_.timers().cancelAll(*s);
+        std::erase(scripts_, s);
+        std::erase(unstarted_, s);
+      }
+      std::erase_if(obj.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    auto objects = std::move(doomedObjects_);
+    doomedObjects_.clear();
+    for (SceneObject* obj : objects) {
+      bool stillThere = std::any_of(objects_.begin(), objects_.end(),
+                                    [obj](const std::unique_ptr<SceneObject>& p) { return p.get() == obj; });
+      if (stillThere) destroyNow(*obj);
+    }
+  }
+}
+
+void World::destroyNow(SceneObject& obj) {
+  std::vector<SceneObject*> subtree;
+  obj.collect(subtree, true);
+  for (SceneObject* o : subtree) {
+    o->destroying_ = true;
+    for (auto& c : o->components_) {
+      c->destroying_ = true;
+      updateCallable(*c);
+    }
+  }
+  // Children first, as they were made after their parents.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    for (auto& c : (*it)->components_) {
+      if (c->live_) stopBeingLive(*c);
+      if (c->created_) guard(*c, "onDestroy", [&] { c->onDestroy(); });
+      if (c->isScript_) {
+        auto& s = static_cast<Script&>(*c);
+        engine_.routines().stopAll(s);
+        engine_.timers().cancelAll(s);
+      }
+    }
+  }
+  if (SceneObject* parent = obj.parent()) {
+    std::erase(parent->transform_.children_, &obj);
+  } else {
+    removeRoot(&obj);
+  }
+  std::unordered_set<const SceneObject*> gone(subtree.begin(), subtree.end());
+  auto onGone = [&](const Component* c) { return gone.count(&c->object()) > 0; };
+  std::erase_if(scripts_, onGone);
+  std::erase_if(unstarted_, onGone);
+  std::erase_if(doomedComponents_, onGone);
+  std::erase_if(doomedObjects_, [&](const SceneObject* o) { return o != &obj && gone.count(o); });
+  std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& p) { return gone.count(p.get()) > 0; });
+}
+
+void World::clearScene() {
+  std::vector<SceneObject*> doomed;
+  for (SceneObject* r : roots_)
+    if (!r->kept_) doomed.push_back(r);
+  for (SceneObject* r : doomed) destroyNow(*r);
+  std::erase_if(doomedObjects_, [this](SceneObject* o) {
+    return std::none_of(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+  });
+}
+
+// ---- look-up ----
+
+std::vector<SceneObject*> World::roots() const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* r : roots_)
+    if (!r->kept_) out.push_back(r);
+  for (SceneObject* r : roots_)
+    if (r->kept_) out.push_back(r);
+  return out;
+}
+
+SceneObject* World::findPath(std::string_view path) const {
+  if (path.empty() || path.front() != '/') return nullptr;
+  path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view rootName = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (SceneObject* r : roots()) {
+    if (r->name() != rootName || r->destroying_) continue;
+    if (rest.empty()) return r;
+    if (SceneObject* found = r->findChild(rest)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::allObjects(bool includeInactive) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* r : roots()) r->collect(out, includeInactive);
+  return out;
+}
+
+// ---- phases ----
+
+template <class F>
+void World::forEachCallable(const char* phase, F&& call) {
+  size_t count = scripts_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Script* s = scripts_[i];
+    if (!s->callable_) continue;
+    try {
+      call(*s);
+    } catch (const std::exception& e) {
+      reportFault(*s, phase, e.what());
+    } catch (...) {
+      reportFault(*s, phase, "unknown exception");
+    }
+  }
+}
+
+void World::runStarts() {
+  std::vector<Script*> waiting = std::move(unstarted_);
+  unstarted_.clear();
+  std::vector<Script*> later;
+  for (Script* s : waiting) {
+    if (s->destroying_) continue;
+    if (!s->created_ || !s->enabled_ || !s->object_->activeInHierarchy_) {
+      later.push_back(s);
+      continue;
+    }
+    s->started_ = true;
+    updateCallable(*s);
+    guard(*s, "onStart", [&] { s->onStart(); });
+  }
+  unstarted_.insert(unstarted_.begin(), later.begin(), later.end());
+}
+
+void World::dispatchFrame() { forEachCallable("onFrame", [](Script& s) { s.onFrame(); }); }
+void World::dispatchPhysicsStep() { forEachCallable("onPhysicsStep", [](Script& s) { s.onPhysicsStep(); }); }
+void World::dispatchLateFrame() { forEachCallable("onLateFrame", [](Script& s) { s.onLateFrame(); }); }
+void World::dispatchGui() { forEachCallable("onGui", [](Script& s) { s.onGui(); }); }
+
+void World::dispatchTrigger(SceneObject& obj, Contact phase, Collider& other) {
+  std::vector<Script*> targets;
+  for (auto& c : obj.components_)
+    if (c->isScript_ && static_cast<Script&>(*c).callable_) targets.push_back(static_cast<Script*>(c.get()));
+  for (Script* s : targets) {
+    switch (phase) {
+      case Contact::TriggerEnter: guard(*s, "onTriggerEnter", [&] { s->onTriggerEnter(other); }); break;
+      case Contact::TriggerStay: guard(*s, "onTriggerStay", [&] { s->onTriggerStay(other); }); break;
+      case Contact::TriggerExit: guard(*s, "onTriggerExit", [&] { s->onTriggerExit(other); }); break;
+      default: break;
+    }
+  }
+}
+
+void World::dispatchCollision(SceneObject& obj, Contact phase, const Collision& collision) {
+  std::vector<Script*> targets;
+  for (auto& c : obj.components_)
+    if (c->isScript_ && static_cast<Script&>(*c).callable_) targets.push_back(static_cast<Script*>(c.get()));
+  for (Script* s : targets) {
+    switch (phase) {
+      case Contact::CollisionEnter: guard(*s, "onCollisionEnter", [&] { s->onCollisionEnter(collision); }); break;
+      case Contact::CollisionStay: guard(*s, "onCollisionStay", [&] { s->onCollisionStay(collision); }); break;
+      case Contact::CollisionExit: guard(*s, "onCollisionExit", [&] { s->onCollisionExit(collision); }); break;
+      default: break;
+    }
+  }
+}
+
+// ---- clone ----
+
+namespace {
+class CloneMap : public RefRemap {
+ public:
+  std::map<const SceneObject*, SceneObject*> objects;
+  std::map<const Component*, Component*> components;
+  SceneObject* map(SceneObject* o) const override {
+    auto it = objects.find(o);
+    return it == objects.end() ? o : it->second;
+  }
+  Component* map(Component* c) const override {
+    auto it = components.find(c);
+    return it == components.end() ? c : it->second;
+  }
+};
+}  // namespace
+
+SceneObject& World::clone(const SceneObject& original, SceneObject* parent) {
+  CloneMap map;
+  std::vector<SceneObject*> made;
+  auto copyTree = [&](auto& self, const SceneObject& from, SceneObject* to) -> SceneObject& {
+    SceneObject& o = create(from.name(), to, from.activeSelf_);
+    o.tag_ = from.tag_;
+    o.layer_ = from.layer_;
+    o.transform_.localPosition_ = from.transform_.localPosition_;
+    o.transform_.localRotation_ = from.transform_.localRotation_;
+    o.transform_.localScale_ = from.transform_.localScale_;
+    map.objects[&from] = &o;
+    made.push_back(&o);
+    for (auto& c : from.components_) {
+      if (c->destroying_) continue;
+      Component& copy = attach(o, c->type().create(), c->type());
+      copy.enabled_ = c->enabled_;
+      map.components[c.get()] = &copy;
+    }
+    for (SceneObject* child : from.transform_.children_)
+      if (!child->destroying_) self(self, *child, &o);
+    return o;
+  };
+  SceneObject& root = copyTree(copyTree, original, parent);
+  root.name_ = original.name() + "(Clone)";
+  for (auto& [from, to] : map.components)
+    for (const FieldDesc& f : from->type().fields()) f.copy(*from, *to, map);
+  activateAll(made);
+  return root;
+}
+
+}  // namespace sea

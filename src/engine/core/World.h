@@ -1,0 +1,112 @@
+// The live scene objects of one engine and the calling of their scripts'
+// phases. Every script call goes through `guard`, which catches anything
+// the script throws, logs it with the object path, script and phase, and
+// lets the frame go on. Structural changes made during a phase (new
+// scripts, destroys) take effect at defined points: new scripts join the
+// next phase that starts, destroys happen at the end of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace sea {
+
+class Engine;
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  ~World();
+
+  // A new object with no components; `active` is its own active flag.
+  SceneObject& create(std::string name, SceneObject* parent = nullptr, bool active = true);
+  // Copies a subtree with its components; references into it are remapped.
+  SceneObject& clone(const SceneObject& original, SceneObject* parent);
+  Component& addComponent(SceneObject& obj, const TypeDesc& type);
+  // Adds a component built elsewhere (the scene loader fills fields first);
+  // its lifecycle starts with `activateComponent`.
+  Component& attach(SceneObject& obj, std::unique_ptr<Component> component, const TypeDesc& type);
+  void activateComponent(Component& c);
+  // Starts the lifecycle of every component of these objects, in order.
+  void activateAll(const std::vector<SceneObject*>& objects);
+
+  void setActive(SceneObject& obj, bool active);
+  void setEnabled(Component& c, bool enabled);
+  void setParent(SceneObject& obj, SceneObject* parent);
+
+  void destroyLater(SceneObject& obj, double delay = 0);
+  void destroyLater(Component& c);
+  // Destroys everything queued (and delayed destroys that are due).
+  void applyDestroys();
+  // Destroys every object not kept across loads, at once.
+  void clearScene();
+  void keepAcrossLoads(SceneObject& obj);
+
+  // Scene roots in order, then the roots kept across loads.
+  std::vector<SceneObject*> roots() const;
+  // Absolute path "/A/B/C" (first match at each step); nullptr if none.
+  SceneObject* findPath(std::string_view path) const;
+  // Every object, parents before children, in hierarchy order.
+  std::vector<SceneObject*> allObjects(bool includeInactive) const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // Phases.
+  void runStarts();
+  void dispatchFrame();
+  void dispatchPhysicsStep();
+  void dispatchLateFrame();
+  void dispatchGui();
+  enum class Contact { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+  // Contact phases for every live script on `obj` (called by the physics service).
+  void dispatchTrigger(SceneObject& obj, Contact phase, Collider& other);
+  void dispatchCollision(SceneObject& obj, Contact phase, const Collision& collision);
+
+  // Runs `call` for `c`, catching and logging anything it throws; false if it threw.
+  template <class F>
+  bool guard(Component& c, const char* phase, F&& call);
+  void reportFault(const Component& c, const char* phase, const std::string& what);
+
+ private:
+  friend class SceneObject;
+  friend class Transform;
+  void refreshActive(SceneObject& obj, bool parentActive);
+  void updateCallable(Component& c);
+  void becomeLive(Component& c);
+  void stopBeingLive(Component& c);
+  void destroyNow(SceneObject& obj);
+  void removeRoot(SceneObject* obj);
+  template <class F> void forEachCallable(const char* phase, F&& call);
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> roots_;  // roots of the scene and kept roots, in order
+  std::vector<Script*> scripts_;     // every script, in creation order
+  std::vector<Script*> unstarted_;
+  struct DelayedDestroy {
+    LifeToken target;
+    SceneObject* obj;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayed_;
+  std::vector<SceneObject*> doomedObjects_;
+  std::vector<Component*> doomedComponents_;
+};
+
+template <class F>
+bool World::guard(Component& c, const char* phase, F&& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& e) {
+    reportFault(c, phase, e.what());
+  } catch (...) {
+    reportFault(c, phase, "unknown exception");
+  }
+  return false;
+}
+
+}  // namespace sea

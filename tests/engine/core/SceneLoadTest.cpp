@@ -1,0 +1,186 @@
+// Scene files: loading by name and index, refusing broken files whole,
+// background loads held at 0.9, objects kept across loads, and cloning.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "platform/script.h"
+#include "platform/ui.h"
+#include "support/DemoScripts.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+class SceneLoads : public ::testing::Test {
+ protected:
+  testing::TestEngine engine{testing::fixture("demo")};
+  SceneManager& scenes() { return engine->scenes(); }
+};
+
+TEST_F(SceneLoads, NamesMatchWithoutRegardToCase) {
+  for (const char* name : {"demo", "DEMO", "Demo", "dEmO"}) {
+    ASSERT_TRUE(scenes().loadNow(name)) << name;
+    EXPECT_EQ(activeScene().name, "demo");
+    EXPECT_EQ(activeScene().buildIndex, 0);
+  }
+  ASSERT_TRUE(scenes().loadNow(1));
+  EXPECT_EQ(activeScene().name, "second");
+}
+
+TEST_F(SceneLoads, AnUnknownSceneLeavesTheCurrentOne) {
+  ASSERT_TRUE(scenes().loadNow("second"));
+  std::string error;
+  EXPECT_FALSE(scenes().loadNow("nowhere", &error));
+  EXPECT_FALSE(scenes().loadNow(7, &error));
+  EXPECT_EQ(activeScene().name, "second");
+  EXPECT_NE(findPath("/Second"), nullptr);
+}
+
+TEST_F(SceneLoads, ADemoRunShowsTimedCallsRoutinesClonesAndDestroys) {
+  ASSERT_TRUE(scenes().loadNow("demo"));
+  EXPECT_EQ(findPath("/Canvas/Title")->getComponent<Text>()->text, "鲨鱼海演示");
+  engine.runFor(7.1);
+  auto* timer = findPath("/Timer")->getComponent<DemoTimer>();
+  EXPECT_EQ(timer->rings, 1);
+  EXPECT_NEAR(timer->rungAtRealTime, 7.0, 0.02);
+  EXPECT_GT(findPath("/Ticker")->getComponent<DemoRoutine>()->ticks, 10);
+  EXPECT_EQ(findPath("/Doomed"), nullptr);
+
+  SceneObject* clone = findPath("/Template(Clone)");
+  ASSERT_NE(clone, nullptr);
+  auto* link = clone->getComponent<DemoLink>();
+  EXPECT_EQ(link->inside.get(), clone->findChild("Part"));
+  EXPECT_EQ(link->outside.get(), findPath("/Ticker"));
+  EXPECT_EQ(clone->transform().position(), Vec3(1, 2, 3));
+  EXPECT_EQ(clone->findChild("Part")->tag(), "Player");
+}
+
+TEST_F(SceneLoads, KeptObjectsOutliveLoadsAndButtonsRunTheirBindings) {
+  ASSERT_TRUE(scenes().loadNow("demo"));
+  engine->frame();
+  ASSERT_TRUE(findPath("/Canvas/Locked")->getComponent<Button>());
+  EXPECT_FALSE(findPath("/Canvas/Locked")->getComponent<Button>()->press());
+  EXPECT_TRUE(findPath("/Canvas/Next")->getComponent<Button>()->press());
+  EXPECT_EQ(activeScene().name, "demo");  // the load happens at the end of the frame
+  engine->frame();
+  EXPECT_EQ(activeScene().name, "second");
+  SceneObject* keeper = findPath("/Keeper");
+  ASSERT_NE(keeper, nullptr);
+  // It saw the load of its own scene (it listens from onCreate on) and this one.
+  EXPECT_EQ(keeper->getComponent<DemoKeeper>()->loads, 2);
+  EXPECT_EQ(findPath("/Timer"), nullptr);
+  std::vector<std::string> roots;
+  for (auto* r : sceneRoots()) roots.push_back(r->name());
+  EXPECT_EQ(roots, (std::vector<std::string>{"Second", "Keeper"}));
+}
+
+TEST_F(SceneLoads, ABackgroundLoadIsHeldAtNineTenthsUntilAllowed) {
+  ASSERT_TRUE(scenes().loadNow("demo"));
+  auto load = loadSceneAsync("SECOND");
+  load->setAllowActivation(false);
+  float last = 0;
+  for (int i = 0; i < 10; ++i) {
+    engine->frame();
+    EXPECT_GE(load->progress(), last);
+    last = load->progress();
+    EXPECT_LE(load->progress(), 0.9f);
+  }
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(activeScene().name, "demo");
+  load->setAllowActivation(true);
+  engine->frame();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+  EXPECT_EQ(activeScene().name, "second");
+}
+
+TEST_F(SceneLoads, ABackgroundLoadOfABrokenSceneFailsAndChangesNothing) {
+  auto load = loadSceneAsync("missing");
+  EXPECT_TRUE(load->failed());
+  EXPECT_FALSE(load->isDone());
+}
+
+// ---- refused files ----
+
+struct BrokenCase {
+  const char* what;
+  const char* json;
+  const char* pointer;
+  const char* reason;
+};
+
+class RefusedFiles : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(RefusedFiles, NameThePointerAndTheReason) {
+  testing::TestEngine engine;
+  SceneBlueprint bp;
+  std::string error;
+  EXPECT_FALSE(parseScene(GetParam().json, "broken.json", bp, error));
+  EXPECT_NE(error.find(std::string("broken.json: ") + GetParam().pointer), std::string::npos) << error;
+  EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneFiles, RefusedFiles,
+    ::testing::Values(
+        BrokenCase{"bad json", R"({"objects": [ )", "not valid JSON", "line 1, column 15"},
+        BrokenCase{"no objects", R"({"things": []})", "/things", "unknown member"},
+        BrokenCase{"nameless", R"({"objects": [{"tag": "Player"}]})", "/objects/0/name", "needs a name"},
+        BrokenCase{"unknown type", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+                   "/objects/0/components/0/type", "unknown component type 'Nope'"},
+        BrokenCase{"unknown field",
+                   R"({"objects": [{"name": "a", "components": [{"type": "Text", "fields": {"txt": "x"}}]}]})",
+                   "/objects/0/components/0/fields/txt", "Text has no field 'txt'"},
+        BrokenCase{"wrong type",
+                   R"({"objects": [{"name": "a", "components": [{"type": "DemoTimer", "fields": {"delay": "soon"}}]}]})",
+                   "/objects/0/components/0/fields/delay", "expected number, got text"},
+        BrokenCase{"wrong position", R"({"objects": [{"name": "a", "position": [1, 2]}]})", "/objects/0/position",
+                   "Vec3"},
+        BrokenCase{"dangling path",
+                   R"({"objects": [{"name": "a", "components": [{"type": "DemoSpawner", "fields": {"original": "/b"}}]}]})",
+                   "/objects/0/components/0/fields/original", "leads nowhere"},
+        BrokenCase{"ambiguous root",
+                   R"({"objects": [{"name": "b"}, {"name": "b"},
+                       {"name": "a", "components": [{"type": "DemoSpawner", "fields": {"original": "/b"}}]}]})",
+                   "/objects/2/components/0/fields/original", "ambiguous"},
+        BrokenCase{"wrong component at path",
+                   R"({"objects": [{"name": "t"}, {"name": "a", "children": [{"name": "b",
+                       "components": [{"type": "Button", "fields": {"onClick": [{"target": "/t", "script": "DemoKeeper", "op": "nextScene"}]}}]}]}]})",
+                   "/objects/1/children/0/components/0/fields/onClick", "no component of the wanted type"},
+        BrokenCase{"unknown click op",
+                   R"({"objects": [{"name": "k", "components": [{"type": "DemoKeeper"}, {"type": "Button",
+                       "fields": {"onClick": [{"target": ".", "script": "DemoKeeper", "op": "fly"}]}}]}]})",
+                   "/objects/0/components/1/fields/onClick", "no operation 'fly'"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+      std::string n = info.param.what;
+      for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
+
+TEST(RefusedFiles, LeaveTheCurrentSceneWhole) {
+  testing::TempDir content;
+  std::filesystem::create_directories(content.path() / "scenes");
+  std::ofstream(content.path() / "scenes" / "build.json") << R"({"scenes": ["good", "bad"]})";
+  std::ofstream(content.path() / "scenes" / "good.json") << R"({"objects": [{"name": "Kept"}]})";
+  std::ofstream(content.path() / "scenes" / "bad.json")
+      << R"({"objects": [{"name": "New"}, {"name": "x", "components": [{"type": "Nope"}]}]})";
+  testing::TestEngine engine(content.path());
+  ASSERT_TRUE(engine->scenes().loadNow("good"));
+  std::string error;
+  EXPECT_FALSE(engine->scenes().loadNow("bad", &error));
+  EXPECT_NE(error.find("bad.json: /objects/1/components/0/type: unknown component type 'Nope'"), std::string::npos);
+  EXPECT_EQ(activeScene().name, "good");
+  EXPECT_NE(findPath("/Kept"), nullptr);
+  EXPECT_EQ(findPath("/New"), nullptr);
+  EXPECT_EQ(engine->world().objectCount(), 1u);
+}
+
+}  // namespace
+}  // namespace sea
