@@ -10,6 +10,7 @@ void DemoTimer::onStart() {
 
 void DemoTimer::ring() {
   ++rings;
+  ++TOTAL_RINGS;
   rungAtRealTime = Time::unscaledTime();
   rungAtGameTime = Time::time();
 }
@@ -21,6 +22,7 @@ void DemoTimer::describe(TypeInfo<DemoTimer>& t) {
   t.field("rungAtGameTime", &DemoTimer::rungAtGameTime);
   t.field("rings", &DemoTimer::rings);
   t.op("ring", &DemoTimer::ring);
+  t.global("TOTAL_RINGS", &DemoTimer::TOTAL_RINGS);
 }
 
 void DemoRoutine::onStart() { startRoutine(tick()); }

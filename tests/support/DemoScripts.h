@@ -15,6 +15,8 @@ class DemoTimer : public Script {
   float rungAtRealTime = -1.0f;
   float rungAtGameTime = -1.0f;
   int rings = 0;
+  // Lives for the whole process: counts every ring of every timer.
+  static inline int TOTAL_RINGS = 0;
   void onStart() override;
   void ring();
   static void describe(TypeInfo<DemoTimer>& t);

@@ -1,0 +1,388 @@
+// The preference store on SQLite: opening (and setting aside a damaged file),
+// loading into memory, committed writes, and picking up other processes'
+// writes.
+#include "engine/prefs/PrefStore.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace sea {
+
+namespace {
+
+// How long a write waits for another process holding the file's lock.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kFileName = "prefs.sqlite";
+constexpr const char* kSidecarSuffixes[] = {"-wal", "-shm"};
+
+// Untyped value column: SQLite keeps each value as the integer or text it was
+// written as.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kDataVersion = "PRAGMA data_version";
+
+// SQLite's answers that mean the file's content is not a store we can read,
+// as opposed to the file being out of reach for now (locked, no permission,
+// disk trouble).
+bool meansUnreadable(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+std::string utcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  std::filesystem::path out = file;
+  out += suffix;
+  return out;
+}
+
+// A free name for the set-aside copy; never overwrites an earlier one.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+  std::filesystem::path base = withSuffix(file, ".corrupt-" + utcStamp());
+  std::filesystem::path candidate = base;
+  for (int n = 2; std::filesystem::exists(candidate); ++n)
+    candidate = withSuffix(base, "-" + std::to_string(n));
+  return candidate;
+}
+
+// Never hands SQLite a null pointer: that would store NULL, not "".
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data() ? text.data() : "", int(text.size()),
+                    SQLITE_STATIC);
+}
+
+std::string inQuotes(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+}  // namespace
+
+void PrefStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
+void PrefStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+PrefStore::PrefStore(const std::filesystem::path& dir, Log& log)
+    : file_(dir / kFileName), log_(log) {
+  open();
+}
+
+PrefStore::~PrefStore() = default;
+
+void PrefStore::open() {
+  std::string reason;
+  OpenResult result = OpenResult::Unavailable;
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec) {
+    reason = "cannot create its folder: " + ec.message();
+  } else {
+    result = tryOpen(reason);
+  }
+  if (result == OpenResult::Unreadable) {
+    if (!moveAside(reason)) return;
+    result = tryOpen(reason);
+  }
+  if (result != OpenResult::Opened) {
+    closeDb();
+    log_.write(LogLevel::Error, "preference store " + file_.string() + " could not be opened (" +
+                                    reason + "); preferences of this run will not be saved");
+  }
+}
+
+PrefStore::OpenResult PrefStore::tryOpen(std::string& reason) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  db_.reset(raw);
+  auto failed = [&](int code) {
+    reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+    return meansUnreadable(code) ? OpenResult::Unreadable : OpenResult::Unavailable;
+  };
+  if (rc != SQLITE_OK) return failed(rc);
+  sqlite3_extended_result_codes(db_.get(), 1);
+  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+
+  // Look before changing anything, so that a file we cannot use is set
+  // aside exactly as it was found. quick_check answers "ok" or the first
+  // fault it found; both queries answer one row.
+  std::string verdict;
+  if ((rc = singleAnswer("PRAGMA quick_check(1)", verdict)) != SQLITE_OK) return failed(rc);
+  if (verdict != "ok") {
+    reason = "damaged: " + verdict;
+    return OpenResult::Unreadable;
+  }
+  std::string named;
+  rc = singleAnswer("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", named);
+  if (rc != SQLITE_OK) return failed(rc);
+  bool hasTable = named != "0";
+  if (hasTable && (rc = prepareStatements()) != SQLITE_OK) return failed(rc);
+
+  if ((rc = enterWalMode()) != SQLITE_OK) return failed(rc);
+  for (const char* sql : {"PRAGMA synchronous=NORMAL", kCreateTable}) {
+    rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failed(rc);
+  }
+  if (!hasTable && (rc = prepareStatements()) != SQLITE_OK) return failed(rc);
+
+  seenDataVersion_ = dataVersion();
+  Values loaded;
+  if (!readAll(loaded, reason)) return failed(sqlite3_errcode(db_.get()));
+  values_ = std::move(loaded);
+  return OpenResult::Opened;
+}
+
+// Switching a file to WAL needs its exclusive lock and, unlike other
+// statements, does not wait for it: two processes opening a new profile at
+// once would see "database is locked". Retry while another holds the lock.
+int PrefStore::enterWalMode() {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    int rc = sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) return rc;
+    sqlite3_sleep(2);
+  }
+}
+
+int PrefStore::singleAnswer(const char* sql, std::string& answer) {
+  return sqlite3_exec(
+      db_.get(), sql,
+      [](void* out, int, char** columns, char**) {
+        *static_cast<std::string*>(out) = columns[0] ? columns[0] : "";
+        return 0;
+      },
+      &answer, nullptr);
+}
+
+int PrefStore::prepareStatements() {
+  std::pair<Statement*, const char*> statements[] = {
+      {&upsert_, kUpsert}, {&selectAll_, kSelectAll}, {&deleteAll_, kDeleteAll},
+      {&dataVersion_, kDataVersion}};
+  for (auto [statement, sql] : statements) {
+    sqlite3_stmt* prepared = nullptr;
+    int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    statement->reset(prepared);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+void PrefStore::closeDb() {
+  for (Statement* statement : {&upsert_, &selectAll_, &deleteAll_, &dataVersion_})
+    statement->reset();
+  db_.reset();
+}
+
+bool PrefStore::moveAside(const std::string& reason) {
+  // Leave the damaged file exactly as found: no checkpoint into it on close.
+  if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  closeDb();
+  std::filesystem::path aside = asideName(file_);
+  std::error_code ec;
+  std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    log_.write(LogLevel::Error, "preference store " + file_.string() + " could not be read (" +
+                                    reason + ") nor moved aside (" + ec.message() +
+                                    "); preferences of this run will not be saved");
+    return false;
+  }
+  for (const char* suffix : kSidecarSuffixes) {
+    std::filesystem::path sidecar = withSuffix(file_, suffix);
+    if (std::filesystem::exists(sidecar, ec))
+      std::filesystem::rename(sidecar, withSuffix(aside, suffix), ec);
+  }
+  log_.write(LogLevel::Warning, "preference store " + file_.string() + " could not be read (" +
+                                    reason + "); moved it to " + aside.string() +
+                                    " and started an empty store");
+  return true;
+}
+
+bool PrefStore::readAll(Values& into, std::string& reason) {
+  sqlite3_stmt* select = selectAll_.get();
+  int rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(select, 0)));
+    switch (sqlite3_column_type(select, 1)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 number = sqlite3_column_int64(select, 1);
+        if (number >= INT_MIN && number <= INT_MAX) {
+          into.insert_or_assign(std::move(key), int(number));
+          continue;
+        }
+        break;
+      }
+      case SQLITE_TEXT: {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        into.insert_or_assign(std::move(key),
+                              std::string(text ? text : "", size_t(sqlite3_column_bytes(select, 1))));
+        continue;
+      }
+      default: break;
+    }
+    // Left in the file untouched; the game reads the key as absent.
+    auto shown = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    bool printable = shown && sqlite3_column_type(select, 1) != SQLITE_BLOB;
+    log_.write(LogLevel::Warning, "preference store " + file_.string() + ": key " + inQuotes(key) +
+                                      " holds " + (printable ? shown : "binary data") +
+                                      ", which is neither a 32-bit integer nor a text; ignored");
+  }
+  if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db_.get());
+  sqlite3_reset(select);
+  return rc == SQLITE_DONE;
+}
+
+int64_t PrefStore::dataVersion() {
+  sqlite3_stmt* pragma = dataVersion_.get();
+  int64_t version = seenDataVersion_;
+  if (sqlite3_step(pragma) == SQLITE_ROW) version = sqlite3_column_int64(pragma, 0);
+  sqlite3_reset(pragma);
+  return version;
+}
+
+void PrefStore::reload() {
+  Values loaded;
+  std::string reason;
+  if (!readAll(loaded, reason)) {
+    log_.write(LogLevel::Error, "preference store " + file_.string() + " could not be re-read (" +
+                                    reason + "); keeping the values in memory");
+    return;
+  }
+  for (const auto& [key, value] : unsaved_) loaded.insert_or_assign(key, value);
+  values_ = std::move(loaded);
+}
+
+void PrefStore::refreshIfChanged() {
+  if (!db_) return;
+  int64_t version = dataVersion();
+  if (version == seenDataVersion_) return;
+  seenDataVersion_ = version;
+  reload();
+}
+
+bool PrefStore::save(std::string_view key, const Value& value, std::string& reason) {
+  if (!db_) {
+    reason = "the store is not open";
+    return false;
+  }
+  sqlite3_stmt* upsert = upsert_.get();
+  bindText(upsert, 1, key);
+  if (const int* number = std::get_if<int>(&value)) {
+    sqlite3_bind_int(upsert, 2, *number);
+  } else {
+    bindText(upsert, 2, std::get<std::string>(value));
+  }
+  bool saved = sqlite3_step(upsert) == SQLITE_DONE;
+  if (!saved) reason = sqlite3_errmsg(db_.get());
+  sqlite3_reset(upsert);
+  return saved;
+}
+
+void PrefStore::store(std::string_view key, Value value) {
+  std::string reason;
+  if (save(key, value, reason)) {
+    if (!unsaved_.empty()) {
+      if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    }
+  } else {
+    log_.write(LogLevel::Error, "preference " + inQuotes(key) + " could not be saved to " +
+                                    file_.string() + " (" + reason + "); it holds only for this run");
+    unsaved_.insert_or_assign(std::string(key), value);
+  }
+  if (auto it = values_.find(key); it != values_.end()) {
+    it->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+}
+
+int PrefStore::getInt(std::string_view key, int absent) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return absent;
+  const int* number = std::get_if<int>(&it->second);
+  return number ? *number : absent;
+}
+
+void PrefStore::setInt(std::string_view key, int value) { store(key, value); }
+
+bool PrefStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::string PrefStore::getString(std::string_view key, std::string_view absent) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(absent);
+  const std::string* text = std::get_if<std::string>(&it->second);
+  return text ? *text : std::string(absent);
+}
+
+void PrefStore::setString(std::string_view key, std::string_view value) {
+  store(key, std::string(value));
+}
+
+std::vector<PrefStore::Entry> PrefStore::list() const {
+  std::vector<Entry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) {
+    if (const int* number = std::get_if<int>(&value)) {
+      entries.push_back({key, true, *number, {}});
+    } else {
+      entries.push_back({key, false, 0, std::get<std::string>(value)});
+    }
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  return entries;
+}
+
+void PrefStore::reset() {
+  values_.clear();
+  unsaved_.clear();
+  bool emptied = false;
+  std::string reason = "the store is not open";
+  if (db_) {
+    emptied = sqlite3_step(deleteAll_.get()) == SQLITE_DONE;
+    if (!emptied) reason = sqlite3_errmsg(db_.get());
+    sqlite3_reset(deleteAll_.get());
+  }
+  if (!emptied)
+    log_.write(LogLevel::Error,
+               "preference store " + file_.string() + " could not be emptied (" + reason + ")");
+}
+
+std::filesystem::path defaultProfileDir() {
+  // Relative values are invalid by the XDG rules and are ignored.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome && std::filesystem::path(dataHome).is_absolute())
+    return std::filesystem::path(dataHome) / "sharksea";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (!home || !*home)
+    throw std::runtime_error("no home directory is known for the preference store; use --profile DIR");
+  return std::filesystem::path(home) / ".local" / "share" / "sharksea";
+}
+
+}  // namespace sea

@@ -1,0 +1,113 @@
+// The preference store behind platform/prefs.h: string keys holding either an
+// integer or a text, kept in <profile>/prefs.sqlite (SQLite, WAL journal,
+// synchronous=NORMAL, one row per key).
+//
+// Reads come from an in-memory copy; every write is committed to the file
+// before it returns, so a value survives the process being killed right
+// after. Several processes may share one profile: SQLite's locks keep the
+// file whole, the last write of a key wins, and each process picks up the
+// others' writes when refreshIfChanged() runs (once per frame).
+//
+// A file that cannot be read as a store is moved aside as
+// "prefs.sqlite.corrupt-<UTC time>" and the store starts empty; a write that
+// cannot be saved is logged and still changes the value for this run.
+// docs/prefs.md has the details.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sea {
+
+class Log;
+
+class PrefStore {
+ public:
+  // Opens (creating if needed) <dir>/prefs.sqlite; creates `dir` if missing.
+  // Problems are reported to `log`, which must outlive the store.
+  PrefStore(const std::filesystem::path& dir, Log& log);
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // `absent` when the key is missing or holds a text.
+  int getInt(std::string_view key, int absent) const;
+  void setInt(std::string_view key, int value);
+  bool hasKey(std::string_view key) const;
+  // `absent` when the key is missing or holds an integer.
+  std::string getString(std::string_view key, std::string_view absent) const;
+  void setString(std::string_view key, std::string_view value);
+
+  struct Entry {
+    std::string key;
+    bool isInt;
+    int64_t intValue;  // when isInt
+    std::string text;  // when not isInt
+  };
+  // Every key, sorted by key.
+  std::vector<Entry> list() const;
+
+  // Removes every key (for the `sharksea prefs reset` command; the game
+  // itself never deletes).
+  void reset();
+
+  // Reloads the in-memory copy when another connection changed the file.
+  void refreshIfChanged();
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, std::string>;
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+  struct DbCloser { void operator()(sqlite3* db) const; };
+  struct StatementFinalizer { void operator()(sqlite3_stmt* statement) const; };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+  enum class OpenResult { Opened, Unreadable, Unavailable };
+
+  void open();
+  OpenResult tryOpen(std::string& reason);
+  int enterWalMode();
+  int singleAnswer(const char* sql, std::string& answer);
+  int prepareStatements();
+  void closeDb();
+  bool moveAside(const std::string& reason);
+  bool readAll(Values& into, std::string& reason);
+  int64_t dataVersion();
+  void reload();
+  void store(std::string_view key, Value value);
+  bool save(std::string_view key, const Value& value, std::string& reason);
+
+  std::filesystem::path file_;
+  Log& log_;
+  Values values_;
+  // Values whose write failed this run; they stay in force over reloads.
+  Values unsaved_;
+  int64_t seenDataVersion_ = 0;
+  std::unique_ptr<sqlite3, DbCloser> db_;  // null when the file could not be opened
+  Statement upsert_;
+  Statement selectAll_;
+  Statement deleteAll_;
+  Statement dataVersion_;
+};
+
+// Where the store lives unless --profile says otherwise:
+// $XDG_DATA_HOME/sharksea, else $HOME/.local/share/sharksea.
+std::filesystem::path defaultProfileDir();
+
+}  // namespace sea
