@@ -1,0 +1,86 @@
+// Readers of driver command arguments.
+#include "app/DriverArgs.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/JsonValue.h"
+#include "engine/core/World.h"
+
+namespace sea {
+
+int64_t wholeNumberArg(const std::string& word, const char* what) {
+  int64_t n = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, n);
+  if (word.empty() || ec != std::errc() || ptr != end)
+    throw CommandError(std::string(what) + " must be a whole number, got '" + word + "'");
+  return n;
+}
+
+double numberArg(const std::string& word, const char* what) {
+  double d = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, d);
+  if (word.empty() || ec != std::errc() || ptr != end || !std::isfinite(d))
+    throw CommandError(std::string(what) + " must be a number, got '" + word + "'");
+  return d;
+}
+
+Value valueArg(const std::string& word) {
+  auto parsed = nlohmann::ordered_json::parse(word, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return Value(word);
+  return fromJson(parsed);
+}
+
+SceneObject& objectAt(World& world, const std::string& path) {
+  if (path.empty() || path[0] != '/') throw CommandError("'" + path + "' is not an absolute path (/Root/Child)");
+  SceneObject* obj = world.findPath(path);
+  if (!obj) throw CommandError("no object at " + path);
+  return *obj;
+}
+
+const TypeDesc& typeNamed(const std::string& name) {
+  const TypeDesc* type = findType(name);
+  if (!type) throw CommandError("unknown script type '" + name + "'");
+  return *type;
+}
+
+Component* componentOf(const SceneObject& obj, const TypeDesc& type) {
+  for (const auto& c : obj.components())
+    if (c->type().derivesFrom(type)) return c.get();
+  return nullptr;
+}
+
+Component& componentOn(const SceneObject& obj, const std::string& path, const TypeDesc& type) {
+  Component* c = componentOf(obj, type);
+  if (!c) throw CommandError(path + " has no " + type.name());
+  return *c;
+}
+
+bool LiveResolver::resolve(const std::string& path, const std::type_info* want, SceneObject*& out,
+                           std::string& why) {
+  if (path.empty() || path[0] != '/') {
+    why = "'" + path + "' is not an absolute path (/Root/Child)";
+    return false;
+  }
+  SceneObject* obj = world_.findPath(path);
+  if (!obj) {
+    why = "no object at " + path;
+    return false;
+  }
+  if (want) {
+    bool found = false;
+    for (const auto& c : obj->components()) found = found || c->type().derivesFrom(*want);
+    if (!found) {
+      why = path + " has no component of the wanted type";
+      for (const TypeDesc* t : allTypes())
+        if (t->cppType() == *want) why = path + " has no " + t->name();
+      return false;
+    }
+  }
+  out = obj;
+  return true;
+}
+
+}  // namespace sea

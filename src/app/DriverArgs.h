@@ -1,0 +1,43 @@
+// Reading the arguments of driver commands: numbers, JSON values, objects
+// by absolute path, script types and the components that carry them, and
+// references resolved in the live world. Each reader throws CommandError
+// naming the argument it could not use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+
+#include "app/DriverCommand.h"
+#include "platform/reflect.h"
+
+namespace sea {
+
+class World;
+
+int64_t wholeNumberArg(const std::string& word, const char* what);
+double numberArg(const std::string& word, const char* what);
+// The word as JSON when it reads as JSON (numbers, true, false, null,
+// "quoted text", lists, objects), else as plain text.
+Value valueArg(const std::string& word);
+
+// The object at an absolute path ("/Canvas/bg/Panel").
+SceneObject& objectAt(World& world, const std::string& path);
+// A registered component type by name.
+const TypeDesc& typeNamed(const std::string& name);
+// The first component on `obj` of that type or a type derived from it; nullptr if none.
+Component* componentOf(const SceneObject& obj, const TypeDesc& type);
+// As componentOf, but a missing component is an error naming the path.
+Component& componentOn(const SceneObject& obj, const std::string& path, const TypeDesc& type);
+
+// Resolves absolute paths in the live world for fields and operation arguments.
+class LiveResolver : public RefResolver {
+ public:
+  explicit LiveResolver(World& world) : world_(world) {}
+  bool resolve(const std::string& path, const std::type_info* want, SceneObject*& out, std::string& why) override;
+
+ private:
+  World& world_;
+};
+
+}  // namespace sea

@@ -1,0 +1,94 @@
+// Driver commands that move the game along or report where it stands:
+// load, step, run, time, scene, screenshot, quit.
+#include <algorithm>
+#include <cmath>
+
+#include "app/DriverAnswer.h"
+#include "app/DriverArgs.h"
+#include "app/DriverCommand.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace sea {
+
+namespace {
+
+// Runs up to `count` frames. A quit the game asked for ends the game after
+// the frame in progress, or after the next one when it was asked between
+// frames (by `call` or `click`); that ends the session too.
+Value runFrames(DriverSession& s, int64_t count) {
+  int64_t ran = 0;
+  while (ran < count) {
+    s.engine.frame();
+    ++ran;
+    if (s.engine.quitRequested()) break;
+  }
+  Value out = Value::Object{{"frames", ran},
+                            {"frame", s.engine.clock().frameCount()},
+                            {"time", s.engine.clock().time()}};
+  if (s.engine.quitRequested()) {
+    out.set("quit", true);
+    s.ended = true;
+  }
+  return out;
+}
+
+Value load(DriverSession& s, const CommandArgs& a) {
+  std::string error;
+  if (!s.engine.scenes().loadNow(a[0], &error)) throw CommandError(error);
+  SceneInfo info = s.engine.scenes().active();
+  return Value::Object{{"scene", info.name}, {"buildIndex", info.buildIndex}};
+}
+
+Value step(DriverSession& s, const CommandArgs& a) {
+  int64_t n = wholeNumberArg(a[0], "N");
+  if (n < 0) throw CommandError("N must not be negative");
+  return runFrames(s, n);
+}
+
+Value run(DriverSession& s, const CommandArgs& a) {
+  double seconds = numberArg(a[0], "SECONDS");
+  if (seconds < 0) throw CommandError("SECONDS must not be negative");
+  // The slack keeps 1 s at 1/60 s per frame at 60 frames despite rounding.
+  double frames = std::ceil(seconds / s.engine.config().frameTime - 1e-9);
+  return runFrames(s, int64_t(std::max(frames, 0.0)));
+}
+
+Value time(DriverSession& s, const CommandArgs&) {
+  const Clock& c = s.engine.clock();
+  return Value::Object{{"timeScale", c.timeScale()},
+                       {"time", c.time()},
+                       {"unscaledTime", c.unscaledTime()},
+                       {"frame", c.frameCount()}};
+}
+
+Value scene(DriverSession& s, const CommandArgs&) {
+  SceneInfo info = s.engine.scenes().active();
+  return Value::Object{
+      {"name", info.name}, {"buildIndex", info.buildIndex}, {"roots", pathList(s.engine.world().roots())}};
+}
+
+Value screenshot(DriverSession&, const CommandArgs&) {
+  throw CommandError("screenshots need a window build");
+}
+
+Value quit(DriverSession& s, const CommandArgs&) {
+  s.ended = true;
+  return {};
+}
+
+}  // namespace
+
+void addFlowCommands(CommandTable& t) {
+  t["load"] = {"load NAME", 1, 1, load};
+  t["step"] = {"step N", 1, 1, step};
+  t["run"] = {"run SECONDS", 1, 1, run};
+  t["time"] = {"time", 0, 0, time};
+  t["scene"] = {"scene", 0, 0, scene};
+  t["screenshot"] = {"screenshot FILE", 1, 1, screenshot};
+  t["quit"] = {"quit", 0, 0, quit};
+}
+
+}  // namespace sea

@@ -1,0 +1,50 @@
+// The command line of `sharksea`: which mode to run and its options, read
+// into a plain struct. A bad command line is refused with a message that
+// names the offending argument; the caller exits with code 2.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sea {
+
+enum class Mode { Play, Drive, Prefs, Help, Version };
+enum class HostKind { Desktop, Record, Jvm };
+
+struct Options {
+  Mode mode = Mode::Play;
+  bool headless = false;
+  std::filesystem::path profileDir;   // defaultProfileDir() unless --profile
+  std::filesystem::path contentDir;   // the shipped content unless --content
+  uint64_t seed = 1;
+  std::optional<HostKind> host;       // empty: the mode's usual host
+  std::string scene;                  // a build-list name or a scene file; empty: build index 0
+  std::optional<int> level;           // 1 … 10
+  bool autoplay = false;
+  int64_t frames = 600;               // play: frames to run headless (10 s at 60 frames/s)
+  double frameTime = 1.0 / 60.0;      // real seconds per frame
+  bool fullscreen = false;
+  std::vector<std::string> prefsArgs; // `prefs` mode: the subcommand and its arguments
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+// Reads argv[1 …] (without the program name).
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The text printed by --help.
+const char* usageText();
+
+// One line per option that asks for something this build cannot do yet,
+// saying what happens instead.
+std::vector<std::string> unavailableNotices(const Options& options);
+
+const char* hostName(HostKind host);
+
+}  // namespace sea

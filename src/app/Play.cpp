@@ -1,0 +1,50 @@
+// Headless play: load, run frames, sum up.
+#include "app/Play.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "app/Startup.h"
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+
+namespace sea {
+
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
+int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
+  if (!o.headless) {
+    if (!hasDisplay())
+      err << "sharksea: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to play "
+             "without a window. Playing headless.\n";
+    else
+      err << "sharksea: the window is not built yet; playing headless.\n";
+  }
+
+  Engine engine(engineConfig(o, /*echoLog=*/true));
+  StartedScene start = loadStartScene(engine, o.scene);
+  if (!start.ok) {
+    err << "sharksea: no scene to play: " << start.report << '\n';
+    return 1;
+  }
+  out << start.report << '\n' << std::flush;
+
+  int64_t ran = 0;
+  while (ran < o.frames && !engine.quitRequested()) {
+    engine.frame();
+    ++ran;
+  }
+
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", engine.clock().time());
+  out << (engine.quitRequested() ? "the game quit after " : "played ") << ran << " frames (" << seconds
+      << " s of game time), scene " << engine.scenes().active().name << '\n';
+  return 0;
+}
+
+}  // namespace sea

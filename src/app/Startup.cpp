@@ -1,0 +1,36 @@
+// The engine's configuration and first scene from the command line.
+#include "app/Startup.h"
+
+#include <filesystem>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace sea {
+
+EngineConfig engineConfig(const Options& o, bool echoLog) {
+  EngineConfig c;
+  c.contentDir = o.contentDir;
+  c.profileDir = o.profileDir;
+  c.seed = o.seed;
+  c.frameTime = o.frameTime;
+  c.echoLog = echoLog;
+  return c;
+}
+
+StartedScene loadStartScene(Engine& engine, const std::string& scene) {
+  SceneManager& scenes = engine.scenes();
+  bool isFile = scene.find('/') != std::string::npos || std::filesystem::path(scene).extension() == ".json";
+  std::string error;
+  bool loaded = scene.empty() ? scenes.loadNow(0, &error)
+                : isFile      ? scenes.loadFile(scene, &error)
+                              : scenes.loadNow(scene, &error);
+  if (!loaded) return {false, error};
+  SceneInfo info = scenes.active();
+  std::string where = isFile ? "from " + scene : "build index " + std::to_string(info.buildIndex);
+  size_t count = engine.world().objectCount();
+  return {true, "loaded scene " + info.name + " (" + where + ", " + std::to_string(count) +
+                    (count == 1 ? " object)" : " objects)")};
+}
+
+}  // namespace sea

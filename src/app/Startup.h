@@ -1,0 +1,23 @@
+// Starting the engine for `play` and `drive` from the command line: the
+// engine's configuration and the first scene.
+#pragma once
+
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace sea {
+
+EngineConfig engineConfig(const Options& options, bool echoLog);
+
+struct StartedScene {
+  bool ok = false;
+  std::string report;  // "loaded scene splash (build index 0, 12 objects)", or why nothing loaded
+};
+
+// Loads `scene`: a scene file when it ends in ".json" or holds a '/', else a
+// build-list name; empty loads build index 0. On failure the world stays empty.
+StartedScene loadStartScene(Engine& engine, const std::string& scene);
+
+}  // namespace sea

@@ -1,0 +1,146 @@
+// The program from its command line: help and version, exit codes, headless
+// play, and the built executable driven through a pipe.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include "app/App.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kContent = testing::fixture("driver").string();
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome runApp(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  int code = runSharksea(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(App, VersionHelpAndABadCommandLine) {
+  Outcome version = runApp({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "sharksea 0.1.0\n");
+
+  Outcome help = runApp({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_THAT(help.out, HasSubstr("sharksea drive"));
+  EXPECT_THAT(help.out, HasSubstr("sharksea prefs   list | get KEY | set KEY VALUE | reset"));
+
+  Outcome bad = runApp({"play", "--speed", "2"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_THAT(bad.err, HasSubstr("unknown option '--speed'"));
+}
+
+TEST(App, HeadlessPlayLoadsRunsTheFramesAndSumsUp) {
+  testing::TempDir profile;
+  Outcome play = runApp(
+      {"play", "--headless", "--content", kContent, "--profile", profile.path().string(), "--frames", "30"});
+  EXPECT_EQ(play.code, 0) << play.err;
+  EXPECT_EQ(play.out,
+            "loaded scene probeRoom (build index 0, 4 objects)\n"
+            "played 30 frames (0.50 s of game time), scene probeRoom\n");
+  EXPECT_EQ(play.err, "");
+}
+
+TEST(App, PlayStartsInTheSceneAsked) {
+  testing::TempDir profile;
+  std::string file = kContent + "/scenes/otherRoom.json";
+  Outcome byFile = runApp({"--headless", "--content", kContent, "--profile", profile.path().string(), "--scene",
+                           file, "--frames", "1", "--frame-time", "0.5"});
+  EXPECT_EQ(byFile.code, 0) << byFile.err;
+  EXPECT_EQ(byFile.out,
+            "loaded scene otherRoom (from " + file + ", 1 object)\n"
+            "played 1 frames (0.50 s of game time), scene otherRoom\n");
+
+  Outcome broken = runApp(
+      {"--headless", "--content", kContent, "--profile", profile.path().string(), "--scene", "brokenRoom"});
+  EXPECT_EQ(broken.code, 1);
+  EXPECT_EQ(broken.out, "");
+  EXPECT_THAT(broken.err, HasSubstr("no scene to play"));
+  EXPECT_THAT(broken.err, HasSubstr("noSuchField"));
+}
+
+TEST(App, PlayWithoutADisplaySuggestsHeadlessAndPlaysAnyway) {
+  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  testing::TempDir profile;
+  Outcome play = runApp({"--content", kContent, "--profile", profile.path().string(), "--frames", "1"});
+  EXPECT_EQ(play.code, 0);
+  EXPECT_THAT(play.err, HasSubstr("no display"));
+  EXPECT_THAT(play.err, HasSubstr("--headless"));
+  EXPECT_THAT(play.out, HasSubstr("played 1 frames"));
+}
+
+TEST(App, DriveStartsInTheSceneAskedOrRefusesIt) {
+  testing::TempDir profile;
+  Outcome drive = runApp(
+      {"drive", "--content", kContent, "--profile", profile.path().string(), "--scene", "probeRoom"}, "scene\n");
+  EXPECT_EQ(drive.code, 0);
+  EXPECT_THAT(drive.out, HasSubstr(R"("name":"probeRoom")"));
+
+  Outcome broken = runApp(
+      {"drive", "--content", kContent, "--profile", profile.path().string(), "--scene", "brokenRoom"}, "scene\n");
+  EXPECT_EQ(broken.code, 1);
+  EXPECT_EQ(broken.out, "");
+  EXPECT_THAT(broken.err, HasSubstr("noSuchField"));
+}
+
+// The built executable: stdin and stdout through a pipe, and its exit codes.
+TEST(App, TheExecutableAnswersOnePipedLinePerCommand) {
+  testing::TempDir profile;
+  std::string command = "printf 'time\\nbogus\\n\\nquit\\nscene\\n' | '" + std::string(SEA_GAME_BINARY) +
+                        "' drive --profile '" + profile.path().string() + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(output,
+            "{\"ok\":true,\"timeScale\":1.0,\"time\":0.0,\"unscaledTime\":0.0,\"frame\":0}\n"
+            "{\"ok\":false,\"error\":\"unknown command 'bogus'\"}\n"
+            "{\"ok\":true}\n");
+
+  int bad = std::system(("'" + std::string(SEA_GAME_BINARY) + "' --frames many 2>/dev/null").c_str());
+  ASSERT_TRUE(WIFEXITED(bad));
+  EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+}  // namespace
+}  // namespace sea

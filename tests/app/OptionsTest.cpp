@@ -1,0 +1,112 @@
+// The command line: good lines fill the options, bad ones are refused with
+// a message naming what was wrong.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/Options.h"
+
+namespace sea {
+namespace {
+
+struct GoodLine {
+  std::vector<std::string> args;
+  std::function<void(const Options&)> check;
+};
+
+TEST(Options, GoodLinesFillTheOptions) {
+  const GoodLine lines[] = {
+      {{}, [](const Options& o) {
+         EXPECT_EQ(o.mode, Mode::Play);
+         EXPECT_FALSE(o.headless);
+         EXPECT_EQ(o.seed, 1u);
+         EXPECT_DOUBLE_EQ(o.frameTime, 1.0 / 60.0);
+         EXPECT_EQ(o.frames, 600);
+         EXPECT_EQ(o.contentDir, SEA_CONTENT_DIR);
+         EXPECT_FALSE(o.profileDir.empty());
+         EXPECT_FALSE(o.host.has_value());
+       }},
+      {{"play", "--headless", "--seed", "42", "--frames", "0", "--frame-time", "0.02"},
+       [](const Options& o) {
+         EXPECT_TRUE(o.headless);
+         EXPECT_EQ(o.seed, 42u);
+         EXPECT_EQ(o.frames, 0);
+         EXPECT_DOUBLE_EQ(o.frameTime, 0.02);
+       }},
+      {{"drive", "--profile", "/tmp/p", "--content=/tmp/c", "--scene", "shop"},
+       [](const Options& o) {
+         EXPECT_EQ(o.mode, Mode::Drive);
+         EXPECT_EQ(o.profileDir, "/tmp/p");
+         EXPECT_EQ(o.contentDir, "/tmp/c");
+         EXPECT_EQ(o.scene, "shop");
+       }},
+      {{"--host", "jvm", "--level", "10", "--autoplay", "--fullscreen"},
+       [](const Options& o) {
+         EXPECT_EQ(o.host, HostKind::Jvm);
+         EXPECT_EQ(o.level, 10);
+         EXPECT_TRUE(o.autoplay);
+         EXPECT_TRUE(o.fullscreen);
+       }},
+      {{"prefs", "set", "PLAYER_CASH", "-5", "--profile", "/tmp/p"},
+       [](const Options& o) {
+         EXPECT_EQ(o.mode, Mode::Prefs);
+         EXPECT_EQ(o.prefsArgs, (std::vector<std::string>{"set", "PLAYER_CASH", "-5"}));
+         EXPECT_EQ(o.profileDir, "/tmp/p");
+       }},
+      {{"drive", "--seed", "7", "--help"}, [](const Options& o) { EXPECT_EQ(o.mode, Mode::Help); }},
+      {{"prefs", "-h"}, [](const Options& o) { EXPECT_EQ(o.mode, Mode::Help); }},
+      {{"--version"}, [](const Options& o) { EXPECT_EQ(o.mode, Mode::Version); }},
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(::testing::PrintToString(line.args));
+    ParsedOptions p = parseOptions(line.args);
+    ASSERT_EQ(p.error, "");
+    line.check(p.options);
+  }
+}
+
+TEST(Options, BadLinesAreRefusedNamingTheProblem) {
+  const std::pair<std::vector<std::string>, std::string> lines[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"play", "extra"}, "unexpected argument 'extra'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed wants a whole number"},
+      {{"--seed", "12abc"}, "--seed wants a whole number"},
+      {{"--frames", "-3"}, "--frames wants a whole number"},
+      {{"--frame-time", "0"}, "--frame-time wants a number of seconds above 0"},
+      {{"--frame-time", "nan"}, "--frame-time wants a number of seconds above 0"},
+      {{"--level", "11"}, "--level wants a level number from 1 to 10"},
+      {{"--level", "0"}, "--level wants a level number from 1 to 10"},
+      {{"--host", "phone"}, "--host wants desktop, record or jvm, got 'phone'"},
+      {{"--profile="}, "--profile needs a value"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"prefs", "list", "--seed", "3"}, "option --seed does not apply to 'prefs'"},
+      {{"drive", "--scene"}, "--scene needs a value"},
+  };
+  for (const auto& [args, message] : lines) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_NE(parseOptions(args).error.find(message), std::string::npos) << parseOptions(args).error;
+  }
+}
+
+TEST(Options, OptionsNotBuiltYetAreNamedAndTheRestIsQuiet) {
+  Options plain;
+  plain.host = HostKind::Record;
+  EXPECT_TRUE(unavailableNotices(plain).empty());
+
+  Options asking;
+  asking.host = HostKind::Desktop;
+  asking.level = 3;
+  asking.autoplay = true;
+  asking.fullscreen = true;
+  auto notices = unavailableNotices(asking);
+  ASSERT_EQ(notices.size(), 4u);
+  EXPECT_NE(notices[0].find("desktop host"), std::string::npos);
+  EXPECT_NE(notices[1].find("--level"), std::string::npos);
+  EXPECT_NE(notices[2].find("--autoplay"), std::string::npos);
+  EXPECT_NE(notices[3].find("--fullscreen"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sea
