@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "app/DriverCommand.h"
+#include "engine/core/LiveResolver.h"
 #include "platform/reflect.h"
 
 namespace sea {
@@ -29,15 +30,5 @@ const TypeDesc& typeNamed(const std::string& name);
 Component* componentOf(const SceneObject& obj, const TypeDesc& type);
 // As componentOf, but a missing component is an error naming the path.
 Component& componentOn(const SceneObject& obj, const std::string& path, const TypeDesc& type);
-
-// Resolves absolute paths in the live world for fields and operation arguments.
-class LiveResolver : public RefResolver {
- public:
-  explicit LiveResolver(World& world) : world_(world) {}
-  bool resolve(const std::string& path, const std::type_info* want, SceneObject*& out, std::string& why) override;
-
- private:
-  World& world_;
-};
 
 }  // namespace sea

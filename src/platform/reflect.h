@@ -48,6 +48,16 @@ class RefResolver {
                        std::string& why) = 0;
 };
 
+// For values that may hold no references (globals, timed calls, the fixed
+// members of a scene object): any path is refused.
+class NoReferences : public RefResolver {
+ public:
+  bool resolve(const std::string&, const std::type_info*, SceneObject*&, std::string& why) override {
+    why = "no reference may be given here";
+    return false;
+  }
+};
+
 // Maps objects and components of a cloned subtree to their copies.
 class RefRemap {
  public:
@@ -196,12 +206,7 @@ class TypeInfo {
     g.name = desc_->name_ + "." + name;
     g.get = [variable] { return Codec::write(*variable); };
     g.set = [variable](const Value& v, std::string& why) {
-      struct NoRefs : RefResolver {
-        bool resolve(const std::string&, const std::type_info*, SceneObject*&, std::string& w) override {
-          w = "globals hold no references";
-          return false;
-        }
-      } none;
+      NoReferences none;
       M tmp{};
       if (!Codec::read(v, tmp, none, why)) return false;
       *variable = tmp;

@@ -130,9 +130,7 @@ template <class T>
 void readOptional(const Value& obj, const char* key, T& out, const std::string& pointer) {
   const Value* v = obj.find(key);
   if (!v) return;
-  struct NoRefs : RefResolver {
-    bool resolve(const std::string&, const std::type_info*, SceneObject*&, std::string&) override { return false; }
-  } none;
+  NoReferences none;
   std::string why;
   if (!FieldCodec<T>::read(*v, out, none, why)) throw Refused{pointer + "/" + key, why};
 }

@@ -1,28 +1,13 @@
 // SceneObject, Component and Script: the parts of their behaviour that reach
 // into the world, the timed calls and the routines of the current engine.
 #include "engine/core/Engine.h"
+#include "engine/core/LiveResolver.h"
 #include "engine/core/Routines.h"
 #include "engine/core/TimerQueue.h"
 #include "engine/core/World.h"
 #include "platform/reflect.h"
 
 namespace sea {
-
-namespace {
-// References from a host message or button argument, resolved in the live scene.
-class LiveResolver : public RefResolver {
- public:
-  bool resolve(const std::string& path, const std::type_info* want, SceneObject*& out, std::string& why) override {
-    out = Engine::current().world().findPath(path);
-    if (!out) {
-      why = "no object at '" + path + "'";
-      return false;
-    }
-    (void)want;
-    return true;
-  }
-};
-}  // namespace
 
 // ---- SceneObject ----
 
@@ -58,7 +43,7 @@ Component& SceneObject::addComponent(const TypeDesc& type) { return world_->addC
 
 bool SceneObject::sendMessage(std::string_view op, const Value& arg) {
   bool taken = false;
-  LiveResolver resolver;
+  LiveResolver resolver(*world_);
   std::vector<Component*> targets;
   for (auto& c : components_)
     if (c->isScript_ && !c->destroying_) targets.push_back(c.get());

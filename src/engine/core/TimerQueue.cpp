@@ -89,12 +89,7 @@ bool TimerQueue::pendingAny(const Script& script) const { return script.firstTim
 
 void TimerQueue::fireDue(double now) {
   static const std::vector<Value> noArgs;
-  struct NoRefs : RefResolver {
-    bool resolve(const std::string&, const std::type_info*, SceneObject*&, std::string& why) override {
-      why = "timed calls take no arguments";
-      return false;
-    }
-  } noRefs;
+  NoReferences noRefs;
   while (!heap_.empty() && heap_.front().due <= now + kDueTolerance) {
     std::pop_heap(heap_.begin(), heap_.end(), later);
     Entry e = heap_.back();

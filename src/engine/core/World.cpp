@@ -335,31 +335,33 @@ void World::dispatchPhysicsStep() { forEachCallable("onPhysicsStep", [](Script& 
 void World::dispatchLateFrame() { forEachCallable("onLateFrame", [](Script& s) { s.onLateFrame(); }); }
 void World::dispatchGui() { forEachCallable("onGui", [](Script& s) { s.onGui(); }); }
 
-void World::dispatchTrigger(SceneObject& obj, Contact phase, Collider& other) {
+namespace {
+// Calls `handler` on every script of `obj` that gets calls now.
+template <class Arg>
+void callScripts(World& world, SceneObject& obj, const char* phase, void (Script::*handler)(Arg), Arg arg) {
   std::vector<Script*> targets;
-  for (auto& c : obj.components_)
-    if (c->isScript_ && static_cast<Script&>(*c).callable_) targets.push_back(static_cast<Script*>(c.get()));
-  for (Script* s : targets) {
-    switch (phase) {
-      case Contact::TriggerEnter: guard(*s, "onTriggerEnter", [&] { s->onTriggerEnter(other); }); break;
-      case Contact::TriggerStay: guard(*s, "onTriggerStay", [&] { s->onTriggerStay(other); }); break;
-      case Contact::TriggerExit: guard(*s, "onTriggerExit", [&] { s->onTriggerExit(other); }); break;
-      default: break;
-    }
+  for (auto& c : obj.components())
+    if (auto* s = dynamic_cast<Script*>(c.get()); s && world.isCallable(*s)) targets.push_back(s);
+  for (Script* s : targets) world.guard(*s, phase, [&] { (s->*handler)(arg); });
+}
+}  // namespace
+
+void World::dispatchTrigger(SceneObject& obj, Contact phase, Collider& other) {
+  switch (phase) {
+    case Contact::TriggerEnter: callScripts<Collider&>(*this, obj, "onTriggerEnter", &Script::onTriggerEnter, other); break;
+    case Contact::TriggerStay: callScripts<Collider&>(*this, obj, "onTriggerStay", &Script::onTriggerStay, other); break;
+    case Contact::TriggerExit: callScripts<Collider&>(*this, obj, "onTriggerExit", &Script::onTriggerExit, other); break;
+    default: break;
   }
 }
 
 void World::dispatchCollision(SceneObject& obj, Contact phase, const Collision& collision) {
-  std::vector<Script*> targets;
-  for (auto& c : obj.components_)
-    if (c->isScript_ && static_cast<Script&>(*c).callable_) targets.push_back(static_cast<Script*>(c.get()));
-  for (Script* s : targets) {
-    switch (phase) {
-      case Contact::CollisionEnter: guard(*s, "onCollisionEnter", [&] { s->onCollisionEnter(collision); }); break;
-      case Contact::CollisionStay: guard(*s, "onCollisionStay", [&] { s->onCollisionStay(collision); }); break;
-      case Contact::CollisionExit: guard(*s, "onCollisionExit", [&] { s->onCollisionExit(collision); }); break;
-      default: break;
-    }
+  using C = const Collision&;
+  switch (phase) {
+    case Contact::CollisionEnter: callScripts<C>(*this, obj, "onCollisionEnter", &Script::onCollisionEnter, collision); break;
+    case Contact::CollisionStay: callScripts<C>(*this, obj, "onCollisionStay", &Script::onCollisionStay, collision); break;
+    case Contact::CollisionExit: callScripts<C>(*this, obj, "onCollisionExit", &Script::onCollisionExit, collision); break;
+    default: break;
   }
 }
 

@@ -65,6 +65,8 @@ class World {
   void dispatchTrigger(SceneObject& obj, Contact phase, Collider& other);
   void dispatchCollision(SceneObject& obj, Contact phase, const Collision& collision);
 
+  // True when the script gets frame, physics and contact calls now.
+  bool isCallable(const Script& s) const { return s.callable_; }
   // Runs `call` for `c`, catching and logging anything it throws; false if it threw.
   template <class F>
   bool guard(Component& c, const char* phase, F&& call);

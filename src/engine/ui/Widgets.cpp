@@ -1,5 +1,6 @@
 // Text and Button: their fields, presses and what the driver sees of them.
 #include "engine/core/Engine.h"
+#include "engine/core/LiveResolver.h"
 #include "engine/core/World.h"
 #include "platform/ui.h"
 
@@ -17,23 +18,11 @@ int Button::addListener(std::function<void()> listener) {
 
 void Button::removeListener(int id) { listeners_.erase(id); }
 
-namespace {
-// Arguments of bindings that name objects are resolved in the live scene.
-class LiveRefs : public RefResolver {
- public:
-  bool resolve(const std::string& path, const std::type_info*, SceneObject*& out, std::string& why) override {
-    out = Engine::current().world().findPath(path);
-    if (!out) why = "no object at '" + path + "'";
-    return out != nullptr;
-  }
-};
-}  // namespace
-
 bool Button::press() {
   if (!interactable || !isActiveAndEnabled()) return false;
   World& world = Engine::current().world();
   std::vector<ButtonBinding> bindings = onClick;
-  LiveRefs refs;
+  LiveResolver refs(world);
   for (const ButtonBinding& b : bindings) {
     SceneObject* target = b.target.get();
     Component* c = target ? target->getComponent(b.script) : nullptr;
