@@ -1,0 +1,33 @@
+// Data assets read from the content folder.
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/JsonValue.h"
+#include "platform/assets.h"
+
+namespace sea {
+
+bool DataFiles::read(std::string_view name, Value& out, std::string& error) {
+  if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/') {
+    error = "bad data asset name '" + std::string(name) + "'";
+    return false;
+  }
+  auto file = Engine::current().config().contentDir / (std::string(name) + ".json");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot be read";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    out = fromJson(nlohmann::ordered_json::parse(text.str()));
+  } catch (const nlohmann::json::parse_error& e) {
+    error = file.string() + ": not valid JSON: " + e.what();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sea
