@@ -1,0 +1,210 @@
+// The level controller and timer in the real gameplay scene: rewards and
+// keys per level index, time scale per operation, clock texts, star tiers.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/Host.h"
+#include "platform/script.h"
+#include "platform/ui.h"
+#include "progress/GameManager.h"
+#include "progress/ProgressKeys.h"
+#include "progress/TimeManager.h"
+#include "setup/PlayerPositionManager.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+class LevelController : public ::testing::Test {
+ protected:
+  testing::TestEngine engine{SEA_CONTENT_DIR};
+
+  void open(int level) {
+    PlayerPositionManager::currentLevel = level;
+    TimeManager::isTimerPaused = true;
+    ASSERT_TRUE(engine->scenes().loadNow("gameplay"));
+    engine->frame();  // onStart: objective panel up
+  }
+  GameManager& gm() { return *findPath("/GameManager")->getComponent<GameManager>(); }
+  TimeManager& timer() { return *findPath("/TimeManager")->getComponent<TimeManager>(); }
+  std::string text(const char* path) { return findPath(path)->getComponent<Text>()->text; }
+  bool active(const char* path) { return findPath(path)->activeSelf(); }
+  int hostCalls(const std::string& method) {
+    int n = 0;
+    for (auto& c : engine->host().calls()) n += c.method == method;
+    return n;
+  }
+};
+
+TEST_F(LevelController, OpensWithTheObjectivePanelAtATenthOfTheSpeed) {
+  open(0);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+  EXPECT_TRUE(TimeManager::isTimerPaused);
+  EXPECT_TRUE(active("/Canvas/ObjectivePanel"));
+  for (const char* p : {"/Canvas/PausePanel", "/Canvas/LevelFailedPanel", "/Canvas/LevelCompletePanel", "/Canvas/TimesUpPanel"})
+    EXPECT_FALSE(active(p)) << p;
+  EXPECT_EQ(text("/Canvas/ObjectivePanel/ObjectiveText"), gm().mMarlinor->levelObjectives[0]);
+  EXPECT_FLOAT_EQ(TimeManager::maxTime, 120.0f);
+}
+
+struct LevelCase {
+  int level;
+  int reward;
+  const char* starKey;
+  const char* unlockKey;  // "" when none
+};
+
+class LevelRewards : public LevelController, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelRewards, CompletingPaysStoresStarsAndOpensTheNextLevel) {
+  const LevelCase& c = GetParam();
+  Prefs::setInt(keys::playerCash, 500);
+  open(c.level);
+  gm().readForGame();
+  engine->frame();
+  gm().levelComplete();
+  EXPECT_EQ(text("/Canvas/LevelCompletePanel/Reward"), "获取钞票" + std::to_string(c.reward));
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), 500 + c.reward);
+  EXPECT_EQ(GameManager::PLAYER_CASH, 500 + c.reward);
+  EXPECT_EQ(Prefs::getInt(c.starKey), 3);
+  for (keys::Key k : keys::levelUnlocks) EXPECT_EQ(Prefs::hasKey(k), k == c.unlockKey) << k;
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+  EXPECT_TRUE(gm().isPlayerReached);
+  EXPECT_EQ(hostCalls("ChaPing"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLevel, LevelRewards,
+    ::testing::Values(LevelCase{0, 1000, "levelOneStars", "levelTwo"}, LevelCase{1, 2000, "levelTwoStars", "levelThere"},
+                      LevelCase{2, 3000, "levelThreeStars", "levelFour"}, LevelCase{3, 4000, "levelFourStars", "levelFive"},
+                      LevelCase{4, 5000, "levelFiveStars", "levelSix"}, LevelCase{5, 6000, "levelSixStars", "levelSeven"},
+                      LevelCase{6, 7000, "levelSevenStars", "levelEight"}, LevelCase{7, 8000, "levelEightStars", "levelNine"},
+                      LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}));
+
+TEST_F(LevelController, ALevelIndexOutsideTheTablePaysAndStoresNothing) {
+  for (int bad : {-1, 10}) {
+    open(bad);
+    EXPECT_EQ(text("/Canvas/ObjectivePanel/ObjectiveText"), "");  // as set in the scene
+    gm().levelComplete();
+    EXPECT_EQ(text("/Canvas/LevelCompletePanel/Reward"), "");
+    EXPECT_EQ(Prefs::getInt(keys::playerCash), 0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+  }
+  for (keys::Key k : keys::levelStars) EXPECT_FALSE(Prefs::hasKey(k));
+}
+
+TEST_F(LevelController, EveryOperationSetsItsTimeScale) {
+  const std::pair<const char*, float> steps[] = {
+      {"readForGame", 1.0f}, {"pauseGame", 0.1f},  {"resumeGame", 1.0f},   {"showObjectives", 0.1f},
+      {"hideObjective", 1.0f}, {"timesUpNow", 0.1f}, {"levelFailed", 0.1f}, {"oppnentWon", 0.3f},
+      {"levelComplete", 0.2f}, {"oppnentWon", 0.2f},  {"nextLevel", 1.0f}};
+  open(2);
+  const TypeDesc& type = typeOf<GameManager>();
+  NoReferences none;
+  for (auto [op, scale] : steps) {
+    type.op(op, 0)->call(gm(), {}, none);
+    EXPECT_FLOAT_EQ(Time::timeScale(), scale) << op;
+  }
+  EXPECT_EQ(PlayerPositionManager::currentLevel, 3);
+}
+
+TEST_F(LevelController, PausingStopsTheClockAndResumingRunsItAgain) {
+  open(0);
+  gm().readForGame();
+  engine->frame();
+  EXPECT_EQ(text("/Canvas/Clock"), "00:01:59");  // the step comes off before the text is made
+  gm().pauseGame();
+  float before = TimeManager::maxTime;
+  engine.runFor(3);
+  EXPECT_EQ(TimeManager::maxTime, before);
+  EXPECT_TRUE(active("/Canvas/PausePanel"));
+  gm().resumeGame();
+  engine.runFor(1);
+  EXPECT_NEAR(TimeManager::maxTime, before - 1.0f, 0.02f);
+  EXPECT_EQ(hostCalls("ChaPing"), 1);
+}
+
+TEST_F(LevelController, PausingOverTheObjectivePanelAndResumingRunsTheTimer) {
+  open(0);
+  gm().pauseGame();
+  gm().resumeGame();
+  EXPECT_TRUE(active("/Canvas/ObjectivePanel"));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(TimeManager::isTimerPaused);
+}
+
+TEST_F(LevelController, RunningOutOfTimeShowsTimeUpOnce) {
+  open(0);
+  gm().readForGame();
+  TimeManager::maxTime = 0.5f;
+  engine.runFor(1);
+  EXPECT_TRUE(active("/Canvas/TimesUpPanel"));
+  EXPECT_EQ(text("/Canvas/Clock"), "时间到");
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+  engine.runFor(2);
+  EXPECT_EQ(hostCalls("ChaPing"), 1);
+  EXPECT_EQ(text("/Canvas/Clock"), "时间到");
+  gm().levelComplete();
+  EXPECT_EQ(gm().starsRecieved, 1);
+}
+
+TEST_F(LevelController, TimeUpRunsWhenTheTimeReachesExactlyZero) {
+  open(0);
+  gm().readForGame();
+  TimeManager::maxTime = float(1.0 / 60.0);
+  engine->frame(1.0 / 60.0);
+  EXPECT_TRUE(active("/Canvas/TimesUpPanel"));
+}
+
+TEST_F(LevelController, StarsFollowTheTimeLeft) {
+  open(0);  // 120 s level: 3 stars above 60 s, 2 above 20 s
+  const std::pair<float, int> tiers[] = {{119.0f, 3}, {60.5f, 3}, {60.0f, 2}, {20.5f, 2}, {20.0f, 1}, {0.0f, 1}, {-5.0f, 1}};
+  for (auto [left, stars] : tiers) {
+    TimeManager::maxTime = left;
+    EXPECT_EQ(timer().givingStars(), stars) << left;
+  }
+}
+
+TEST_F(LevelController, StarImagesShowTheRatingAndALowerRatingReplacesAHigherOne) {
+  open(0);
+  TimeManager::maxTime = 100;
+  gm().levelComplete();
+  for (const char* s : {"/Canvas/LevelCompletePanel/Stars/Star1", "/Canvas/LevelCompletePanel/Stars/Star2",
+                        "/Canvas/LevelCompletePanel/Stars/Star3"})
+    EXPECT_TRUE(active(s));
+  open(0);
+  EXPECT_FALSE(active("/Canvas/LevelCompletePanel/Stars/Star1"));
+  TimeManager::maxTime = 10;
+  gm().levelComplete();
+  EXPECT_TRUE(active("/Canvas/LevelCompletePanel/Stars/Star1"));
+  EXPECT_FALSE(active("/Canvas/LevelCompletePanel/Stars/Star2"));
+  EXPECT_EQ(Prefs::getInt("levelOneStars"), 1);
+}
+
+TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
+  const std::pair<const char*, const char*> buttons[] = {{"/Canvas/LevelFailedPanel/RestartButton", "loading"},
+                                                         {"/Canvas/TimesUpPanel/MainButton", "startMenu"},
+                                                         {"/Canvas/LevelCompletePanel/NextButton", "levelSelection"}};
+  for (auto [path, scene] : buttons) {
+    open(1);
+    findPath(path)->parent()->setActive(true);
+    EXPECT_TRUE(findPath(path)->getComponent<Button>()->press()) << path;
+    engine->frame();
+    EXPECT_EQ(activeScene().name, scene);
+  }
+}
+
+TEST(ClockText, IsHoursMinutesAndTruncatedSeconds) {
+  testing::TestEngine engine;
+  TimeManager& timer = createObject("t").addComponent<TimeManager>();
+  const std::pair<float, const char*> cases[] = {
+      {120.0f, "00:02:00"}, {3725.0f, "01:02:05"}, {59.9f, "00:00:59"}, {0.0f, "00:00:00"}, {119.99f, "00:01:59"}};
+  for (auto [t, text] : cases) {
+    EXPECT_EQ(timer.timeFormater(t), text) << t;
+    EXPECT_EQ(timer.str, text);
+  }
+}
+
+}  // namespace
+}  // namespace sea
