@@ -3,6 +3,7 @@
 #   make test   set up, build and run every test (then again under sanitizers)
 #   make bench  build and run the benchmarks
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run test bench setup build clean
 
@@ -14,7 +15,7 @@ build: setup
 	@cmake --build --preset release -j $(JOBS)
 
 run: build
-	@scripts/play build/release/sharksea
+	@scripts/play build/release/src/sharksea
 
 test: setup
 	@cmake --preset release >/dev/null
