@@ -4,6 +4,7 @@
 
 #include "app/DriverArgs.h"
 #include "app/DriverCommand.h"
+#include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
@@ -66,6 +67,39 @@ Value hostSend(DriverSession&, const CommandArgs& a) {
   return {};
 }
 
+// What the host shows over the game; refused for hosts that show nothing.
+const HostScreen& hostScreen(DriverSession& s) {
+  const HostScreen* screen = s.engine.host().screen();
+  if (!screen)
+    throw CommandError(std::string("the ") + hostName(s.engine.config().host.kind) +
+                       " host shows nothing over the game (the desktop host does)");
+  return *screen;
+}
+
+Value hostOverlay(DriverSession& s, const CommandArgs&) {
+  const HostScreen& screen = hostScreen(s);
+  const HostOverlay& o = screen.overlay;
+  Value overlay;
+  if (o.kind != OverlayKind::None) {
+    Value::Object fields{{"kind", overlayKindName(o.kind)}, {"title", o.title}, {"text", o.text}};
+    if (o.kind == OverlayKind::RewardedVideo) {
+      fields.emplace_back("remaining", float(o.remaining));
+      fields.emplace_back("code", o.code);
+    }
+    fields.emplace_back("closable", o.closable);
+    fields.emplace_back("close", o.closeLabel);
+    overlay = fields;
+  }
+  return Value::Object{{"overlay", overlay}, {"banner", screen.bannerShown ? Value(screen.bannerText) : Value()}};
+}
+
+Value hostClose(DriverSession& s, const CommandArgs&) {
+  OverlayKind kind = hostScreen(s).overlay.kind;
+  if (kind == OverlayKind::None) throw CommandError("the host shows no overlay");
+  if (!s.engine.host().closeOverlay()) throw CommandError(std::string("the ") + overlayKindName(kind) + " cannot be closed");
+  return Value::Object{{"closed", overlayKindName(kind)}};
+}
+
 // Holds an axis or button: a number, or true / false for a button.
 Value input(DriverSession& s, const CommandArgs& a) {
   float value = a[1] == "true" ? 1.0f : a[1] == "false" ? 0.0f : float(numberArg(a[1], "VALUE"));
@@ -101,6 +135,8 @@ void addServiceCommands(CommandTable& t) {
   t["host calls"] = {"host calls", 0, 0, hostCalls};
   t["host clear"] = {"host clear", 0, 0, hostClear};
   t["host send"] = {"host send OP [ARG]", 1, 2, hostSend};
+  t["host overlay"] = {"host overlay", 0, 0, hostOverlay};
+  t["host close"] = {"host close", 0, 0, hostClose};
   t["input"] = {"input NAME VALUE", 2, 2, input};
   t["log"] = {"log", 0, 0, logLines};
 }

@@ -83,6 +83,7 @@ const std::map<std::string, OptionSpec, std::less<>>& optionSpecs() {
            }
          return "--host wants desktop, record or jvm, got '" + v + "'";
        }}},
+      {"--channel", {true, false, [](Options& o, const std::string& v) { o.channel = v; return std::string(); }}},
       {"--headless", {false, false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
       {"--autoplay", {false, false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
       {"--fullscreen",
@@ -157,8 +158,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) { return Parser
 const char* usageText() {
   return "usage:\n"
          "  sharksea [play]  [--headless] [--profile DIR] [--content DIR] [--seed N]\n"
-         "                   [--host desktop|record|jvm] [--scene NAME] [--level N]\n"
-         "                   [--autoplay] [--frames N] [--frame-time S] [--fullscreen]\n"
+         "                   [--host desktop|record|jvm] [--channel NAME] [--scene NAME]\n"
+         "                   [--level N] [--autoplay] [--frames N] [--frame-time S] [--fullscreen]\n"
          "  sharksea drive   [same options]        line commands on stdin, JSON lines out\n"
          "  sharksea prefs   list | get KEY | set KEY VALUE | reset   [--profile DIR]\n"
          "  sharksea --help | --version\n"
@@ -167,7 +168,9 @@ const char* usageText() {
          "  --profile DIR     where the preference store lives (default ~/.local/share/sharksea)\n"
          "  --content DIR     scenes and tables to play (default: the shipped content)\n"
          "  --seed N          seed of the run's random numbers (default 1)\n"
-         "  --host KIND       the host the game talks to: desktop, record or jvm\n"
+         "  --host KIND       the host the game talks to: desktop (play's default), record\n"
+         "                    (drive's default) or jvm (a Java host activity through JNI)\n"
+         "  --channel NAME    the app's channel version the host reports (default Other)\n"
          "  --scene NAME      start in this scene (a build-list name or a scene file)\n"
          "  --level N         start level N (1 to 10)\n"
          "  --autoplay        let the bot play\n"
@@ -190,9 +193,6 @@ const char* hostName(HostKind host) {
 std::vector<std::string> unavailableNotices(const Options& o) {
   std::vector<std::string> out;
   if (o.mode != Mode::Play && o.mode != Mode::Drive) return out;
-  if (o.host && *o.host != HostKind::Record)
-    out.push_back(std::string("the ") + hostName(*o.host) +
-                  " host is not built yet; using the recording host");
   if (o.level) out.push_back("--level is not built yet; it is ignored");
   if (o.autoplay) out.push_back("--autoplay is not built yet; nothing plays the game by itself");
   if (o.fullscreen) out.push_back("--fullscreen needs the window, which is not built yet");

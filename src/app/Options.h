@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/HostConfig.h"
+
 namespace sea {
 
 enum class Mode { Play, Drive, Prefs, Help, Version };
-enum class HostKind { Desktop, Record, Jvm };
 
 struct Options {
   Mode mode = Mode::Play;
@@ -20,7 +21,8 @@ struct Options {
   std::filesystem::path profileDir;   // defaultProfileDir() unless --profile
   std::filesystem::path contentDir;   // the shipped content unless --content
   uint64_t seed = 1;
-  std::optional<HostKind> host;       // empty: the mode's usual host
+  std::optional<HostKind> host;       // empty: the mode's usual host (play: desktop, drive: record)
+  std::string channel = "Other";      // the app's channel version, what the host answers to "Version"
   std::string scene;                  // a build-list name or a scene file; empty: build index 0
   std::optional<int> level;           // 1 … 10
   bool autoplay = false;

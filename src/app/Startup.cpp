@@ -15,6 +15,9 @@ EngineConfig engineConfig(const Options& o, bool echoLog) {
   c.seed = o.seed;
   c.frameTime = o.frameTime;
   c.echoLog = echoLog;
+  // Playing shows the ads as overlays; the driver records what reaches the host.
+  c.host.kind = o.host.value_or(o.mode == Mode::Play ? HostKind::Desktop : HostKind::Record);
+  c.host.channel = o.channel;
   return c;
 }
 

@@ -6,6 +6,7 @@
 // components. Scripts are components with phases the engine calls; the order
 // of phases within a frame is documented in docs/scene-format.md and fixed:
 //
+//   host          messages from the host app (platform/host.h)
 //   frame start   onStart for every script that has not started yet
 //   physics       zero or more fixed steps of 0.02 s game time:
 //                   onPhysicsStep, the physics service, contact phases,

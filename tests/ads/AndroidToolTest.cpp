@@ -23,24 +23,26 @@ class Bridge : public ::testing::Test {
 };
 
 TEST_F(Bridge, EachCallLogsItsLineAndCallsItsHostMethod) {
+  // As a button bound to the operation calls it.
   struct Case {
-    void (AndroidTool::*call)();
+    const char* op;
     const char* line;
     const char* method;
   };
-  const Case cases[] = {{&AndroidTool::Ad2Func, "插屏广告", "ChaPing"},
-                        {&AndroidTool::Ad3Func, "按钮插屏广告", "BtnChaPing"},
-                        {&AndroidTool::AdBanner, "Banner广告", "ShowBanner"},
-                        {&AndroidTool::ShowYs, "显示隐私协议", "showPrivacy"},
-                        {&AndroidTool::KeFu, "联系客服", "KeFu"},
-                        {&AndroidTool::MoreGame, "更多精彩", "MoreGame"},
-                        {&AndroidTool::ExitCallBack, "退出广告", "VekToAndroidExit"},
-                        {&AndroidTool::TimerAD, "计时广告", "TimerAD"},
-                        {&AndroidTool::DeleteAllAD, "删除广告", "DeleteAllAD"},
-                        {&AndroidTool::IniVersion, "选择版本", "Version"}};
+  const Case cases[] = {{"Ad2Func", "插屏广告", "ChaPing"},
+                        {"Ad3Func", "按钮插屏广告", "BtnChaPing"},
+                        {"AdBanner", "Banner广告", "ShowBanner"},
+                        {"ShowYs", "显示隐私协议", "showPrivacy"},
+                        {"KeFu", "联系客服", "KeFu"},
+                        {"MoreGame", "更多精彩", "MoreGame"},
+                        {"ExitCallBack", "退出广告", "VekToAndroidExit"},
+                        {"TimerAD", "计时广告", "TimerAD"},
+                        {"DeleteAllAD", "删除广告", "DeleteAllAD"},
+                        {"IniVersion", "选择版本", "Version"}};
+  NoReferences none;
   for (const Case& c : cases) {
     engine->host().clearCalls();
-    (bridge.*c.call)();
+    bridge.type().op(c.op, 0)->call(bridge, {}, none);
     EXPECT_EQ(lastLog(), c.line);
     ASSERT_EQ(engine->host().calls().size(), 1u);
     EXPECT_EQ(engine->host().calls()[0].method, c.method);

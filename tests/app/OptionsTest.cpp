@@ -25,6 +25,7 @@ TEST(Options, GoodLinesFillTheOptions) {
          EXPECT_EQ(o.contentDir, SEA_CONTENT_DIR);
          EXPECT_FALSE(o.profileDir.empty());
          EXPECT_FALSE(o.host.has_value());
+         EXPECT_EQ(o.channel, "Other");
        }},
       {{"play", "--headless", "--seed", "42", "--frames", "0", "--frame-time", "0.02"},
        [](const Options& o) {
@@ -40,9 +41,10 @@ TEST(Options, GoodLinesFillTheOptions) {
          EXPECT_EQ(o.contentDir, "/tmp/c");
          EXPECT_EQ(o.scene, "shop");
        }},
-      {{"--host", "jvm", "--level", "10", "--autoplay", "--fullscreen"},
+      {{"--host", "jvm", "--channel", "Vivo", "--level", "10", "--autoplay", "--fullscreen"},
        [](const Options& o) {
          EXPECT_EQ(o.host, HostKind::Jvm);
+         EXPECT_EQ(o.channel, "Vivo");
          EXPECT_EQ(o.level, 10);
          EXPECT_TRUE(o.autoplay);
          EXPECT_TRUE(o.fullscreen);
@@ -92,20 +94,19 @@ TEST(Options, BadLinesAreRefusedNamingTheProblem) {
 
 TEST(Options, OptionsNotBuiltYetAreNamedAndTheRestIsQuiet) {
   Options plain;
-  plain.host = HostKind::Record;
+  plain.host = HostKind::Desktop;
   EXPECT_TRUE(unavailableNotices(plain).empty());
 
   Options asking;
-  asking.host = HostKind::Desktop;
+  asking.host = HostKind::Jvm;
   asking.level = 3;
   asking.autoplay = true;
   asking.fullscreen = true;
   auto notices = unavailableNotices(asking);
-  ASSERT_EQ(notices.size(), 4u);
-  EXPECT_NE(notices[0].find("desktop host"), std::string::npos);
-  EXPECT_NE(notices[1].find("--level"), std::string::npos);
-  EXPECT_NE(notices[2].find("--autoplay"), std::string::npos);
-  EXPECT_NE(notices[3].find("--fullscreen"), std::string::npos);
+  ASSERT_EQ(notices.size(), 3u);
+  EXPECT_NE(notices[0].find("--level"), std::string::npos);
+  EXPECT_NE(notices[1].find("--autoplay"), std::string::npos);
+  EXPECT_NE(notices[2].find("--fullscreen"), std::string::npos);
 }
 
 }  // namespace

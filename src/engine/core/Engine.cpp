@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "engine/anim/AnimationService.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
@@ -11,8 +13,14 @@
 #include "engine/core/TimerQueue.h"
 #include "engine/core/World.h"
 #include "engine/host/Host.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/host/HostFactory.h"
+#include "engine/input/InputService.h"
+#include "engine/nav/Navigation.h"
+#include "engine/particles/ParticleService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/UiService.h"
 
 namespace sea {
 
@@ -20,19 +28,30 @@ namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
+// The host is made first, before this engine becomes current: when it cannot
+// be made (no JVM), the constructor throws with nothing to undo.
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), previous_(g_current), host_(makeHost(config_.host)) {
   g_current = this;
   log_ = std::make_unique<Log>();
   log_->setEcho(config_.echoLog);
   clock_ = std::make_unique<Clock>();
   random_ = std::make_unique<RandomSource>(config_.seed);
   prefs_ = std::make_unique<PrefStore>(config_.profileDir, *log_);
-  input_ = std::make_unique<ScriptedInput>();
-  host_ = std::make_unique<Host>();
+  input_ = std::make_unique<InputService>(*log_, config_.contentDir.empty() ? std::filesystem::path{}
+                                                                         : config_.contentDir / "input.json");
+  ui_ = std::make_unique<UiService>();
+  anim_ = std::make_unique<AnimationService>(*this);
+  nav_ = std::make_unique<Navigation>(*log_, config_.profileDir.empty() ? std::filesystem::path{}
+                                                                        : config_.profileDir / "navcache");
   timers_ = std::make_unique<TimerQueue>(*this);
   routines_ = std::make_unique<RoutineScheduler>(*this);
   world_ = std::make_unique<World>(*this);
+  physics_ = std::make_unique<PhysicsWorld>(*this);
   scenes_ = std::make_unique<SceneManager>(*this, config_.contentDir);
+  render_ = std::make_unique<RenderService>(*this);
+  particles_ = std::make_unique<ParticleService>();
+  audio_ = std::make_unique<AudioService>(*this);
 }
 
 Engine::~Engine() {
@@ -52,22 +71,31 @@ Engine* Engine::currentOrNull() { return g_current; }
 
 void Engine::frame(double realSeconds) {
   g_current = this;
-  input_->beginFrame();
+  input_->beginFrame(realSeconds);
   prefs_->refreshIfChanged();
   clock_->beginFrame(realSeconds);
+  host_->beginFrame(realSeconds);  // the host's messages, on the main thread
   scenes_->advanceBackgroundLoads();
   world_->runStarts();
   while (clock_->takeFixedStep()) {
     clock_->setInPhysicsStep(true);
     world_->dispatchPhysicsStep();
+    physics_->step(float(Clock::kFixedStep));
+    physics_->deliverContacts();
     routines_->resumePhysicsStep();
     clock_->setInPhysicsStep(false);
   }
   world_->dispatchFrame();
+  nav_->moveAgents(float(clock_->deltaTime()));  // agents walk right after onFrame
   timers_->fireDue(clock_->frameTime());
   routines_->resumeFrame();
+  particles_->simulate(float(clock_->deltaTime()));  // particles move after routines
+  anim_->evaluate(float(clock_->deltaTime()));  // bones posed before the late frame
   world_->dispatchLateFrame();
+  ui_->beginGui();
   world_->dispatchGui();
+  ui_->endGui();
+  audio_->update(float(clock_->unscaledDeltaTime()));  // sources heard where they ended the frame
   world_->applyDestroys();
   scenes_->endOfFrame();
 }

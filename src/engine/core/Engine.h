@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include "engine/host/HostConfig.h"
 
 namespace sea {
 
@@ -19,8 +22,15 @@ class TimerQueue;
 class RoutineScheduler;
 class RandomSource;
 class PrefStore;
-class ScriptedInput;
+class InputService;
 class Host;
+class Navigation;
+class UiService;
+class AnimationService;
+class RenderService;
+class ParticleService;
+class AudioService;
+class PhysicsWorld;
 
 struct EngineConfig {
   std::filesystem::path contentDir;  // scenes/, build list, tables
@@ -28,6 +38,11 @@ struct EngineConfig {
   uint64_t seed = 1;
   double frameTime = 1.0 / 60.0;     // real seconds per frame in headless runs
   bool echoLog = false;              // copy log lines to stderr
+  HostConfig host;                   // which host the game talks to (recording by default)
+  // Sound output: empty plays silently (headless), "default" the system's
+  // device, "loopback" mixes into memory on request, other text names an
+  // OpenAL device.
+  std::string audioDevice;
 };
 
 class Engine {
@@ -56,8 +71,15 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   RandomSource& random() { return *random_; }
   PrefStore& prefs() { return *prefs_; }
-  ScriptedInput& input() { return *input_; }
+  InputService& input() { return *input_; }
   Host& host() { return *host_; }
+  Navigation& nav() { return *nav_; }
+  UiService& ui() { return *ui_; }
+  AnimationService& anim() { return *anim_; }
+  RenderService& render() { return *render_; }
+  ParticleService& particles() { return *particles_; }
+  AudioService& audio() { return *audio_; }
+  PhysicsWorld& physics() { return *physics_; }
 
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -69,12 +91,19 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<PrefStore> prefs_;
-  std::unique_ptr<ScriptedInput> input_;
+  std::unique_ptr<InputService> input_;
   std::unique_ptr<Host> host_;
+  std::unique_ptr<Navigation> nav_;
+  std::unique_ptr<UiService> ui_;
+  std::unique_ptr<AnimationService> anim_;
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<PhysicsWorld> physics_;  // after world_: it delivers contacts to it
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<RenderService> render_;  // after scenes_: it listens for scene loads
+  std::unique_ptr<ParticleService> particles_;
+  std::unique_ptr<AudioService> audio_;
   bool quitRequested_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
+#include "engine/nav/Navigation.h"
 
 namespace sea {
 
@@ -133,6 +134,7 @@ bool SceneManager::activate(const SceneBlueprint& blueprint, SceneInfo info) {
   world.clearScene();
   active_ = std::move(info);
   instantiate(blueprint, world);
+  engine_.nav().sceneLoaded(world, blueprint.file);  // before the listeners, who may ask for paths
   auto listeners = listeners_;
   for (auto& [id, listener] : listeners) {
     try {

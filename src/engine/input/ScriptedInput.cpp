@@ -1,38 +1,32 @@
-// Named input held by value, with per-frame edges, and the platform Input calls.
+// The scripted input source.
 #include "engine/input/ScriptedInput.h"
-
-#include "engine/core/Engine.h"
-#include "platform/input.h"
 
 namespace sea {
 
-namespace {
-float lookUp(const std::map<std::string, float, std::less<>>& m, std::string_view name) {
-  auto it = m.find(name);
-  return it == m.end() ? 0.0f : it->second;
-}
-}  // namespace
+void ScriptedInput::set(std::string_view name, float value) { named_.insert_or_assign(std::string(name), value); }
 
-void ScriptedInput::set(std::string_view name, float value) { now_.insert_or_assign(std::string(name), value); }
-
-float ScriptedInput::value(std::string_view name) const { return lookUp(frameStart_, name); }
-
-bool ScriptedInput::pressedThisFrame(std::string_view name) const {
-  return lookUp(frameStart_, name) != 0.0f && lookUp(previousFrame_, name) == 0.0f;
+void ScriptedInput::setKey(KeyCode key, bool held) {
+  if (int(key) > 0 && int(key) < kKeyCodeCount) held_.keys.set(size_t(key), held);
 }
 
-bool ScriptedInput::releasedThisFrame(std::string_view name) const {
-  return lookUp(frameStart_, name) == 0.0f && lookUp(previousFrame_, name) != 0.0f;
+void ScriptedInput::setMouseMotion(Vec2 perFrame, float scrollPerFrame) {
+  held_.mouseMotion = perFrame;
+  held_.scroll = scrollPerFrame;
 }
 
-void ScriptedInput::beginFrame() {
-  previousFrame_ = frameStart_;
-  frameStart_ = now_;
+void ScriptedInput::setPointer(Vec2 position) { held_.pointer = position; }
+
+void ScriptedInput::setGamepadAxis(int axis, float value) {
+  if (axis >= 0 && axis < kGamepadAxes) held_.gamepad[size_t(axis)] = value;
 }
 
-float Input::axis(std::string_view name) { return Engine::current().input().value(name); }
-bool Input::button(std::string_view name) { return Engine::current().input().held(name); }
-bool Input::buttonDown(std::string_view name) { return Engine::current().input().pressedThisFrame(name); }
-bool Input::buttonUp(std::string_view name) { return Engine::current().input().releasedThisFrame(name); }
+void ScriptedInput::poll(RawInput& into) {
+  into.keys |= held_.keys;
+  into.mouseMotion += held_.mouseMotion;
+  into.scroll += held_.scroll;
+  if (held_.pointer) into.pointer = held_.pointer;
+  for (int i = 0; i < kGamepadAxes; ++i) into.holdGamepadAxis(i, held_.gamepad[size_t(i)]);
+  for (const auto& [name, value] : named_) into.holdNamed(name, value);
+}
 
 }  // namespace sea

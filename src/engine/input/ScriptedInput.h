@@ -1,29 +1,35 @@
-// Input held by name: the driver's `input NAME VALUE`, recorded input and
-// (later) the desktop's devices all set values here; scripts read them
-// through platform/input.h. Pressed / released edges are per frame.
+// The scripted input source: state held by value until changed, as the
+// driver's `input NAME VALUE`, recorded input scripts and tests set it.
+// Named values override the mapping; keys, mouse and gamepad go through it
+// like a real device's. It belongs to the InputService (Engine::input()),
+// which this header brings along for callers that only hold names.
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/input/InputService.h"
+#include "engine/input/InputSource.h"
+
 namespace sea {
 
-class ScriptedInput {
+class ScriptedInput : public InputSource {
  public:
-  // Holds `name` at `value` until changed (buttons: non-zero is held).
+  // Holds `name` at `value` until changed (buttons: non-zero is held; 0
+  // hands the name back to its mapping).
   void set(std::string_view name, float value);
-  float value(std::string_view name) const;
-  bool held(std::string_view name) const { return value(name) != 0.0f; }
-  bool pressedThisFrame(std::string_view name) const;
-  bool releasedThisFrame(std::string_view name) const;
-  // Called at the start of each frame: this frame's edges are measured
-  // against the values held at the start of the previous frame.
-  void beginFrame();
-  const std::map<std::string, float, std::less<>>& values() const { return now_; }
+  void setKey(KeyCode key, bool held);
+  // Motion repeated every frame until changed.
+  void setMouseMotion(Vec2 perFrame, float scrollPerFrame = 0);
+  void setPointer(Vec2 position);
+  void setGamepadAxis(int axis, float value);
+
+  void poll(RawInput& into) override;
 
  private:
-  std::map<std::string, float, std::less<>> now_, frameStart_, previousFrame_;
+  std::map<std::string, float, std::less<>> named_;
+  RawInput held_;  // keys, motion, pointer and gamepad as set
 };
 
 }  // namespace sea

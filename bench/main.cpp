@@ -1,0 +1,123 @@
+// The benchmark program: runs the benchmarks (any Google Benchmark flags
+// apply), then prints each engine path as a ratio to the baseline measured
+// beside it in the same run, with the ratio it should stay within:
+//
+//   frame dispatch: 1.40x hand loop (target <= 2x, cpu time)
+//
+// The pairs are listed in kPairs below. A ratio uses the median when runs
+// are repeated (--benchmark_repetitions).
+// Paths measured in memory compare CPU time; the committed store write
+// compares real time, since its cost is waiting for the disk.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Measure { Cpu, Real };
+
+struct Pair {
+  const char* label;
+  const char* subject;       // benchmark of the engine path
+  const char* baseline;      // benchmark it is compared with
+  const char* baselineName;  // the baseline in the printed line
+  double target;             // at most this many times the baseline; 0: no target, only shown
+  Measure measure;
+};
+
+// Every pair the program reports. A new pair of benchmarks gets a row here.
+constexpr Pair kPairs[] = {
+    {"frame dispatch", "BM_World_DispatchFrame", "BM_HandLoop_OnFrame", "hand loop", 2, Measure::Cpu},
+    {"timed calls", "BM_TimedCalls_ScheduleAndFire", "BM_PriorityQueue_PushAndPop", "std::priority_queue", 2,
+     Measure::Cpu},
+    {"scene load", "BM_Scene_ParseCheckInstantiate", "BM_Json_Parse", "nlohmann-json parse", 3, Measure::Cpu},
+    {"store write", "BM_Store_Write", "BM_RawSqlite_Upsert", "raw SQLite upsert", 1.5, Measure::Real},
+    {"store read", "BM_Store_Read", "BM_UnorderedMap_Read", "std::unordered_map", 3, Measure::Cpu},
+    {"path query", "BM_Nav_CalculatePath", "BM_RawDetour_FindPath", "Detour by hand", 1.2, Measure::Cpu},
+    {"animation, 1,000 characters", "BM_Animators_Evaluate1000", "BM_Animators_Evaluate100", "100 characters", 11,
+     Measure::Cpu},
+    {"animation, 10,000 characters", "BM_Animators_Evaluate10000", "BM_Animators_Evaluate1000", "1,000 characters",
+     11, Measure::Cpu},
+    {"host call through JNI", "BM_HostCall_Jvm", "BM_HostCall_Recording", "recording host", 0, Measure::Cpu},
+    {"host message through the queue", "BM_HostMessage_Queued", "BM_HostMessage_Direct", "direct delivery", 0,
+     Measure::Cpu},
+    {"particles, 10,000 live", "BM_Particles_Simulate10k", "BM_HandLoop_Particles10k", "hand loop", 2, Measure::Cpu},
+};
+
+struct Sample {
+  double real = 0, cpu = 0;  // seconds per iteration
+};
+
+// Shows runs as the console reporter does (in colour on a terminal) and
+// keeps their times by benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.iterations <= 0) continue;
+      Sample s{r.real_accumulated_time / double(r.iterations), r.cpu_accumulated_time / double(r.iterations)};
+      const std::string& name = r.run_name.function_name;
+      if (r.run_type == Run::RT_Iteration) runs_[name].push_back(s);
+      else if (r.aggregate_name == "median") medians_[name] = s;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The benchmark's median time per iteration, if it ran.
+  std::optional<double> seconds(const std::string& name, Measure m) const {
+    auto pick = [m](const Sample& s) { return m == Measure::Cpu ? s.cpu : s.real; };
+    if (auto it = medians_.find(name); it != medians_.end()) return pick(it->second);
+    auto it = runs_.find(name);
+    if (it == runs_.end() || it->second.empty()) return std::nullopt;
+    std::vector<double> times;
+    for (const Sample& s : it->second) times.push_back(pick(s));
+    std::sort(times.begin(), times.end());
+    size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+  }
+
+ private:
+  std::map<std::string, std::vector<Sample>> runs_;
+  std::map<std::string, Sample> medians_;
+};
+
+void printRatios(const RatioReporter& reporter) {
+  std::printf("\nratios:\n");
+  for (const Pair& p : kPairs) {
+    auto subject = reporter.seconds(p.subject, p.measure);
+    auto baseline = reporter.seconds(p.baseline, p.measure);
+    if (!subject || !baseline || *baseline <= 0) {
+      std::printf("  %s: not measured in this run\n", p.label);
+      continue;
+    }
+    double ratio = std::round(*subject / *baseline * 100) / 100;  // as printed
+    const char* measure = p.measure == Measure::Cpu ? "cpu" : "real";
+    if (p.target > 0)
+      std::printf("  %s: %.2fx %s (target <= %gx, %s time)%s\n", p.label, ratio, p.baselineName, p.target, measure,
+                  ratio <= p.target ? "" : "  MISSED");
+    else
+      std::printf("  %s: %.2fx %s (%s time)\n", p.label, ratio, p.baselineName, measure);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  printRatios(reporter);
+  return 0;
+}

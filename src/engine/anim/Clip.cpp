@@ -1,0 +1,108 @@
+// Curve sampling (linear or cubic Hermite) and the finishing of clips.
+#include "engine/anim/Clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sea {
+
+namespace {
+
+Vec4 add(Vec4 a, Vec4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+Vec4 sub(Vec4 a, Vec4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+Vec4 mul(Vec4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
+float dot4(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+Vec4 normalizedQuat(Vec4 v) {
+  Quat q = toQuat(v).normalized();
+  return {q.x, q.y, q.z, q.w};
+}
+
+// Catmull-Rom slopes; a looping curve whose ends meet takes its end slopes
+// across the seam so the loop has no kink.
+void computeTangents(Curve& c, float length, bool loop) {
+  const size_t n = c.times.size();
+  c.tangents.assign(n, Vec4{});
+  if (n < 2) return;
+  for (size_t i = 1; i + 1 < n; ++i)
+    c.tangents[i] = mul(sub(c.values[i + 1], c.values[i - 1]), 1.0f / (c.times[i + 1] - c.times[i - 1]));
+  Vec4 seam = sub(c.values.back(), c.values.front());
+  bool closed =
+      loop && n > 2 && c.times.front() == 0 && std::fabs(c.times.back() - length) < 1e-5f && dot4(seam, seam) < 1e-10f;
+  if (closed) {
+    float span = c.times[1] + (length - c.times[n - 2]);
+    c.tangents.front() = c.tangents.back() = mul(sub(c.values[1], c.values[n - 2]), 1.0f / span);
+  } else {
+    c.tangents.front() = mul(sub(c.values[1], c.values[0]), 1.0f / (c.times[1] - c.times[0]));
+    c.tangents.back() = mul(sub(c.values[n - 1], c.values[n - 2]), 1.0f / (c.times[n - 1] - c.times[n - 2]));
+  }
+}
+
+}  // namespace
+
+Vec4 Curve::sample(float t) const {
+  if (t <= times.front()) return values.front();
+  if (t >= times.back()) return values.back();
+  const size_t i = size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+  const float h = times[i + 1] - times[i];
+  const float s = (t - times[i]) / h;
+  if (interpolation == Interpolation::Linear) {
+    if (property == CurveProperty::Rotation) {
+      Quat q = slerp(toQuat(values[i]), toQuat(values[i + 1]), s);
+      return {q.x, q.y, q.z, q.w};
+    }
+    return add(values[i], mul(sub(values[i + 1], values[i]), s));
+  }
+  const float s2 = s * s, s3 = s2 * s;
+  const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+  Vec4 v = add(add(mul(values[i], h00), mul(tangents[i], h10 * h)),
+               add(mul(values[i + 1], h01), mul(tangents[i + 1], h11 * h)));
+  return property == CurveProperty::Rotation ? normalizedQuat(v) : v;
+}
+
+ClipBuilder::ClipBuilder(std::string name, float length, bool loop) {
+  clip_.name = std::move(name);
+  clip_.length = length;
+  clip_.loop = loop;
+}
+
+void ClipBuilder::curve(const std::string& path, CurveProperty property, Interpolation interpolation,
+                        const std::vector<std::pair<float, Vec3>>& keys) {
+  Curve c;
+  c.path = path;
+  c.property = property;
+  c.interpolation = interpolation;
+  for (const auto& [t, v] : keys) {
+    c.times.push_back(t);
+    if (property == CurveProperty::Rotation) {
+      Quat q = Quat::euler(v);
+      Vec4 value{q.x, q.y, q.z, q.w};
+      if (!c.values.empty() && dot4(value, c.values.back()) < 0) value = mul(value, -1.0f);
+      c.values.push_back(value);
+    } else {
+      c.values.push_back({v.x, v.y, v.z, 0});
+    }
+  }
+  clip_.curves.push_back(std::move(c));
+}
+
+void ClipBuilder::event(float normalizedTime, std::string function, Value arg) {
+  clip_.events.push_back({normalizedTime, std::move(function), std::move(arg)});
+}
+
+Clip ClipBuilder::finish() {
+  if (clip_.length <= 0) {
+    float last = 0;
+    for (const Curve& c : clip_.curves) last = std::max(last, c.times.back());
+    clip_.length = last > 0 ? last : 1;
+  }
+  for (Curve& c : clip_.curves) {
+    computeTangents(c, clip_.length, clip_.loop);
+    c.first = c.sample(0);
+  }
+  std::stable_sort(clip_.events.begin(), clip_.events.end(),
+                   [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+  return std::move(clip_);
+}
+
+}  // namespace sea

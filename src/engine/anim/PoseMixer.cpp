@@ -1,0 +1,103 @@
+// Per-bone sums of clip samples and the override / additive laying of layers.
+#include "engine/anim/PoseMixer.h"
+
+#include <algorithm>
+
+namespace sea {
+
+namespace {
+
+float dot4(Vec4 a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+void addScaled(Vec4& sum, Vec4 q, float w) {
+  sum.x += q.x * w;
+  sum.y += q.y * w;
+  sum.z += q.z * w;
+  sum.w += q.w * w;
+}
+
+// The quaternion on the same hemisphere as `reference`.
+Vec4 aligned(Vec4 q, Quat reference) { return dot4(q, reference) < 0 ? Vec4{-q.x, -q.y, -q.z, -q.w} : q; }
+
+Quat nlerp(Quat a, Quat b, float t) {
+  if (dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+  return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.normalized();
+}
+
+}  // namespace
+
+void PoseMixer::reset(const std::vector<BonePose>& rest) {
+  pose_ = rest;
+  sums_.resize(rest.size());
+}
+
+void PoseMixer::beginLayer(bool additive) {
+  additive_ = additive;
+  std::fill(sums_.begin(), sums_.end(), BoneSum{});
+}
+
+void PoseMixer::add(const ClipUse& use, float time, float weight, const uint8_t* mask, bool rootMotion) {
+  const std::vector<Curve>& curves = use.clip->curves;
+  for (size_t k = 0; k < curves.size(); ++k) {
+    const Curve& c = curves[k];
+    const size_t bone = size_t(use.curveBone[k]);
+    if (mask && !mask[bone]) continue;
+    if (rootMotion && bone == size_t(kRootBone) && c.property != CurveProperty::Scale) continue;
+    BoneSum& s = sums_[bone];
+    const Vec4 v = c.sample(time);
+    switch (c.property) {
+      case CurveProperty::Position:
+        s.position += (additive_ ? toVec3(v) - toVec3(c.first) : toVec3(v)) * weight;
+        s.positionWeight += weight;
+        break;
+      case CurveProperty::Scale:
+        s.scale += (additive_ ? toVec3(v) - toVec3(c.first) : toVec3(v)) * weight;
+        s.scaleWeight += weight;
+        break;
+      case CurveProperty::Rotation:
+        if (additive_) {
+          Quat change = toQuat(c.first).inverse() * toQuat(v);
+          addScaled(s.rotation, aligned({change.x, change.y, change.z, change.w}, Quat::identity()), weight);
+        } else {
+          addScaled(s.rotation, aligned(v, pose_[bone].rotation), weight);
+        }
+        s.rotationWeight += weight;
+        break;
+    }
+  }
+}
+
+void PoseMixer::endLayer(float weight) {
+  if (weight <= 0) return;
+  for (size_t b = 0; b < pose_.size(); ++b) {
+    const BoneSum& s = sums_[b];
+    BonePose& p = pose_[b];
+    if (additive_) {
+      if (s.positionWeight > 0) p.position += s.position * weight;
+      if (s.scaleWeight > 0) p.scale += s.scale * weight;
+      if (s.rotationWeight > 0) {
+        Vec4 sum = s.rotation;
+        sum.w += 1 - std::min(s.rotationWeight, 1.0f);
+        const Quat full = toQuat(sum).normalized();
+        p.rotation = p.rotation * (weight >= 1 ? full : nlerp(Quat::identity(), full, weight));
+      }
+      continue;
+    }
+    if (s.positionWeight > 0) {
+      Vec3 value = s.position + p.position * (1 - std::min(s.positionWeight, 1.0f));
+      p.position += (value - p.position) * weight;
+    }
+    if (s.scaleWeight > 0) {
+      Vec3 value = s.scale + p.scale * (1 - std::min(s.scaleWeight, 1.0f));
+      p.scale += (value - p.scale) * weight;
+    }
+    if (s.rotationWeight > 0) {
+      Vec4 sum = s.rotation;
+      addScaled(sum, {p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w}, 1 - std::min(s.rotationWeight, 1.0f));
+      const Quat value = toQuat(sum).normalized();
+      p.rotation = weight >= 1 ? value : nlerp(p.rotation, value, weight);
+    }
+  }
+}
+
+}  // namespace sea

@@ -1,0 +1,46 @@
+// Mixing one animator's pose, layer by layer, over its bone table. The pose
+// starts each frame as the rest pose; each layer sums the weighted samples
+// of its clips per bone, fills whatever weight its clips leave with the
+// pose below, and then lays itself over that pose by the layer weight
+// (override) or adds its change from each clip's first frame (additive).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+
+namespace sea {
+
+struct BonePose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale = Vec3::one();
+};
+
+class PoseMixer {
+ public:
+  // Starts a frame from the rest pose.
+  void reset(const std::vector<BonePose>& rest);
+  void beginLayer(bool additive);
+  // Samples every curve of a clip at `time` seconds into the layer. `mask`
+  // (per bone, may be null) limits the bones; root motion leaves out the
+  // object's own position and rotation.
+  void add(const ClipUse& use, float time, float weight, const uint8_t* mask, bool rootMotion);
+  // Lays the layer over the pose by `weight`.
+  void endLayer(float weight);
+  const std::vector<BonePose>& pose() const { return pose_; }
+
+ private:
+  struct BoneSum {
+    Vec3 position;
+    Vec3 scale;
+    Vec4 rotation;
+    float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
+  };
+  std::vector<BonePose> pose_;
+  std::vector<BoneSum> sums_;
+  bool additive_ = false;
+};
+
+}  // namespace sea

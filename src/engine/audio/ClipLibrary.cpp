@@ -1,0 +1,88 @@
+// Sound files, synthesised clips and sound sets by name.
+#include "engine/audio/ClipLibrary.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/AudioFiles.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
+#include "platform/assets.h"
+
+namespace sea {
+
+namespace {
+constexpr std::string_view kGenerated = "generated:";
+constexpr int kStandInRate = 22050;
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+}  // namespace
+
+AudioClipPtr ClipLibrary::find(std::string_view name, std::string& why) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  std::string key(name);
+  AudioClipPtr clip;
+  if (name.substr(0, kGenerated.size()) == kGenerated) {
+    clip = synthesize(name.substr(kGenerated.size()));
+    if (!clip) {
+      why = "unknown generated sound '" + key + "' (known:";
+      for (const auto& n : synthesizedNames()) why += " generated:" + n;
+      why += ")";
+      return nullptr;
+    }
+  } else if (endsWith(name, ".wav") || endsWith(name, ".ogg")) {
+    clip = readFile(key);
+  } else {
+    why = "audio clip '" + key + "': expected a .wav or .ogg file below the content folder, or generated:NAME";
+    return nullptr;
+  }
+  clips_.emplace(key, clip);
+  return clip;
+}
+
+AudioClipPtr ClipLibrary::readFile(const std::string& name) {
+  std::filesystem::path file = contentDir_ / name;
+  std::string why;
+  AudioClipPtr clip;
+  if (name.find("..") != std::string::npos || name.front() == '/') {
+    why = "names a file outside the content folder";
+  } else if (std::ifstream in(file, std::ios::binary); !in) {
+    why = "cannot be read";
+  } else {
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    clip = endsWith(name, ".wav") ? readWav(name, bytes, why) : readOgg(name, bytes, why);
+  }
+  if (clip) return clip;
+  log_.write(LogLevel::Error, "sound " + file.string() + ": " + why + "; it plays as silence");
+  return std::make_shared<AudioClip>(name, kStandInRate, 1, std::vector<int16_t>(kStandInRate / 10, 0));
+}
+
+bool ClipLibrary::soundSet(std::string_view name, SoundSet& out, std::string& why) {
+  Value sets;
+  if (!DataFiles::read("soundsets", sets, why)) return false;
+  const Value* list = sets.isObject() ? sets.find(name) : nullptr;
+  if (!list) {
+    why = "no sound set '" + std::string(name) + "' in content/soundsets.json";
+    return false;
+  }
+  if (!list->isList()) {
+    why = "content/soundsets.json: /" + std::string(name) + ": expected a list of clip names";
+    return false;
+  }
+  SoundSet made;
+  for (const Value& clipName : list->asList()) {
+    AudioClipPtr clip = clipName.isString() ? find(clipName.asString(), why) : nullptr;
+    if (!clip) {
+      if (!clipName.isString()) why = "expected clip names";
+      why = "content/soundsets.json: /" + std::string(name) + ": " + why;
+      return false;
+    }
+    made.clips.push_back(clip);
+  }
+  out = std::move(made);
+  return true;
+}
+
+}  // namespace sea

@@ -1,0 +1,35 @@
+// The clips of one engine by name, each read or synthesised once and
+// shared, and the named sound sets of content/soundsets.json
+// ({"footsteps": ["sounds/step1.wav", "sounds/step2.wav"]}). A sound file
+// that cannot be read is logged once and plays as 0.1 s of silence.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+
+namespace sea {
+
+class Log;
+
+class ClipLibrary {
+ public:
+  ClipLibrary(std::filesystem::path contentDir, Log& log) : contentDir_(std::move(contentDir)), log_(log) {}
+
+  // The clip, or nullptr with the reason for a name of no known form.
+  AudioClipPtr find(std::string_view name, std::string& why);
+  // The named set's clips; false with the reason.
+  bool soundSet(std::string_view name, SoundSet& out, std::string& why);
+
+ private:
+  AudioClipPtr readFile(const std::string& name);
+
+  std::filesystem::path contentDir_;
+  Log& log_;
+  std::map<std::string, AudioClipPtr, std::less<>> clips_;
+};
+
+}  // namespace sea

@@ -1,0 +1,22 @@
+// Which host the game talks to, and what the hosts need to know: the
+// channel that answers "Version" and where the JVM host finds its classes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sea {
+
+enum class HostKind {
+  Desktop,  // ads and pages as overlays over the game
+  Record,   // only records the calls (tests, the driver)
+  Jvm,      // a real Java host activity reached through JNI
+};
+
+struct HostConfig {
+  HostKind kind = HostKind::Record;
+  std::string channel = "Other";       // the app's channel version, answered to "Version"
+  std::filesystem::path jvmClassPath;  // empty: $SHARKSEA_HOST_JAR, else the jar built with the game
+};
+
+}  // namespace sea

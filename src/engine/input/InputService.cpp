@@ -1,0 +1,107 @@
+// The input service: polling sources and reading names through the mapping.
+#include "engine/input/InputService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/input/AxisBindings.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace sea {
+
+InputService::InputService(Log& log, const std::filesystem::path& mappingFile)
+    : log_(log), scripted_(std::make_unique<ScriptedInput>()) {
+  std::error_code ec;
+  if (!mappingFile.empty() && std::filesystem::exists(mappingFile, ec)) loadMapping(mappingFile);
+}
+
+InputService::~InputService() = default;
+
+bool InputService::loadMapping(const std::filesystem::path& file) {
+  std::string text, error;
+  InputMapping mapping;
+  if (!readSceneText(file, text, error) || !parseInputMapping(text, file.string(), mapping, error)) {
+    log_.write(LogLevel::Error, "input mapping not loaded: " + error);
+    return false;
+  }
+  mapping_ = std::move(mapping);
+  names_.clear();
+  return true;
+}
+
+void InputService::set(std::string_view name, float value) { scripted_->set(name, value); }
+
+void InputService::addSource(InputSource& source) { sources_.push_back(&source); }
+
+void InputService::removeSource(InputSource& source) { std::erase(sources_, &source); }
+
+void InputService::beginFrame(double realSeconds) {
+  RawInput in;
+  scripted_->poll(in);
+  for (InputSource* s : sources_) s->poll(in);
+  previousKeys_ = keys_;
+  keys_ = in.keys;
+  if (in.pointer) pointer_ = *in.pointer;
+
+  for (const auto& [name, bindings] : mapping_.names) names_[name].smoothed.resize(bindings.size());
+  for (const auto& [name, value] : in.named) names_.try_emplace(name);
+  float dt = float(realSeconds);
+  for (auto& [name, state] : names_) {
+    BindingValue best;
+    bool held = false;
+    if (auto m = mapping_.names.find(name); m != mapping_.names.end()) {
+      for (size_t i = 0; i < m->second.size(); ++i) {
+        BindingValue v = readBinding(m->second[i], in, state.smoothed[i], dt);
+        if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
+        if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
+        held = held || bindingHeld(m->second[i], in);
+      }
+    }
+    if (auto n = in.named.find(name); n != in.named.end() && n->second != 0) {
+      best = {n->second, n->second};
+      held = true;
+    }
+    state.heldBefore = state.held;
+    state.value = best.value;
+    state.raw = best.raw;
+    state.held = held;
+  }
+}
+
+const InputService::NameState* InputService::find(std::string_view name) const {
+  auto it = names_.find(name);
+  if (it != names_.end()) return &it->second;
+  if (reportedUnknown_.insert(std::string(name)).second)
+    log_.write(LogLevel::Warning, "input: nothing maps or sets the axis or button '" + std::string(name) +
+                                      "' (content/input.json); it reads 0");
+  return nullptr;
+}
+
+float InputService::value(std::string_view name) const {
+  const NameState* s = find(name);
+  return s ? s->value : 0.0f;
+}
+
+float InputService::rawValue(std::string_view name) const {
+  const NameState* s = find(name);
+  return s ? s->raw : 0.0f;
+}
+
+bool InputService::held(std::string_view name) const {
+  const NameState* s = find(name);
+  return s && s->held;
+}
+
+bool InputService::pressedThisFrame(std::string_view name) const {
+  const NameState* s = find(name);
+  return s && s->held && !s->heldBefore;
+}
+
+bool InputService::releasedThisFrame(std::string_view name) const {
+  const NameState* s = find(name);
+  return s && !s->held && s->heldBefore;
+}
+
+}  // namespace sea

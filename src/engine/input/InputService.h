@@ -1,0 +1,86 @@
+// The input service (Engine::input()): each frame it polls its sources —
+// the scripted one it owns, and any device added later (keyboard, mouse,
+// gamepad, on-screen controls) — and reads every named axis and button
+// through the mapping of content/input.json, with per-frame edges for
+// buttons and keys. It also keeps the pointer's visibility and lock for the
+// window to apply. platform/input.h is how scripts reach it.
+#pragma once
+
+#include <bitset>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputMapping.h"
+#include "engine/input/InputSource.h"
+
+namespace sea {
+
+class Log;
+class ScriptedInput;
+
+class InputService {
+ public:
+  // `mappingFile` empty or absent: no mapping; only names set directly have values.
+  InputService(Log& log, const std::filesystem::path& mappingFile);
+  ~InputService();
+
+  // Replaces the mapping by the file's; when the file is broken the reason
+  // is logged, false is answered and the mapping stays as it was.
+  bool loadMapping(const std::filesystem::path& file);
+
+  ScriptedInput& scripted() { return *scripted_; }
+  // Holds a named axis or button (the driver's `input NAME VALUE`).
+  void set(std::string_view name, float value);
+  // Devices poll after the scripted source, in the order added.
+  void addSource(InputSource& source);
+  void removeSource(InputSource& source);
+
+  // At the start of each frame, with the frame's real time.
+  void beginFrame(double realSeconds);
+
+  float value(std::string_view name) const;
+  float rawValue(std::string_view name) const;
+  bool held(std::string_view name) const;
+  bool pressedThisFrame(std::string_view name) const;
+  bool releasedThisFrame(std::string_view name) const;
+
+  bool keyHeld(KeyCode key) const { return test(keys_, key); }
+  bool keyPressedThisFrame(KeyCode key) const { return test(keys_, key) && !test(previousKeys_, key); }
+  bool keyReleasedThisFrame(KeyCode key) const { return !test(keys_, key) && test(previousKeys_, key); }
+  Vec2 pointer() const { return pointer_; }
+
+  bool cursorVisible() const { return cursorVisible_; }
+  void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+  bool cursorLocked() const { return cursorLocked_; }
+  void setCursorLocked(bool locked) { cursorLocked_ = locked; }
+
+ private:
+  struct NameState {
+    std::vector<float> smoothed;  // per binding of the name
+    float value = 0, raw = 0;
+    bool held = false, heldBefore = false;
+  };
+  static bool test(const std::bitset<kKeyCodeCount>& keys, KeyCode k) {
+    return int(k) > 0 && int(k) < kKeyCodeCount && keys.test(size_t(k));
+  }
+  // The name's state, or nullptr (logged once) when nothing maps or sets it.
+  const NameState* find(std::string_view name) const;
+
+  Log& log_;
+  InputMapping mapping_;
+  std::unique_ptr<ScriptedInput> scripted_;
+  std::vector<InputSource*> sources_;
+  std::map<std::string, NameState, std::less<>> names_;
+  std::bitset<kKeyCodeCount> keys_, previousKeys_;
+  Vec2 pointer_;
+  bool cursorVisible_ = true;
+  bool cursorLocked_ = false;
+  mutable std::set<std::string, std::less<>> reportedUnknown_;
+};
+
+}  // namespace sea

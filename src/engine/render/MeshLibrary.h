@@ -1,0 +1,24 @@
+// The shared meshes of one engine by name ("primitive:box",
+// "procedural:boat1"), each built on first use and kept.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/mesh.h"
+
+namespace sea {
+
+class MeshLibrary {
+ public:
+  // The shared mesh, or nullptr with the reason for a name it does not know.
+  MeshPtr find(std::string_view name, std::string& why);
+  static std::vector<std::string> names();
+
+ private:
+  std::map<std::string, MeshPtr, std::less<>> built_;
+};
+
+}  // namespace sea

@@ -1,0 +1,39 @@
+// The render service of an engine and the look-ups scripts reach it by.
+#include "engine/render/RenderService.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "platform/scenes.h"
+
+namespace sea {
+
+RenderService::RenderService(Engine& engine)
+    : textures_(engine.config().contentDir, engine.log()), materials_(textures_) {
+  engine.scenes().addLoadedListener([this](const SceneInfo&) { applySceneSettings(); });
+}
+
+void RenderService::applySceneSettings() {
+  look_ = RenderLook{};
+  sun_ = nullptr;
+  for (RenderSettingsAsset* asset : findAll<RenderSettingsAsset>()) asset->apply();
+}
+
+void RenderService::setScreenSize(Vec2 pixels) {
+  if (pixels.x >= 1 && pixels.y >= 1) screenSize_ = pixels;
+}
+
+RenderService& renderService() { return Engine::current().render(); }
+
+MeshPtr Meshes::find(std::string_view name, std::string& why) { return renderService().meshes().find(name, why); }
+
+std::vector<std::string> Meshes::names() { return MeshLibrary::names(); }
+
+TexturePtr Textures::find(std::string_view name, std::string& why) {
+  return renderService().textures().find(name, why);
+}
+
+MaterialPtr Materials::find(std::string_view name, std::string& why) {
+  return renderService().materials().find(name, why);
+}
+
+}  // namespace sea

@@ -1,0 +1,69 @@
+// For host tests: a script on "AndroidObj" that notes every host message it
+// takes (with the thread and frame it came on), and a headless engine with a
+// chosen host, a temporary profile and that object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "platform/script.h"
+#include "support/TestEngine.h"
+
+namespace sea::testing {
+
+struct HostReceipt {
+  std::string op;
+  std::string arg;
+  std::thread::id thread;
+  int64_t frame = 0;
+  bool operator==(const HostReceipt&) const = default;
+};
+
+class HostProbe : public Script {
+ public:
+  // Every message taken, in order ("AdSuccessCallBack(1)"), and the onStart
+  // and onFrame calls of StartProbe scripts, across all probes.
+  static inline std::vector<std::string> trace;
+
+  std::vector<HostReceipt> received;
+
+  void AdSuccessCallBack(std::string code) { note("AdSuccessCallBack", code); }
+  void SetVersion(std::string version) { note("SetVersion", version); }
+  // Takes a number only: a text is a bad argument.
+  void Reward(int amount) { note("Reward", std::to_string(amount)); }
+
+  static void describe(TypeInfo<HostProbe>& t);
+
+ private:
+  void note(const std::string& op, const std::string& arg);
+};
+
+// Notes its onStart and onFrame calls in HostProbe::trace.
+class StartProbe : public Script {
+ public:
+  void onStart() override { HostProbe::trace.push_back("start"); }
+  void onFrame() override { HostProbe::trace.push_back("frame"); }
+  static void describe(TypeInfo<StartProbe>&) {}
+};
+
+class HostEngine {
+ public:
+  explicit HostEngine(HostConfig host);
+  Engine& operator*() { return *engine_; }
+  Engine* operator->() { return engine_.get(); }
+  HostProbe& probe() { return *probe_; }
+  // Runs frames until `seconds` of real time have passed.
+  void runFor(double seconds);
+
+ private:
+  TempDir profile_;
+  std::unique_ptr<Engine> engine_;
+  HostProbe* probe_ = nullptr;
+};
+
+HostConfig hostOfKind(HostKind kind, std::string channel = "Other");
+
+}  // namespace sea::testing

@@ -1,0 +1,138 @@
+// The navigation cache in the profile: used when the scene file, the bake
+// settings and the geometry are unchanged, baked again when any of them
+// changes, and refused (then rewritten) when the file is damaged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/nav/NavCache.h"
+#include "engine/nav/Navigation.h"
+#include "platform/nav.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void replaceOnce(std::string& text, const std::string& from, const std::string& to) {
+  auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+class NavCache : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy_file(testing::fixture("nav") / "scenes" / "arena.json", scene); }
+
+  // Loads the arena from the temporary copy; answers where the path north crosses the wall's line.
+  float load() {
+    EXPECT_TRUE(engine->scenes().loadFile(scene));
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::calculatePath({0, 0, -5}, {0, 0, 5}, path));
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+      Vec3 a = path.corners[i - 1], b = path.corners[i];
+      if ((a.z < 0) != (b.z < 0)) return a.x + (b.x - a.x) * (0 - a.z) / (b.z - a.z);
+    }
+    ADD_FAILURE() << "the path does not cross z = 0";
+    return 0;
+  }
+  const NavBakeReport& report() { return engine->nav().lastBake(); }
+  fs::path cacheFile() const { return engine.profile() / "navcache" / "arena.navmesh"; }
+
+  testing::TestEngine engine;
+  testing::TempDir content;
+  fs::path scene = content.path() / "arena.json";
+};
+
+TEST_F(NavCache, ASecondLoadReadsTheCacheAndFindsTheSamePaths) {
+  float baked = load();
+  EXPECT_FALSE(report().fromCache);
+  EXPECT_EQ(report().cacheFile, cacheFile());
+  ASSERT_TRUE(fs::exists(cacheFile()));
+  EXPECT_GT(report().tiles, 1);
+
+  float cached = load();
+  EXPECT_TRUE(report().fromCache);
+  EXPECT_EQ(cached, baked);
+  EXPECT_TRUE(engine->log().contains("read from"));
+}
+
+TEST_F(NavCache, ChangingTheSceneFileOrTheSettingsBakesAgain) {
+  EXPECT_GT(load(), 6.0f);  // the gap is at the +x end
+
+  // Move the wall east: now the gap is at the −x end.
+  std::string text = readAll(scene);
+  replaceOnce(text, "\"position\": [-2, 1, 0]", "\"position\": [2, 1, 0]");
+  writeAll(scene, text);
+  float narrow = load();
+  EXPECT_LT(narrow, -6.0f);
+  EXPECT_FALSE(report().fromCache);
+  load();
+  EXPECT_TRUE(report().fromCache);
+
+  NavBakeSettings wider = engine->nav().settings();
+  wider.agentRadius = 1.0f;
+  engine->nav().setSettings(wider);
+  float wide = load();
+  EXPECT_FALSE(report().fromCache);
+  EXPECT_LT(wide, narrow - 0.4f) << "a wider walker keeps further from the wall's end";
+}
+
+TEST_F(NavCache, ADamagedCacheIsRefusedAndRebuilt) {
+  struct Damage {
+    const char* what;
+    std::function<void(std::string&)> apply;
+    const char* reason;
+  };
+  const Damage damages[] = {
+      {"a flipped byte", [](std::string& b) { b[b.size() / 2] ^= 0x5a; }, "checksum mismatch"},
+      {"cut short", [](std::string& b) { b.resize(b.size() - 100); }, "its size is"},
+      {"bytes added", [](std::string& b) { b += "extra"; }, "its size is"},
+      {"not a cache", [](std::string& b) { b.replace(0, 4, "JUNK"); }, "not a navigation cache"},
+  };
+  float baked = load();
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    std::string bytes = readAll(cacheFile());
+    d.apply(bytes);
+    writeAll(cacheFile(), bytes);
+    EXPECT_EQ(load(), baked);
+    EXPECT_FALSE(report().fromCache);
+    EXPECT_TRUE(engine->log().contains(std::string("refused (") + d.reason)) << d.reason;
+    load();
+    EXPECT_TRUE(report().fromCache) << "the cache was written again";
+  }
+}
+
+// A file whose checksum is right but whose tile is not laid out as its
+// header says never reaches Detour.
+TEST_F(NavCache, TileDataIsCheckedEvenWithARightChecksum) {
+  load();
+  uint64_t key = report().key;
+  NavBake bake;
+  std::string why;
+  ASSERT_EQ(readNavCache(cacheFile(), key, bake, why), NavCacheRead::Loaded) << why;
+  bake.tiles.front().data.resize(bake.tiles.front().data.size() + 4);
+  ASSERT_TRUE(writeNavCache(cacheFile(), key, bake, why)) << why;
+  EXPECT_EQ(readNavCache(cacheFile(), key, bake, why), NavCacheRead::Damaged);
+  EXPECT_NE(why.find("does not have the size its header gives"), std::string::npos) << why;
+  load();
+  EXPECT_FALSE(report().fromCache);
+}
+
+}  // namespace
+}  // namespace sea

@@ -1,0 +1,166 @@
+// Trigger phases: one Enter, Stays, one Exit for a ball crossing a zone, on
+// both sides; exactly one Exit when either side leaves the world while
+// inside; the body's own object hearing its child colliders; kinematic and
+// static movers.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PhysicsTestSupport.h"
+#include "platform/scenes.h"
+
+namespace sea {
+namespace {
+
+using testing::ContactProbe;
+using testing::countOf;
+
+// A ball flying along +x at 5 units/s through a 2×2×2 trigger zone at the origin.
+class TriggerScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zone = &testing::objectAt("Zone", {0, 0, 0});
+    testing::addBox(*zone, {2, 2, 2}, true);
+    zoneProbe = &zone->addComponent<ContactProbe>();
+    zoneProbe->journal = &journal;
+    ball = &testing::objectAt("Ball", {-3, 0, 0});
+    testing::addSphere(*ball, 0.5f);
+    testing::addBody(*ball, false).setVelocity({5, 0, 0});
+    ballProbe = &ball->addComponent<ContactProbe>();
+    ballProbe->journal = &journal;
+  }
+  void steps(int n) { testing::steps(engine, n); }
+
+  testing::TestEngine engine;
+  std::vector<std::string> journal;
+  SceneObject* zone = nullptr;
+  SceneObject* ball = nullptr;
+  ContactProbe* zoneProbe = nullptr;
+  ContactProbe* ballProbe = nullptr;
+};
+
+TEST_F(TriggerScene, CrossingGivesOneEnterThenStaysThenOneExitOnBothSides) {
+  steps(80);  // 8 units: in at about x = -1.5, out at about x = 1.5
+  for (ContactProbe* probe : {zoneProbe, ballProbe}) {
+    const std::string other = probe == zoneProbe ? "Ball" : "Zone";
+    ASSERT_GE(probe->calls.size(), 3u);
+    EXPECT_EQ(probe->calls.front(), "TriggerEnter " + other);
+    EXPECT_EQ(probe->calls.back(), "TriggerExit " + other);
+    EXPECT_EQ(probe->triggerEnter, 1);
+    EXPECT_EQ(probe->triggerExit, 1);
+    EXPECT_EQ(probe->triggerStay, int(probe->calls.size()) - 2);
+    EXPECT_NEAR(probe->triggerStay, 29, 2);  // about 3 units inside at 0.1 per step
+    EXPECT_EQ(probe->collisionEnter, 0);
+  }
+}
+
+struct LeaveCase {
+  const char* name;
+  std::function<void(SceneObject& ball, SceneObject& zone)> leave;
+  int zoneExits, ballExits;  // two steps later
+};
+
+class LeavingInside : public TriggerScene, public ::testing::WithParamInterface<LeaveCase> {};
+
+// Every Enter gets its one Exit on the side that can still take calls; an
+// object that is inactive or destroyed hears nothing more.
+TEST_P(LeavingInside, EndsThePairOnceWithOneExit) {
+  steps(25);  // ball centre at x = -0.5: inside
+  ball->getComponent<Rigidbody>()->setVelocity({0, 0, 0});
+  ASSERT_EQ(countOf(journal, "Zone: TriggerEnter Ball"), 1);
+  ASSERT_EQ(countOf(journal, "Ball: TriggerEnter Zone"), 1);
+
+  GetParam().leave(*ball, *zone);
+  steps(2);
+  EXPECT_EQ(countOf(journal, "Zone: TriggerExit Ball"), GetParam().zoneExits);
+  EXPECT_EQ(countOf(journal, "Ball: TriggerExit Zone"), GetParam().ballExits);
+
+  const size_t settled = journal.size();
+  steps(10);
+  std::vector<std::string> later(journal.begin() + long(settled), journal.end());
+  for (const std::string& call : later) EXPECT_EQ(call.find("Trigger"), std::string::npos) << call;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, LeavingInside,
+    ::testing::Values(
+        LeaveCase{"BallDeactivated", [](SceneObject& b, SceneObject&) { b.setActive(false); }, 1, 0},
+        LeaveCase{"BallDestroyed", [](SceneObject& b, SceneObject&) { destroy(b); }, 1, 0},
+        LeaveCase{"BallColliderDisabled",
+                  [](SceneObject& b, SceneObject&) { b.getComponent<SphereCollider>()->setEnabled(false); }, 1, 1},
+        // Without its body the ball is static, and two static colliders never meet.
+        LeaveCase{"BallBodyDestroyed", [](SceneObject& b, SceneObject&) { destroy(*b.getComponent<Rigidbody>()); },
+                  1, 1},
+        LeaveCase{"ZoneDeactivated", [](SceneObject&, SceneObject& z) { z.setActive(false); }, 0, 1},
+        LeaveCase{"ZoneDestroyed", [](SceneObject&, SceneObject& z) { destroy(z); }, 0, 1},
+        LeaveCase{"ZoneColliderDisabled",
+                  [](SceneObject&, SceneObject& z) { z.getComponent<BoxCollider>()->setEnabled(false); }, 1, 1}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerScene, DeactivationDeliversTheExitAtOnceAndReactivationEntersAgain) {
+  steps(25);
+  ball->getComponent<Rigidbody>()->setVelocity({0, 0, 0});
+  ball->setActive(false);
+  EXPECT_EQ(countOf(journal, "Zone: TriggerExit Ball"), 1);  // before any further step
+  ball->setActive(true);
+  steps(2);
+  EXPECT_EQ(countOf(journal, "Zone: TriggerEnter Ball"), 2);
+  EXPECT_EQ(countOf(journal, "Ball: TriggerEnter Zone"), 2);
+  EXPECT_EQ(countOf(journal, "Zone: TriggerExit Ball"), 1);
+}
+
+TEST_F(TriggerScene, ZoneSwitchingItsColliderOffInsideItsEnterStillPairsEveryCall) {
+  zoneProbe->whenTriggerEntered = [this](Collider&) { zone->getComponent<BoxCollider>()->setEnabled(false); };
+  steps(40);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Zone: TriggerEnter Ball", "Ball: TriggerEnter Zone",
+                                               "Zone: TriggerExit Ball", "Ball: TriggerExit Zone"}));
+}
+
+TEST(TriggerPhases, ScriptsOnTheBodysObjectHearItsChildColliders) {
+  testing::TestEngine engine;
+  SceneObject& zone = testing::objectAt("Zone", {0, 0, 0});
+  testing::addBox(zone, {2, 2, 2}, true);
+  SceneObject& boat = testing::objectAt("Boat", {-3, 0, 0});
+  testing::addBody(boat, false).setVelocity({5, 0, 0});
+  auto& boatProbe = boat.addComponent<ContactProbe>();
+  SceneObject& hull = testing::objectAt("Hull", {-3, 0, 0}, &boat);
+  testing::addSphere(hull, 0.5f);
+  auto& hullProbe = hull.addComponent<ContactProbe>();
+  testing::steps(engine, 20);
+  EXPECT_EQ(boatProbe.calls.front(), "TriggerEnter Zone");
+  EXPECT_EQ(hullProbe.calls.front(), "TriggerEnter Zone");
+  EXPECT_EQ(boatProbe.triggerEnter, 1);
+  EXPECT_EQ(hull.getComponent<SphereCollider>()->attachedRigidbody(), boat.getComponent<Rigidbody>());
+}
+
+TEST(TriggerPhases, KinematicBodyMovedByItsTransformIsSeenWhereItWasPut) {
+  testing::TestEngine engine;
+  SceneObject& zone = testing::objectAt("Zone", {0, 0, 0});
+  testing::addBox(zone, {2, 2, 2}, true);
+  auto& zoneProbe = zone.addComponent<ContactProbe>();
+  SceneObject& lift = testing::objectAt("Lift", {0, 10, 0});
+  testing::addBox(lift, {1, 1, 1});
+  testing::addBody(lift).isKinematic = true;
+  testing::steps(engine, 5);
+  EXPECT_EQ(zoneProbe.triggerEnter, 0);
+  lift.transform().setPosition({0, 0, 0});
+  testing::steps(engine, 1);
+  EXPECT_EQ(zoneProbe.calls, (std::vector<std::string>{"TriggerEnter Lift"}));
+  EXPECT_EQ(lift.transform().position(), (Vec3{0, 0, 0}));  // the transform stays the truth
+}
+
+TEST(TriggerPhases, TwoStaticCollidersNeverMeet) {
+  testing::TestEngine engine;
+  SceneObject& zone = testing::objectAt("Zone", {0, 0, 0});
+  testing::addBox(zone, {2, 2, 2}, true);
+  auto& probe = zone.addComponent<ContactProbe>();
+  SceneObject& rock = testing::objectAt("Rock", {0, 0, 0});
+  testing::addSphere(rock, 0.5f);
+  testing::steps(engine, 3);
+  rock.transform().setPosition({0.5f, 0, 0});
+  testing::steps(engine, 3);
+  EXPECT_TRUE(probe.calls.empty());
+}
+
+}  // namespace
+}  // namespace sea
