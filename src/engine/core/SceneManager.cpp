@@ -10,6 +10,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/RenderService.h"
 
 namespace sea {
 
@@ -133,6 +134,9 @@ bool SceneManager::activate(const SceneBlueprint& blueprint, SceneInfo info) {
   world.applyDestroys();
   world.clearScene();
   active_ = std::move(info);
+  // A scene starts from the default look; its settings assets and scripts
+  // change it from onCreate on.
+  engine_.render().resetSceneSettings();
   instantiate(blueprint, world);
   engine_.nav().sceneLoaded(world, blueprint.file);  // before the listeners, who may ask for paths
   auto listeners = listeners_;

@@ -44,7 +44,7 @@ void TimerQueue::release(int32_t s) {
 
 void TimerQueue::push(double due, int32_t slot) {
   heap_.push_back({due, order_++, slot, slots_[size_t(slot)].generation});
-  std::push_heap(heap_.begin(), heap_.end(), later);
+  std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 void TimerQueue::schedule(Script& script, std::string_view op, double delay, double rate) {
@@ -91,7 +91,7 @@ void TimerQueue::fireDue(double now) {
   static const std::vector<Value> noArgs;
   NoReferences noRefs;
   while (!heap_.empty() && heap_.front().due <= now + kDueTolerance) {
-    std::pop_heap(heap_.begin(), heap_.end(), later);
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
     Entry e = heap_.back();
     heap_.pop_back();
     Slot& slot = slots_[size_t(e.slot)];

@@ -43,9 +43,12 @@ class TimerQueue {
     int32_t slot;
     uint32_t generation;
   };
-  static bool later(const Entry& a, const Entry& b) {
-    return a.due > b.due || (a.due == b.due && a.order > b.order);
-  }
+  // Heap order: the earliest due time (then the first scheduled) on top.
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.due > b.due || (a.due == b.due && a.order > b.order);
+    }
+  };
   int32_t allocate();
   void release(int32_t slot);
   void push(double due, int32_t slot);

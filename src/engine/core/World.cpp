@@ -17,9 +17,7 @@ namespace sea {
 
 World::World(Engine& engine) : engine_(engine) {}
 
-World::~World() {
-  for (SceneObject* root : std::vector<SceneObject*>(roots_)) destroyNow(*root);
-}
+World::~World() { destroyNow(std::vector<SceneObject*>(roots_)); }
 
 void World::reportFault(const Component& c, const char* phase, const std::string& what) {
   engine_.log().write(LogLevel::Error, c.describe() + " " + phase + ": " + what);
@@ -210,18 +208,22 @@ void World::applyDestroys() {
     }
     auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();
-    for (SceneObject* obj : objects) {
-      bool stillThere = std::any_of(objects_.begin(), objects_.end(),
-                                    [obj](const std::unique_ptr<SceneObject>& p) { return p.get() == obj; });
-      if (stillThere) destroyNow(*obj);
-    }
+    destroyNow(objects);
   }
 }
 
-void World::destroyNow(SceneObject& obj) {
-  std::vector<SceneObject*> subtree;
-  obj.collect(subtree, true);
-  for (SceneObject* o : subtree) {
+void World::destroyNow(const std::vector<SceneObject*>& tops) {
+  // Every object of every subtree once, each subtree parents first.
+  std::unordered_set<const SceneObject*> gone;
+  std::vector<SceneObject*> detached, all;
+  for (SceneObject* top : tops) {
+    if (gone.count(top)) continue;
+    size_t first = all.size();
+    top->collect(all, true);
+    for (size_t i = first; i < all.size(); ++i) gone.insert(all[i]);
+    detached.push_back(top);
+  }
+  for (SceneObject* o : all) {
     o->destroying_ = true;
     for (auto& c : o->components_) {
       c->destroying_ = true;
@@ -229,7 +231,7 @@ void World::destroyNow(SceneObject& obj) {
     }
   }
   // Children first, as they were made after their parents.
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
     for (auto& c : (*it)->components_) {
       if (c->live_) stopBeingLive(*c);
       if (c->created_) guard(*c, "onDestroy", [&] { c->onDestroy(); });
@@ -240,17 +242,14 @@ void World::destroyNow(SceneObject& obj) {
       }
     }
   }
-  if (SceneObject* parent = obj.parent()) {
-    std::erase(parent->transform_.children_, &obj);
-  } else {
-    removeRoot(&obj);
-  }
-  std::unordered_set<const SceneObject*> gone(subtree.begin(), subtree.end());
+  for (SceneObject* top : detached)
+    if (SceneObject* parent = top->parent(); parent && !gone.count(parent)) std::erase(parent->transform_.children_, top);
   auto onGone = [&](const Component* c) { return gone.count(&c->object()) > 0; };
+  std::erase_if(roots_, [&](const SceneObject* o) { return gone.count(o) > 0; });
   std::erase_if(scripts_, onGone);
   std::erase_if(unstarted_, onGone);
   std::erase_if(doomedComponents_, onGone);
-  std::erase_if(doomedObjects_, [&](const SceneObject* o) { return o != &obj && gone.count(o); });
+  std::erase_if(doomedObjects_, [&](const SceneObject* o) { return gone.count(o) > 0; });
   std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& p) { return gone.count(p.get()) > 0; });
 }
 
@@ -258,10 +257,7 @@ void World::clearScene() {
   std::vector<SceneObject*> doomed;
   for (SceneObject* r : roots_)
     if (!r->kept_) doomed.push_back(r);
-  for (SceneObject* r : doomed) destroyNow(*r);
-  std::erase_if(doomedObjects_, [this](SceneObject* o) {
-    return std::none_of(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
-  });
+  destroyNow(doomed);
 }
 
 // ---- look-up ----

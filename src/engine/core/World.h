@@ -79,7 +79,8 @@ class World {
   void updateCallable(Component& c);
   void becomeLive(Component& c);
   void stopBeingLive(Component& c);
-  void destroyNow(SceneObject& obj);
+  // Destroys these objects with their subtrees at once.
+  void destroyNow(const std::vector<SceneObject*>& tops);
   void removeRoot(SceneObject* obj);
   template <class F> void forEachCallable(const char* phase, F&& call);
 

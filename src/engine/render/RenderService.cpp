@@ -8,14 +8,11 @@
 namespace sea {
 
 RenderService::RenderService(Engine& engine)
-    : textures_(engine.config().contentDir, engine.log()), materials_(textures_) {
-  engine.scenes().addLoadedListener([this](const SceneInfo&) { applySceneSettings(); });
-}
+    : textures_(engine.config().contentDir, engine.log()), materials_(textures_) {}
 
-void RenderService::applySceneSettings() {
+void RenderService::resetSceneSettings() {
   look_ = RenderLook{};
   sun_ = nullptr;
-  for (RenderSettingsAsset* asset : findAll<RenderSettingsAsset>()) asset->apply();
 }
 
 void RenderService::setScreenSize(Vec2 pixels) {

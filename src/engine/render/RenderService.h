@@ -20,8 +20,8 @@ class RenderService {
 
   RenderLook& look() { return look_; }
   Ref<Light>& sun() { return sun_; }
-  // The defaults, then the loaded scene's RenderSettingsAsset components.
-  void applySceneSettings();
+  // Back to the default look, as a scene starts loading.
+  void resetSceneSettings();
 
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
