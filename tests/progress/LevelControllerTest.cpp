@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "platform/script.h"
 #include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "progress/GameManager.h"
 #include "progress/ProgressKeys.h"
 #include "progress/TimeManager.h"
@@ -193,6 +194,17 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
     engine->frame();
     EXPECT_EQ(activeScene().name, scene);
   }
+}
+
+TEST_F(LevelController, ClicksOnTheScreenReachThePanelButtons) {
+  open(0);
+  // 1280×720: the start button sits at the bottom middle of the centred panel.
+  EXPECT_EQ(ui::hitTest({640, 215}), findPath("/Canvas/ObjectivePanel/StartButton")->getComponent<Button>());
+  EXPECT_TRUE(ui::clickAt({640, 215}));
+  EXPECT_FALSE(active("/Canvas/ObjectivePanel"));
+  EXPECT_TRUE(ui::clickAt({1190, 670}));  // the pause button, top right
+  EXPECT_TRUE(active("/Canvas/PausePanel"));
+  EXPECT_FALSE(ui::clickAt({20, 20}));  // nothing there
 }
 
 TEST(ClockText, IsHoursMinutesAndTruncatedSeconds) {
