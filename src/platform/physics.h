@@ -4,9 +4,10 @@
 //
 // Bodies and colliders. A Rigidbody moves its object; every collider on that
 // object or below it (down to the next Rigidbody) is part of the body. A
-// collider with no Rigidbody above it is static: it stays where its
+// collider with no enabled Rigidbody above it is static: it stays where its
 // transform puts it, and moving the transform moves it. A CharacterController
-// is its own upright capsule, moved only by `move`.
+// is its own upright capsule, moved only by `move`. A body's centre of mass
+// is its object's origin.
 //
 // Each physics step (0.02 s of game time, see platform/scene.h):
 //   1. objects whose transform was moved by a script since the last step are

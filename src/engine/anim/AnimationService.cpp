@@ -127,12 +127,25 @@ void AnimationService::compact() {
   vacant_ = 0;
 }
 
+// While one animator is evaluated, the ones after it are fetched into the
+// cache in stages: four ahead the Animator, three ahead its live state, two
+// ahead that state's buffers, the next one its bones.
+void AnimationService::prefetchAhead(size_t i, size_t count) const {
+  auto runtimeAt = [&](size_t k) -> const AnimatorRuntime* {
+    return k < count && animators_[k] ? animators_[k]->runtime_.get() : nullptr;
+  };
+  if (i + 4 < count) __builtin_prefetch(animators_[i + 4]);
+  if (const AnimatorRuntime* r = runtimeAt(i + 3)) r->prefetchObject();
+  if (const AnimatorRuntime* r = runtimeAt(i + 2)) r->prefetchBuffers();
+  if (const AnimatorRuntime* r = runtimeAt(i + 1)) r->prefetchBones();
+}
+
 void AnimationService::evaluate(float deltaTime) {
   compact();
   const size_t count = animators_.size();
   for (size_t i = 0; i < count; ++i) {
     Animator* a = animators_[i];
-    if (i + 1 < count && animators_[i + 1] && animators_[i + 1]->runtime_) animators_[i + 1]->runtime_->prefetch();
+    prefetchAhead(i, count);
     if (!a || !a->controller.data) continue;
     AnimatorRuntime& runtime = a->runtime();
     due_.clear();

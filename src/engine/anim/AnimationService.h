@@ -54,6 +54,7 @@ class AnimationService {
  private:
   std::filesystem::path contentFile(const char* folder, std::string_view name) const;
   void compact();
+  void prefetchAhead(size_t i, size_t count) const;
 
   Engine& engine_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;

@@ -307,16 +307,27 @@ void AnimatorRuntime::moveRoot(const RootDelta& delta) {
 
 // ---- bones ----
 
+namespace {
+void prefetchBytes(const void* start, size_t bytes) {
+  const char* p = static_cast<const char*>(start);
+  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
 template <class T>
-void prefetchRange(const std::vector<T>& v) {
-  const char* p = reinterpret_cast<const char*>(v.data());
-  for (size_t offset = 0; offset < v.size() * sizeof(T); offset += 64) __builtin_prefetch(p + offset);
+void prefetchBytes(const std::vector<T>& v) {
+  prefetchBytes(v.data(), v.size() * sizeof(T));
+}
+}  // namespace
+
+void AnimatorRuntime::prefetchObject() const { prefetchBytes(this, sizeof(*this)); }
+
+void AnimatorRuntime::prefetchBuffers() const {
+  prefetchBytes(params_);
+  prefetchBytes(layers_);
+  prefetchBytes(bones_);
+  prefetchBytes(rest_);
 }
 
-void AnimatorRuntime::prefetch() const {
-  prefetchRange(params_);
-  prefetchRange(layers_);
-  prefetchRange(rest_);
+void AnimatorRuntime::prefetchBones() const {
   for (const BoundBone& b : bones_)
     if (b.transform) __builtin_prefetch(b.transform, 1);
 }

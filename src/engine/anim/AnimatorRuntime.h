@@ -73,9 +73,12 @@ class AnimatorRuntime {
   // came due in `events`, for the caller to send once this returns.
   void update(float deltaTime, bool applyRootMotion, std::vector<const ClipEvent*>& events);
 
-  // Asks the memory system for what the next update reads and writes, so
-  // that it arrives while the animator before this one is evaluated.
-  void prefetch() const;
+  // Ask the memory system for what an update reads and writes, ahead of
+  // time, in three stages that each need the one before in the cache: this
+  // object, then its buffers, then the bones' transforms.
+  void prefetchObject() const;
+  void prefetchBuffers() const;
+  void prefetchBones() const;
 
   void bind();
   // Puts the bones back into their rest pose.

@@ -14,7 +14,7 @@ Vec4 mul(Vec4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
 float dot4(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
 Vec4 normalizedQuat(Vec4 v) {
-  Quat q = toQuat(v).normalized();
+  const Quat q = unitQuat(v);
   return {q.x, q.y, q.z, q.w};
 }
 

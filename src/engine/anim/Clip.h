@@ -4,6 +4,7 @@
 // once built and shared between controllers.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,15 @@ struct Clip {
 
 inline Vec3 toVec3(Vec4 v) { return {v.x, v.y, v.z}; }
 inline Quat toQuat(Vec4 v) { return {v.x, v.y, v.z, v.w}; }
+// The unit quaternion in the direction of four summed or interpolated
+// components (identity for a zero sum); inline, as the pose mixer makes
+// several per bone and layer.
+inline Quat unitQuat(Vec4 v) {
+  const float lengthSquared = v.x * v.x + v.y * v.y + v.z * v.z + v.w * v.w;
+  if (lengthSquared < 1e-24f) return Quat::identity();
+  const float inverse = 1.0f / std::sqrt(lengthSquared);
+  return {v.x * inverse, v.y * inverse, v.z * inverse, v.w * inverse};
+}
 
 // Builds a clip key by key: the parser and the procedural generators both
 // go through it, so every clip is finished the same way.

@@ -21,7 +21,7 @@ Vec4 aligned(Vec4 q, Quat reference) { return dot4(q, reference) < 0 ? Vec4{-q.x
 
 Quat nlerp(Quat a, Quat b, float t) {
   if (dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-  return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.normalized();
+  return unitQuat({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void PoseMixer::endLayer(float weight) {
       if (s.rotationWeight > 0) {
         Vec4 sum = s.rotation;
         sum.w += 1 - std::min(s.rotationWeight, 1.0f);
-        const Quat full = toQuat(sum).normalized();
+        const Quat full = unitQuat(sum);
         p.rotation = p.rotation * (weight >= 1 ? full : nlerp(Quat::identity(), full, weight));
       }
       continue;
@@ -94,7 +94,7 @@ void PoseMixer::endLayer(float weight) {
     if (s.rotationWeight > 0) {
       Vec4 sum = s.rotation;
       addScaled(sum, {p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w}, 1 - std::min(s.rotationWeight, 1.0f));
-      const Quat value = toQuat(sum).normalized();
+      const Quat value = unitQuat(sum);
       p.rotation = weight >= 1 ? value : nlerp(p.rotation, value, weight);
     }
   }

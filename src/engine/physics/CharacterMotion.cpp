@@ -35,6 +35,7 @@ class Mover {
         cosSlope_(std::cos(clamp(cc.slopeLimit, 0.0f, 90.0f) * kDeg2Rad)) {
     filter_.triggers = false;
     filter_.ignore = &self;
+    filter_.ignoreTree = &cc.object();  // what the character carries does not stop it
     filter_.collidesWithLayer = cc.object().layer();
   }
 

@@ -74,8 +74,17 @@ World::Contact collisionPhase(int phase) {
 }  // namespace
 
 void ContactTracker::record(btDispatcher& dispatcher) {
+  ++records_;
   collect(dispatcher);
   merge();
+}
+
+bool ContactTracker::heard(ColliderEntry& c) {
+  if (c.heardAt != records_) {
+    c.heardAt = records_;
+    c.heard = hasListener(world_, c);
+  }
+  return c.heard;
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher) {
@@ -104,9 +113,10 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
       if (fresh_.empty() || fresh_.back().key != key) {
         Pair pair{key, swapped ? c1 : c0, swapped ? c0 : c1};
         pair.firstPoint = uint32_t(scratchPoints_.size());
+        pair.order = uint32_t(fresh_.size());
         if (!trigger) {
-          pair.listenA = hasListener(world_, *pair.a);
-          pair.listenB = hasListener(world_, *pair.b);
+          pair.listenA = heard(*pair.a);
+          pair.listenB = heard(*pair.b);
           pair.withPoints = pair.listenA || pair.listenB;
         }
         fresh_.push_back(pair);
@@ -122,7 +132,8 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
     }
   }
   // One entry per pair, in key order, with its points side by side.
-  std::stable_sort(fresh_.begin(), fresh_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  std::sort(fresh_.begin(), fresh_.end(),
+            [](const Pair& x, const Pair& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
   points_.clear();
   size_t out = 0;
   for (size_t i = 0; i < fresh_.size();) {
@@ -141,17 +152,26 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
 
 void ContactTracker::merge() {
   events_.clear();
+  // A collision nobody hears needs no call: it only has to count as entered.
+  auto addEvent = [this](size_t j, Phase phase) {
+    Pair& p = fresh_[j];
+    if (!p.key.trigger && !p.withPoints) {
+      p.entered = true;
+      return;
+    }
+    events_.push_back({p, phase, j});
+  };
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < fresh_.size()) {
     if (j == fresh_.size() || (i < pairs_.size() && pairs_[i].key < fresh_[j].key)) {
       if (pairs_[i].entered && !pairs_[i].gone) events_.push_back({pairs_[i], Phase::Exit});
       ++i;
     } else if (i == pairs_.size() || fresh_[j].key < pairs_[i].key) {
-      events_.push_back({fresh_[j], Phase::Enter, j});
+      addEvent(j, Phase::Enter);
       ++j;
     } else {
       fresh_[j].entered = pairs_[i].entered;
-      events_.push_back({fresh_[j], fresh_[j].entered ? Phase::Stay : Phase::Enter, j});
+      addEvent(j, fresh_[j].entered ? Phase::Stay : Phase::Enter);
       ++i;
       ++j;
     }
@@ -192,8 +212,7 @@ void ContactTracker::deliverSide(const Pair& p, bool sideA, Phase phase) {
     return;
   }
   // Who listens was settled when the step's pairs were read; an Exit may come later.
-  const bool listens = phase == Phase::Exit ? hasListener(world_, self) : (sideA ? p.listenA : p.listenB);
-  if (!listens) return;
+  if (!(phase == Phase::Exit ? hasListener(world_, self) : (sideA ? p.listenA : p.listenB))) return;
   Collision c;
   c.collider = other.component;
   c.rigidbody = other.body ? other.body->component : nullptr;

@@ -28,7 +28,6 @@ class ContactTracker {
   // True while contact calls are running: entries that leave must stay
   // allocated until it turns false.
   bool busy() const { return depth_ > 0; }
-  size_t pairCount() const { return pairs_.size(); }
 
  private:
   enum class Phase { Enter, Stay, Exit };
@@ -46,6 +45,7 @@ class ContactTracker {
     bool withPoints = false;     // listenA or listenB: its points are kept
     bool gone = false;           // ended by a collider leaving during delivery
     uint32_t firstPoint = 0, pointCount = 0;  // in points_, for collision pairs with listeners
+    uint32_t order = 0;          // when it was read, to sort equal keys the same way every run
   };
   struct Event {
     Pair pair;
@@ -65,6 +65,7 @@ class ContactTracker {
   void deliverEvent(const Event& e);
   void deliverSide(const Pair& p, bool sideA, Phase phase);
   void flushExits();
+  bool heard(ColliderEntry& c);
 
   World& world_;
   std::vector<Pair> pairs_;   // pairs touching after the last record, sorted by key
@@ -74,6 +75,7 @@ class ContactTracker {
   std::vector<Event> events_;
   std::vector<Pair> leaving_;  // ended by colliders leaving during delivery
   int depth_ = 0;
+  uint64_t records_ = 0;
 };
 
 }  // namespace sea

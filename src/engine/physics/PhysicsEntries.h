@@ -81,6 +81,9 @@ struct ColliderEntry : Actor {
   Pose builtLocal;            // Solid: pose in the body's frame
   bool hasShape = false;      // false when the shape could not be built (logged)
   bool removed = false;       // left the world while contacts were being delivered
+  // Whether scripts hear this collider's collisions, as found by the contact record numbered `heardAt`.
+  uint64_t heardAt = 0;
+  bool heard = false;
 };
 
 inline Actor* actorOf(const btCollisionObject* o) { return static_cast<Actor*>(o->getUserPointer()); }

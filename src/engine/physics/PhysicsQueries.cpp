@@ -25,8 +25,15 @@ int collisionLayer(const ColliderEntry& c) {
   return c.placement == ColliderEntry::Placement::Solid && c.body ? c.body->layer : c.layer;
 }
 
+bool under(const SceneObject& obj, const SceneObject& root) {
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
 bool accepts(const PhysicsWorld& w, const QueryFilter& f, const ColliderEntry& c) {
   if (f.ignore == &c || (c.trigger && !f.triggers)) return false;
+  if (f.ignoreTree && under(c.component->object(), *f.ignoreTree)) return false;
   if (f.collidesWithLayer >= 0) return !w.ignoresLayers(f.collidesWithLayer, collisionLayer(c));
   return (f.layerMask >> c.layer) & 1u;
 }

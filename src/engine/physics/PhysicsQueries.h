@@ -12,7 +12,8 @@ namespace sea {
 struct QueryFilter {
   uint32_t layerMask = kAllLayers;
   bool triggers = true;
-  const Actor* ignore = nullptr;  // left out (a character's own capsule)
+  const Actor* ignore = nullptr;              // left out (a character's own capsule)
+  const SceneObject* ignoreTree = nullptr;    // colliders on it and below it are left out
   // 0 … 31: what collides with this layer, by the collision matrix, instead of the mask.
   int collidesWithLayer = -1;
 };

@@ -24,6 +24,14 @@ class StrokeCounter : public Script {
 };
 SEA_REGISTER(StrokeCounter);
 
+// Switches its animator to another controller from inside an event.
+class ControllerSwitcher : public Script {
+ public:
+  void Tick(int) { getComponent<Animator>()->setController("loops"); }
+  static void describe(TypeInfo<ControllerSwitcher>& t) { t.op("Tick", &ControllerSwitcher::Tick); }
+};
+SEA_REGISTER(ControllerSwitcher);
+
 class Events : public testing::AnimTest {
  protected:
   Animator& a = animated("events");
@@ -75,6 +83,15 @@ TEST_F(Events, AnEventNoScriptTakesIsLoggedOnce) {
   for (const LogLine& l : engine->log().all()) lines += l.text.find("'Nobody' has no receiver") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(counter.done, 2);
+}
+
+TEST_F(Events, AnEventMaySwitchTheController) {
+  a.object().addComponent<ControllerSwitcher>();
+  run(0.6);  // the first frame's Tick switches; the frame's other events still arrive
+  EXPECT_EQ(a.controller.name, "loops");
+  EXPECT_EQ(counter.ticks.size(), 1u);
+  EXPECT_EQ(counter.strokes, 0);
+  EXPECT_TRUE(a.getCurrentAnimatorStateInfo(0).isName("Base.Spin"));
 }
 
 }  // namespace

@@ -62,5 +62,18 @@ TEST_F(FrameOrder, AClonedAnimatorPlaysOnItsOwn) {
   testing::expectNear(copy.findChild("Bone")->transform().localPosition(), {0.25f, 0, 0});
 }
 
+TEST_F(FrameOrder, ADestroyedBoneIsLeftOutUntilTheAnimatorRebinds) {
+  Animator& a = animated("loops");
+  run(0.1);
+  destroy(*a.object().findChild("Bone"));
+  run(0.2);
+  SceneObject& fresh = createObject("Bone", &a.object());
+  run(0.1);
+  EXPECT_EQ(fresh.transform().localPosition(), Vec3::zero());
+  a.rebind();
+  run(0.1);
+  EXPECT_GT(fresh.transform().localPosition().x, 0);
+}
+
 }  // namespace
 }  // namespace sea

@@ -99,6 +99,23 @@ TEST_F(StateInfo, ALoopingClipStartsOverEachLoop) {
   testing::expectNear(bone(once), {0, 0, 1});  // held at its end
 }
 
+TEST_F(StateInfo, TheDriverSeesEachLayersState) {
+  Animator& a = animated("sword");
+  a.setBool("Sword", true);
+  a.setLayerWeight(1, 0.25f);
+  engine->frame();
+  Value seen;
+  a.inspect(seen);
+  const Value* animator = seen.find("animator");
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(*animator->find("controller"), Value("sword"));
+  const Value::List& layers = animator->find("layers")->asList();
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(*layers[0].find("state"), Value("Stand.Combat.Slash"));
+  EXPECT_EQ(*layers[1].find("name"), Value("Crouch"));
+  EXPECT_DOUBLE_EQ(layers[1].find("weight")->asNumber(), 0.25);
+}
+
 TEST_F(StateInfo, ScaledTimeDrivesAnimation) {
   Animator& a = animated("loops");
   Time::setTimeScale(0.5f);
