@@ -49,6 +49,8 @@ constexpr Pair kPairs[] = {
     {"host message through the queue", "BM_HostMessage_Queued", "BM_HostMessage_Direct", "direct delivery", 0,
      Measure::Cpu},
     {"particles, 10,000 live", "BM_Particles_Simulate10k", "BM_HandLoop_Particles10k", "hand loop", 2, Measure::Cpu},
+    {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
+     11, Measure::Cpu},
 };
 
 struct Sample {
