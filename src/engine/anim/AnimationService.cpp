@@ -153,8 +153,7 @@ void AnimationService::evaluate(float deltaTime) {
     if (due_.empty()) continue;
     // The handlers may switch the controller; this keeps the events' clips alive.
     std::shared_ptr<const AnimatorController> keep = runtime.sharedController();
-    const std::vector<const ClipEvent*> due = due_;
-    for (const ClipEvent* e : due)
+    for (const ClipEvent* e : due_)
       if (!a->object().sendMessage(e->function, e->arg) && a->controller.data)
         a->runtime().warnOnce("event:" + e->function, "animation event '" + e->function + "' has no receiver");
   }

@@ -1,7 +1,8 @@
-// The per-frame update of one animator: for each layer the states advance,
-// the events and root motion of that advance are taken, then transitions
-// are tested (and triggers consumed); after that the pose is mixed layer by
-// layer and written to the bones, and root motion moves the object.
+// The per-frame update of one animator: layer by layer, the states
+// advance, the events and root motion of that advance are noted, the
+// transitions are tested (triggers consumed) and the layer's pose is laid
+// over the layers before it; then the bones are written and root motion
+// moves the object.
 #include "engine/anim/AnimatorRuntime.h"
 
 #include <algorithm>
@@ -53,17 +54,15 @@ void AnimatorRuntime::warnOnce(const std::string& key, const std::string& text) 
 
 ParamValue* AnimatorRuntime::parameter(std::string_view name, ParamType kind) {
   const int index = controller_->parameter(name);
+  if (index >= 0 && controller_->parameters[size_t(index)].type == kind) return &params_[size_t(index)];
   const std::string key = "parameter:" + std::string(name);
   if (index < 0) {
     warnOnce(key, "controller '" + controller_->name + "' has no parameter '" + std::string(name) + "'");
-    return nullptr;
+  } else {
+    warnOnce(key, "parameter '" + std::string(name) + "' is " +
+                      paramTypeName(controller_->parameters[size_t(index)].type) + ", not " + paramTypeName(kind));
   }
-  const ParamType actual = controller_->parameters[size_t(index)].type;
-  if (actual != kind) {
-    warnOnce(key, "parameter '" + std::string(name) + "' is " + paramTypeName(actual) + ", not " + paramTypeName(kind));
-    return nullptr;
-  }
-  return &params_[size_t(index)];
+  return nullptr;
 }
 
 bool AnimatorRuntime::checkLayer(int layer, const char* what) {
@@ -327,9 +326,14 @@ void AnimatorRuntime::prefetchBuffers() const {
   prefetchBytes(rest_);
 }
 
+// A prefetch never faults, so the addresses of bones that are gone do no harm.
 void AnimatorRuntime::prefetchBones() const {
-  for (const BoundBone& b : bones_)
-    if (b.transform) __builtin_prefetch(b.transform, 1);
+  for (const BoundBone& b : bones_) {
+    if (!b.transform) continue;
+    __builtin_prefetch(b.transform, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(b.transform) + sizeof(Transform) - 1, 1);
+    __builtin_prefetch(b.token);
+  }
 }
 
 void AnimatorRuntime::bind() {
@@ -339,7 +343,7 @@ void AnimatorRuntime::bind() {
   for (size_t b = 0; b < paths.size(); ++b) {
     Transform* t = b == size_t(kRootBone) ? &owner_.transform() : owner_.transform().find(paths[b]);
     if (!t) continue;
-    bones_[b] = {t, t->lifeToken()};
+    bones_[b] = {t, t->lifeToken(), t->lifeToken().lock().get()};
     rest_[b] = {t->localPosition(), t->localRotation(), t->localScale()};
   }
   bound_ = true;

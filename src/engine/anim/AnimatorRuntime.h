@@ -89,6 +89,7 @@ class AnimatorRuntime {
   struct BoundBone {
     Transform* transform = nullptr;
     LifeToken alive;
+    const void* token = nullptr;  // where `alive` is counted: only ever prefetched
   };
 
   // Clips of a state's motion with their weights (sum: `weight`).

@@ -1,5 +1,6 @@
 // Bullet shapes for the game's colliders: boxes, spheres, capsules along one
-// axis, convex hulls and triangle meshes, each scaled by its object's scale.
+// axis, convex hulls and triangle meshes, each scaled by its object's scale;
+// and the poses they sit at, in the world or in their body.
 #include "engine/physics/ColliderShapes.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
@@ -100,6 +101,27 @@ btCollisionShape* buildTriangles(const ColliderShape& s, Vec3 k, ShapeStore& sto
 }  // namespace
 
 Vec3 scaledCenter(const ColliderShape& s, Vec3 k) { return scale(s.center, k); }
+
+Pose poseInBody(const SceneObject& obj, const SceneObject& body, Vec3 center) {
+  const Vec3 bodyScale = body.transform().lossyScale();
+  if (&obj == &body) return {scale(bodyScale, center), Quat::identity()};
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* o = &obj; o && o != &body; o = o->parent()) chain.push_back(o);
+  Mat4 m;
+  Quat r;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Transform& t = (*it)->transform();
+    m = m * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    r = r * t.localRotation();
+  }
+  return {scale(bodyScale, m.transformPoint(center)), r.normalized()};
+}
+
+Pose soloPose(const Collider& c, const ColliderShape& shape, Vec3 objectScale) {
+  const Transform& t = c.transform();
+  const Quat r = t.rotation();
+  return {t.position() + r * scaledCenter(shape, objectScale), r};
+}
 
 btCollisionShape* buildShape(const ColliderShape& s, Vec3 k, bool asConvex, ShapeStore& store, std::string& error) {
   if (!finite(s.center) || !finite(s.size) || !std::isfinite(s.radius) || !std::isfinite(s.height) || !finite(k)) {

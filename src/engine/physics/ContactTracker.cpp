@@ -62,16 +62,17 @@ Vec3 velocityOf(const ColliderEntry& c) {
   return {};
 }
 
-World::Contact triggerPhase(int phase) {
-  return phase == 0 ? World::Contact::TriggerEnter
-                    : (phase == 1 ? World::Contact::TriggerStay : World::Contact::TriggerExit);
-}
-World::Contact collisionPhase(int phase) {
-  return phase == 0 ? World::Contact::CollisionEnter
-                    : (phase == 1 ? World::Contact::CollisionStay : World::Contact::CollisionExit);
-}
-
 }  // namespace
+
+World::Contact ContactTracker::contactOf(Phase phase, bool trigger) {
+  using C = World::Contact;
+  switch (phase) {
+    case Phase::Enter: return trigger ? C::TriggerEnter : C::CollisionEnter;
+    case Phase::Stay: return trigger ? C::TriggerStay : C::CollisionStay;
+    case Phase::Exit: break;
+  }
+  return trigger ? C::TriggerExit : C::CollisionExit;
+}
 
 void ContactTracker::record(btDispatcher& dispatcher) {
   ++records_;
@@ -208,7 +209,7 @@ void ContactTracker::deliverSide(const Pair& p, bool sideA, Phase phase) {
   const auto targets = targetsOf(self);
   if (p.key.trigger) {
     for (SceneObject* t : targets)
-      if (takesCalls(t)) world_.dispatchTrigger(*t, triggerPhase(int(phase)), *other.component);
+      if (takesCalls(t)) world_.dispatchTrigger(*t, contactOf(phase, true), *other.component);
     return;
   }
   // Who listens was settled when the step's pairs were read; an Exit may come later.
@@ -227,7 +228,7 @@ void ContactTracker::deliverSide(const Pair& p, bool sideA, Phase phase) {
     }
   }
   for (SceneObject* t : targets)
-    if (takesCalls(t)) world_.dispatchCollision(*t, collisionPhase(int(phase)), c);
+    if (takesCalls(t)) world_.dispatchCollision(*t, contactOf(phase, false), c);
 }
 
 void ContactTracker::flushExits() {

@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsEntries.h"
 
 namespace sea {
-
-class World;
 
 class ContactTracker {
  public:
@@ -66,6 +65,7 @@ class ContactTracker {
   void deliverSide(const Pair& p, bool sideA, Phase phase);
   void flushExits();
   bool heard(ColliderEntry& c);
+  static World::Contact contactOf(Phase phase, bool trigger);
 
   World& world_;
   std::vector<Pair> pairs_;   // pairs touching after the last record, sorted by key

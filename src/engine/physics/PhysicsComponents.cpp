@@ -1,5 +1,6 @@
 // The built-in physics kinds: their registered fields, their lifecycle in
 // the physics service, and what Rigidbody and the colliders do for scripts.
+#include <algorithm>
 #include <array>
 #include <string_view>
 

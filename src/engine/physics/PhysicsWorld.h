@@ -51,9 +51,6 @@ class PhysicsWorld {
   bool setIgnoreLayers(int a, int b, bool ignore);
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
-  Log& log();
-  // Wakes the dynamic bodies whose bounds overlap the box.
-  void wakeBodiesIn(const btVector3& min, const btVector3& max);
   // The pose of a character controller's capsule when its object is where it is now.
   static Pose characterPose(const CharacterController& cc);
   // Puts a collider's own collision object at `pose` (and records it there).
@@ -79,6 +76,13 @@ class PhysicsWorld {
   void applyRequests(BodyEntry& b, float dt);
   void writeBack();
   void retire(std::unique_ptr<Actor> a);
+  // Wakes the dynamic bodies whose bounds overlap the box.
+  void wakeBodiesIn(const btVector3& min, const btVector3& max);
+  // A static collider that came or moved is awake for one step, so that what
+  // it now touches is found, and wakes the bodies around it; then it sleeps
+  // like the rest of the scenery.
+  void wakeStatic(ColliderEntry& c);
+  Log& log();
 
   Engine& engine_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

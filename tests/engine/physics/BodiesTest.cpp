@@ -60,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, 10.0f}),
                          [](const ::testing::TestParamInfo<ForceCase>& info) { return std::string(info.param.name); });
 
+TEST(Bodies, GravityIsTheWorldsAndABodyMayOptOut) {
+  testing::TestEngine engine;
+  EXPECT_EQ(Physics::gravity(), (Vec3{0, -9.81f, 0}));
+  SceneObject& falling = testing::objectAt("Falling", {0, 10, 0});
+  Rigidbody& body = testing::addBody(falling);
+  SceneObject& floating = testing::objectAt("Floating", {5, 10, 0});
+  testing::addBody(floating, false);
+  Physics::setGravity({2, 0, 0});
+  testing::steps(engine, 50);
+  EXPECT_NEAR(body.velocity().x, 2, 1e-4);
+  EXPECT_NEAR(falling.transform().position().y, 10, 1e-5);
+  EXPECT_EQ(floating.transform().position(), (Vec3{5, 10, 0}));
+}
+
 TEST(Bodies, DragSlowsByItsShareOfEachStep) {
   testing::TestEngine engine;
   SceneObject& crate = testing::objectAt("Crate", {0, 0, 0});

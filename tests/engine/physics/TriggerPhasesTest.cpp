@@ -116,6 +116,51 @@ TEST_F(TriggerScene, ZoneSwitchingItsColliderOffInsideItsEnterStillPairsEveryCal
                                                "Zone: TriggerExit Ball", "Ball: TriggerExit Zone"}));
 }
 
+TEST(TriggerPhases, AColliderSwitchedOffBeforeItsEnterIsDeliveredGetsNoCallsAtAll) {
+  testing::TestEngine engine;
+  std::vector<std::string> journal;
+  SceneObject& zone = testing::objectAt("Zone", {0, 0, 0});
+  testing::addBox(zone, {2, 2, 2}, true);
+  auto& zoneProbe = zone.addComponent<ContactProbe>();
+  zoneProbe.journal = &journal;
+  std::vector<SceneObject*> balls;
+  for (auto [name, z] : {std::pair{"First", -0.6f}, std::pair{"Second", 0.6f}}) {
+    SceneObject& ball = testing::objectAt(name, {-3, 0, z});
+    testing::addSphere(ball, 0.5f);
+    testing::addBody(ball, false).setVelocity({5, 0, 0});
+    ball.addComponent<ContactProbe>().journal = &journal;
+    balls.push_back(&ball);
+  }
+  // Both arrive in the same step; the first one's Enter switches the second off.
+  zoneProbe.whenTriggerEntered = [&](Collider& other) {
+    if (&other.object() == balls[0]) balls[1]->setActive(false);
+  };
+  testing::steps(engine, 20);
+  EXPECT_EQ(countOf(journal, "Zone: TriggerEnter First"), 1);
+  EXPECT_EQ(countOf(journal, "First: TriggerEnter Zone"), 1);
+  for (const std::string& call : journal) EXPECT_EQ(call.find("Second"), std::string::npos) << call;
+}
+
+TEST(TriggerPhases, ATriggerRidingOnABodyTravelsWithIt) {
+  testing::TestEngine engine;
+  SceneObject& buoy = testing::objectAt("Buoy", {0, 0, 0});
+  testing::addBox(buoy, {1, 1, 1});
+  auto& buoyProbe = buoy.addComponent<ContactProbe>();
+  SceneObject& boat = testing::objectAt("Boat", {-4, 0, 0});
+  testing::addBody(boat, false).setVelocity({5, 0, 0});
+  auto& boatProbe = boat.addComponent<ContactProbe>();
+  SceneObject& sensor = testing::objectAt("Sensor", {-4, 3, 0}, &boat);
+  testing::addSphere(sensor, 3.2f, true);  // reaches down to the buoy's top
+  testing::steps(engine, 10);
+  EXPECT_EQ(buoyProbe.triggerEnter, 0);
+  testing::steps(engine, 60);  // the boat passes over the buoy and on to x = 3
+  ASSERT_FALSE(buoyProbe.calls.empty());
+  EXPECT_EQ(buoyProbe.calls.front(), "TriggerEnter Sensor");
+  EXPECT_EQ(boatProbe.calls.front(), "TriggerEnter Buoy");
+  EXPECT_EQ(buoyProbe.triggerExit, 1);
+  EXPECT_NEAR(sensor.transform().position().x, boat.transform().position().x, 1e-5);
+}
+
 TEST(TriggerPhases, ScriptsOnTheBodysObjectHearItsChildColliders) {
   testing::TestEngine engine;
   SceneObject& zone = testing::objectAt("Zone", {0, 0, 0});
