@@ -226,6 +226,13 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
 }
 
 void SceneManager::advanceBackgroundLoads() {
+  // A held load that nobody holds any more can never be let in; drop it so
+  // the loads behind it can go on.
+  std::erase_if(pending_, [this](const std::shared_ptr<PendingLoad>& load) {
+    bool orphaned = load.use_count() == 1 && !load->allowActivation();
+    if (orphaned) engine_.log().write(LogLevel::Warning, "dropped a held scene load of " + load->info().name + " that nobody holds");
+    return orphaned;
+  });
   // Loads run one after another, in the order they were asked for.
   if (pending_.empty()) return;
   std::string error;

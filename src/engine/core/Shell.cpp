@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -19,7 +20,9 @@ void Shell::quit() { Engine::current().requestQuit(); }
 
 bool Shell::openUrl(std::string_view url) {
   std::string link(url);
-  bool web = link.rfind("http://", 0) == 0 || link.rfind("https://", 0) == 0;
+  std::string scheme = link.substr(0, link.find(':'));
+  for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+  bool web = (scheme == "http" || scheme == "https") && link.compare(scheme.size(), 3, "://") == 0;
   if (!web || link.find_first_of(" \t\r\n") != std::string::npos) {
     logWarning("refused to open link (only http and https are opened): " + link);
     return false;

@@ -100,6 +100,16 @@ TEST_F(SceneLoads, ABackgroundLoadIsHeldAtNineTenthsUntilAllowed) {
   EXPECT_EQ(activeScene().name, "second");
 }
 
+TEST_F(SceneLoads, AHeldLoadThatNobodyHoldsNoLongerBlocksTheNext) {
+  ASSERT_TRUE(scenes().loadNow("demo"));
+  loadSceneAsync("second")->setAllowActivation(false);  // the handle is dropped at once
+  auto next = loadSceneAsync("second");
+  engine->frames(5);
+  EXPECT_TRUE(next->isDone());
+  EXPECT_EQ(activeScene().name, "second");
+  EXPECT_TRUE(engine->log().contains("dropped a held scene load of second"));
+}
+
 TEST_F(SceneLoads, ABackgroundLoadOfABrokenSceneFailsAndChangesNothing) {
   auto load = loadSceneAsync("missing");
   EXPECT_TRUE(load->failed());

@@ -1,0 +1,72 @@
+// The loading screen in the real scenes: it holds the gameplay scene back
+// while the load's progress is 0.8 or less, shows the progress on its bar,
+// and lets the scene in at the first frame above 0.8.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "platform/script.h"
+#include "platform/ui.h"
+#include "progress/LoadingManager.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+class LoadingScreen : public ::testing::Test {
+ protected:
+  testing::TestEngine engine{SEA_CONTENT_DIR};
+
+  LoadingManager& manager() { return *findPath("/LoadingManager")->getComponent<LoadingManager>(); }
+  float bar() { return findPath("/Canvas/LoadingSlider")->getComponent<Slider>()->value(); }
+
+  // Runs frames until the loading screen is gone (at most `limit`); the bar
+  // after each frame that still showed it.
+  std::vector<float> barUntilSwitch(int limit = 20) {
+    std::vector<float> seen;
+    for (int i = 0; i < limit; ++i) {
+      engine->frame();
+      if (activeScene().name != "loading") break;
+      seen.push_back(bar());
+      EXPECT_FALSE(manager().asyncOper->allowActivation()) << "at progress " << seen.back();
+    }
+    return seen;
+  }
+};
+
+TEST_F(LoadingScreen, LetsTheGameplaySceneInAtTheFirstFrameAboveEightTenths) {
+  ASSERT_TRUE(engine->scenes().loadNow("loading"));
+  // The background load reads (0), parses (0.3), then waits at 0.9.
+  EXPECT_EQ(barUntilSwitch(), (std::vector<float>{0.0f, 0.3f}));
+  EXPECT_EQ(activeScene().name, "gameplay");
+  EXPECT_NE(findPath("/GameManager"), nullptr);
+}
+
+TEST_F(LoadingScreen, ASecondStartWhileLoadingLoadsOnceAndTheNextVisitLoadsAgain) {
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(engine->scenes().loadNow("loading"));
+    engine->frame();
+    manager().startLoading();
+    EXPECT_EQ(barUntilSwitch(), (std::vector<float>{0.3f})) << "visit " << visit;
+    EXPECT_EQ(activeScene().name, "gameplay") << "visit " << visit;
+  }
+  EXPECT_TRUE(engine->log().contains("already loading"));
+}
+
+TEST_F(LoadingScreen, AnUnknownSceneKeepsTheScreenUpAndAFixedNameLoads) {
+  ASSERT_TRUE(engine->scenes().loadNow("loading"));
+  manager().LevelName = "noSuchLevel";
+  engine.runFor(1);
+  EXPECT_EQ(activeScene().name, "loading");
+  EXPECT_TRUE(manager().asyncOper->failed());
+  EXPECT_TRUE(engine->log().contains("no scene named 'noSuchLevel'"));
+
+  manager().LevelName = "gameplay";
+  manager().startLoading();
+  engine.runFor(0.2);
+  EXPECT_EQ(activeScene().name, "gameplay");
+}
+
+}  // namespace
+}  // namespace sea

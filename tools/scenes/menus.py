@@ -1,0 +1,102 @@
+"""Writes the scenes around the levels: content/scenes/splash.json (title art
+for four seconds), startMenu.json (sound switch, the way to the level
+selection and both shops, a link, quit, the menu music) and loading.json
+(the progress bar of the gameplay scene's load).
+
+Run from the repository root: python3 tools/scenes/menus.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from scenefile import write_scene  # noqa: E402
+from ui import button, canvas, image, layout, text  # noqa: E402
+
+SEA_BLUE = (0.02, 0.16, 0.3, 1)
+MENU = "/SocailManager"
+LINK = "https://example.com/sharksea"
+
+
+def backdrop():
+    return image("Background", "", SEA_BLUE, stretch=((0, 0), (1, 1)), size=(0, 0))
+
+
+def title(y):
+    return text("Title", "鲨鱼海", font=72, anchor=(0.5, 1), pos=(0, y), size=(700, 110))
+
+
+def menu_button(name, label, op, arg=None, pos=(0, 0), size=(320, 80), **place):
+    return button(name, label, MENU, "SocailManager", op, arg, pos=pos, size=size, **place)
+
+
+def before_click(btn, op):
+    """Adds a call of a start-menu operation ahead of the button's own."""
+    click = next(c for c in btn["components"] if c["type"] == "Button")
+    click["fields"]["onClick"].insert(0, {"target": MENU, "script": "SocailManager", "op": op})
+    return btn
+
+
+def splash():
+    return {"objects": [
+        {"name": "SplashManager", "components": [{"type": "SplashManager"}]},
+        canvas([
+            backdrop(),
+            image("TitleArt", "sharkTitle", pos=(0, 60), size=(520, 300)),
+            title(-40),
+        ]),
+    ]}
+
+
+def start_menu():
+    corner = {"anchor": (1, 1), "size": (220, 70)}
+    sound_on = menu_button("SoundOnBtn", "开启声音", "SoundOn", pos=(-20, -20), **corner)
+    sound_on["active"] = False  # the menu opens with the sound on
+    sound_off = menu_button("SoundOffBtn", "关闭声音", "SoundOff", pos=(-20, -20), **corner)
+    return {"objects": [
+        {"name": "SocailManager", "components": [{"type": "SocailManager", "fields": {
+            "SoundOnBtn": "/Canvas/SoundOnBtn", "SoundOffBtn": "/Canvas/SoundOffBtn"}}]},
+        {"name": "MusicManager", "components": [
+            {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False}},
+            {"type": "MusicManager"}]},
+        canvas([
+            backdrop(),
+            title(-60),
+            before_click(menu_button("PlayButton", "开始游戏", "gotoLevel", "levelSelection", pos=(0, 90)),
+                         "getUserName"),
+            menu_button("ShopButton", "船只商店", "gotoLevel", "shop", pos=(-180, -20)),
+            menu_button("WeaponsShopButton", "武器商店", "gotoLevel", "WeaponsShop", pos=(180, -20)),
+            menu_button("QuitButton", "退出游戏", "quitGame", pos=(0, -130)),
+            menu_button("LinkButton", "更多游戏", "openThisLink", LINK, anchor=(0, 0), pos=(20, 20),
+                        size=(220, 70)),
+            sound_on,
+            sound_off,
+        ]),
+    ]}
+
+
+def progress_bar():
+    return {"name": "LoadingSlider", "components": [
+        layout(pos=(0, -120), size=(800, 36)),
+        {"type": "Image", "fields": {"sprite": "bar", "color": [0.1, 0.45, 0.75, 1], "raycastTarget": False}},
+        {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 0}}]}
+
+
+def loading():
+    return {"objects": [
+        {"name": "LoadingManager", "components": [{"type": "LoadingManager", "fields": {
+            "LevelName": "gameplay", "loadingText": "/Canvas/LoadingText",
+            "loadingSlider": "/Canvas/LoadingSlider"}}]},
+        canvas([
+            backdrop(),
+            title(-60),
+            text("LoadingText", "加载中....", font=40, pos=(0, -50), size=(600, 60)),
+            progress_bar(),
+        ]),
+    ]}
+
+
+SCENES = {"splash": splash, "startMenu": start_menu, "loading": loading}
+
+if __name__ == "__main__":
+    for name, build in SCENES.items():
+        write_scene(os.path.join("content", "scenes", name + ".json"), build())
