@@ -6,16 +6,18 @@
 // components. Scripts are components with phases the engine calls; the order
 // of phases within a frame is documented in docs/scene-format.md and fixed:
 //
-//   host          messages from the host app (platform/host.h)
-//   frame start   onStart for every script that has not started yet
+//   input, host   held input; messages from the host app (platform/host.h)
+//   frame start   background loads advance; onStart for every script that
+//                 has not started yet
 //   physics       zero or more fixed steps of 0.02 s game time:
 //                   onPhysicsStep, the physics service, contact phases,
 //                   routines waiting for a physics step
-//   frame         onFrame
+//   frame         onFrame, then navigation agents move
 //   timed calls   every call due by now, in order of due time
-//   routines      every routine whose wait is over
+//   routines      every routine whose wait is over; then particles move
+//   animation     every animator poses its bones
 //   late frame    onLateFrame
-//   gui           onGui
+//   gui           onGui; then sound sources follow their objects
 //   frame end     deferred destroys, then a requested scene load
 //
 // onCreate runs when a scene loads or the script is added, or later when its
