@@ -34,7 +34,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 // One option: whether it takes a value, whether `prefs` takes it too, and
 // how it sets the options (an error text when the value is no good).
-struct OptionSpec {
+struct OptionRule {
   bool takesValue;
   bool forPrefs;
   std::function<std::string(Options&, const std::string& value)> apply;
@@ -47,8 +47,8 @@ std::optional<long long> wholeNumberIn(const std::string& v, long long least, lo
   return std::nullopt;
 }
 
-const std::map<std::string, OptionSpec, std::less<>>& optionSpecs() {
-  static const std::map<std::string, OptionSpec, std::less<>> specs = {
+const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
+  static const std::map<std::string, OptionRule, std::less<>> defs = {
       {"--profile", {true, true, [](Options& o, const std::string& v) { o.profileDir = v; return std::string(); }}},
       {"--content", {true, false, [](Options& o, const std::string& v) { o.contentDir = v; return std::string(); }}},
       {"--scene", {true, false, [](Options& o, const std::string& v) { o.scene = v; return std::string(); }}},
@@ -89,7 +89,7 @@ const std::map<std::string, OptionSpec, std::less<>>& optionSpecs() {
       {"--fullscreen",
        {false, false, [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
   };
-  return specs;
+  return defs;
 }
 
 class Parser {
@@ -139,13 +139,13 @@ class Parser {
   std::string apply(const Spelled& s, size_t& i, Options& o) {
     auto it = optionSpecs().find(s.name);
     if (it == optionSpecs().end()) return "unknown option '" + s.name + "'";
-    const OptionSpec& spec = it->second;
-    if (o.mode == Mode::Prefs && !spec.forPrefs) return "option " + s.name + " does not apply to 'prefs'";
-    if (!spec.takesValue) return s.inlineValue ? s.name + " takes no value" : spec.apply(o, "");
+    const OptionRule& def = it->second;
+    if (o.mode == Mode::Prefs && !def.forPrefs) return "option " + s.name + " does not apply to 'prefs'";
+    if (!def.takesValue) return s.inlineValue ? s.name + " takes no value" : def.apply(o, "");
     std::optional<std::string> v = s.inlineValue;
     if (!v && i + 1 < args_.size()) v = args_[++i];
     if (!v || v->empty()) return s.name + " needs a value";
-    return spec.apply(o, *v);
+    return def.apply(o, *v);
   }
 
   const std::vector<std::string>& args_;

@@ -7,16 +7,16 @@ namespace sea {
 
 namespace {
 
-struct BoneSpec {
+struct BoneDef {
   std::string parent;  // name of the parent bone; empty for the model itself
   std::string name;
   Vec3 position;
 };
 
-RigLayout makeLayout(std::string name, const std::vector<BoneSpec>& specs) {
+RigLayout makeLayout(std::string name, const std::vector<BoneDef>& defs) {
   RigLayout layout;
   layout.name = std::move(name);
-  for (const BoneSpec& s : specs) {
+  for (const BoneDef& s : defs) {
     std::string path = s.name;
     if (!s.parent.empty())
       for (const RigBone& b : layout.bones)
@@ -27,34 +27,34 @@ RigLayout makeLayout(std::string name, const std::vector<BoneSpec>& specs) {
 }
 
 // Both sides of a limb chain hung from `parent`: left at -x, right at +x.
-void addLimbs(std::vector<BoneSpec>& specs, const std::string& parent,
+void addLimbs(std::vector<BoneDef>& defs, const std::string& parent,
               std::initializer_list<std::pair<const char*, Vec3>> chain) {
   for (const std::string side : {"Left", "Right"}) {
     const float sx = side == "Left" ? -1.0f : 1.0f;
     std::string up = parent;
     for (const auto& [bone, offset] : chain) {
-      specs.push_back({up, side + bone, {offset.x * sx, offset.y, offset.z}});
+      defs.push_back({up, side + bone, {offset.x * sx, offset.y, offset.z}});
       up = side + bone;
     }
   }
 }
 
 RigLayout humanoid() {
-  std::vector<BoneSpec> specs = {
+  std::vector<BoneDef> defs = {
       {"", "Bip01", {0, 0, 0}},         {"Bip01", "Hips", {0, 0.95f, 0}}, {"Hips", "Spine", {0, 0.12f, 0}},
       {"Spine", "Chest", {0, 0.2f, 0}}, {"Chest", "Neck", {0, 0.22f, 0}}, {"Neck", "Head", {0, 0.1f, 0}},
   };
-  addLimbs(specs, "Chest",
+  addLimbs(defs, "Chest",
            {{"Shoulder", {0.06f, 0.18f, 0}},
             {"UpperArm", {0.12f, 0, 0}},
             {"LowerArm", {0, -0.28f, 0}},
             {"Hand", {0, -0.26f, 0}}});
-  addLimbs(specs, "Hips",
+  addLimbs(defs, "Hips",
            {{"UpperLeg", {0.1f, -0.05f, 0}},
             {"LowerLeg", {0, -0.42f, 0}},
             {"Foot", {0, -0.42f, 0}},
             {"Toes", {0, -0.06f, 0.12f}}});
-  RigLayout layout = makeLayout("humanoid", specs);
+  RigLayout layout = makeLayout("humanoid", defs);
   auto rig = std::make_shared<HumanRig>();
   rig->name = "humanoid";
   for (size_t i = 0; i < size_t(HumanBone::Count); ++i) {
