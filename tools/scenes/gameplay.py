@@ -44,9 +44,56 @@ def stars():
                      for i in range(3)]}
 
 
+# Where each level starts and where its final destination lies (docs/levels.md).
+LEVELS = [
+    ((0, 0), (0, 200)), ((400, 0), (400, 180)), ((800, 0), (800, 160)), ((1200, 0), (1200, 250)),
+    ((1600, 0), (1600, 140)), ((2000, 0), (2000, 260)), ((2400, 0), (2400, 40)), ((2800, 0), (2800, 300)),
+    ((3200, 0), (3260, 160)), ((3600, 0), (3600, 400)),
+]
+BOAT = "/PlayerHolder/PlayerBoat"
+
+
+def boat():
+    return {"name": "PlayerHolder", "children": [{
+        "name": "PlayerBoat", "tag": "Player", "position": [0, 0.5, 0],
+        "components": [
+            {"type": "Rigidbody", "fields": {"mass": 800}},
+            {"type": "BoxCollider", "fields": {"size": [2, 0.6, 4]}},
+            {"type": "BoatController", "fields": {
+                "hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]],
+                "draft": 0.25, "engineTorque": 4000, "engineRPM": 5000, "topSpeed": 12}}],
+        "children": [{"name": "CarCamera", "tag": "MainCamera", "position": [0, 4, -9], "rotation": [15, 0, 0]},
+                     {"name": "Girl", "position": [-0.4, 0.5, -0.5]},
+                     {"name": "Boy", "position": [0.4, 0.5, -0.5]}]}]}
+
+
+def level_group(index, start, end):
+    return {"name": f"Level{index + 1}", "active": False, "children": [
+        {"name": "Destination", "position": [end[0], 0, end[1]], "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [16, 6, 6]}},
+            {"type": "DestinationManager", "fields": {
+                "carCamra": BOAT + "/CarCamera", "DestinationCamra": "./DestinationCamera",
+                "Tag": "Player", "objectiveMenu": "/Canvas/ObjectivePanel"}}],
+         "children": [{"name": "DestinationCamera", "position": [8, 6, -12], "rotation": [20, -30, 0]}]}]}
+
+
+def level_setup():
+    return {"name": "PlayerPositionManager", "components": [{"type": "PlayerPositionManager", "fields": {
+        "playerPositions": [f"/StartPoints/Start{i + 1}" for i in range(len(LEVELS))],
+        "levelItems": [f"/Levels/Level{i + 1}" for i in range(len(LEVELS))],
+        "playerHolder": "/PlayerHolder", "Girl": BOAT + "/Girl", "Boy": BOAT + "/Boy",
+        "blockOut": "/Canvas/BlockOut", "boatToManBtn": "/Canvas/BoatToManButton",
+        "SharkCounterText": "/Canvas/SharkCounter"}}]}
+
+
 def scene():
     panels_path = "/Canvas/"
     return {"objects": [
+        level_setup(),
+        boat(),
+        {"name": "StartPoints", "children": [
+            {"name": f"Start{i + 1}", "position": [start[0], 0.5, start[1]]} for i, (start, _) in enumerate(LEVELS)]},
+        {"name": "Levels", "children": [level_group(i, s, e) for i, (s, e) in enumerate(LEVELS)]},
         {"name": "GameManager", "components": [{"type": "GameManager", "fields": {
             "mMarlinor": "levels", "mTimeManager": "/TimeManager",
             "cashEarn": panels_path + "LevelCompletePanel/Reward",
@@ -59,6 +106,10 @@ def scene():
             "mMarlinor": "levels", "mGameManager": GM, "timeText": "/Canvas/Clock"}}]},
         canvas([
             text("Clock", "00:02:00", font=40, anchor=(0.5, 1), pos=(0, -20), size=(260, 60)),
+            text("SharkCounter", "鲨鱼 0/0", font=32, anchor=(0, 1), pos=(20, -20), size=(260, 60), pivot=(0, 1)),
+            button("BoatToManButton", "上岸", GM, "GameManager", "pauseGame",
+                   anchor=(1, 0), pos=(-20, 20), size=(140, 60), pivot=(1, 0)),
+            image("BlockOut", "cover", (0, 0, 0, 1), stretch=((0, 0), (1, 1)), size=(0, 0)),
             button("PauseButton", "暂停", GM, "GameManager", "pauseGame",
                    anchor=(1, 1), pos=(-20, -20), size=(140, 60)),
             panel("ObjectivePanel", "任务目标", [gm_button("StartButton", "开始", "readForGame", 0)],
