@@ -52,6 +52,32 @@ TEST_P(RoadOfALevel, DrivingToTheDestinationCompletesTheLevel) {
   EXPECT_EQ(drive.finish(), 0);
 }
 
+TEST(RoadOfALevel, ASharkThatReachesTheBoatFailsTheLevelAfterThreeShots) {
+  testing::TempDir profile;
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string()});
+  drive.send("setglobal PlayerPositionManager.currentLevel 1");
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 7.5");
+  drive.send("input Vertical 1");
+  drive.send("run 2");
+  json boat = drive.send("get /PlayerHolder/PlayerBoat")["position"];
+  ASSERT_TRUE(drive.send("move /Levels/Level2/RunningShark1 " + std::to_string(boat[0].get<float>()) + " 0 " +
+                         std::to_string(boat[2].get<float>() + 2))["ok"]);
+  drive.send("step 2");  // the shark's trigger meets the boat: the failure cue
+  EXPECT_FALSE(drive.send("get /Levels/Level2/RunningShark1")["ok"]);  // the shark removed itself
+  EXPECT_TRUE(drive.send("get /FailureHolder/FailureSequence")["activeInHierarchy"]);
+  drive.send("step 1");  // the sequence starts before its first frame
+  EXPECT_FALSE(drive.send("get /PlayerHolder/PlayerBoat")["activeInHierarchy"]);  // the dummy stands in
+  EXPECT_TRUE(drive.send("get /DummyPlayer")["activeInHierarchy"]);
+  drive.send("run 8.5");
+  EXPECT_FALSE(drive.send("get /Canvas/LevelFailedPanel")["activeInHierarchy"]);
+  drive.send("run 0.4");
+  EXPECT_TRUE(drive.send("get /Canvas/LevelFailedPanel")["activeInHierarchy"]);
+  EXPECT_FLOAT_EQ(drive.send("time")["timeScale"].get<float>(), 0.1f);
+  EXPECT_FALSE(drive.send("prefs has levelTwoStars")["value"]);
+  EXPECT_EQ(drive.finish(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstLevels, RoadOfALevel,
                          ::testing::Values(RoadCase{0, 1000, "levelOneStars", "levelTwo"},
                                            RoadCase{1, 2000, "levelTwoStars", "levelThere"}));

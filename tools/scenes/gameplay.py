@@ -67,8 +67,33 @@ def boat():
                      {"name": "Boy", "position": [0.4, 0.5, -0.5]}]}]}
 
 
+def running_shark(name, position, speed):
+    return {"name": name, "tag": "Sharks", "position": list(position), "components": [
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1}},
+        {"type": "Animator", "fields": {"controller": "runningShark"}},
+        {"type": "RunningSharks", "fields": {"MinDist": 5, "MoveSpeed": speed, "animator": ".",
+                                             "PlayerBoat": BOAT}}]}
+
+
+# Sharks of each level: a running shark off to the side, too slow to catch a
+# boat that keeps going.
+SHARKS = {1: [running_shark("RunningShark1", (480, -0.5, 150), 2)]}
+
+
+def failure_sequence():
+    """The failure holder: the cue activates its first child, which plays three shots."""
+    shots = [{"name": f"Shot{i}", "active": False, "position": [0, 3, -6]} for i in (1, 2, 3)]
+    return {"name": "FailureHolder", "tag": "LevelFailVideo", "children": [
+        {"name": "FailureSequence", "active": False, "components": [
+            {"type": "LevelFailedVideoManager", "fields": {
+                "Video1": "./Shot1", "Video2": "./Shot2", "Video3": "./Shot3",
+                "mGameManager": GM, "dummyPlayer": "/DummyPlayer", "KestoCamera": BOAT + "/CarCamera"}}],
+         "children": shots}]}
+
+
 def level_group(index, start, end):
-    return {"name": f"Level{index + 1}", "active": False, "children": [
+    return {"name": f"Level{index + 1}", "active": False, "children": SHARKS.get(index, []) + [
         {"name": "Destination", "position": [end[0], 0, end[1]], "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [16, 6, 6]}},
             {"type": "DestinationManager", "fields": {
@@ -94,6 +119,8 @@ def scene():
         {"name": "StartPoints", "children": [
             {"name": f"Start{i + 1}", "position": [start[0], 0.5, start[1]]} for i, (start, _) in enumerate(LEVELS)]},
         {"name": "Levels", "children": [level_group(i, s, e) for i, (s, e) in enumerate(LEVELS)]},
+        failure_sequence(),
+        {"name": "DummyPlayer", "active": False},
         {"name": "GameManager", "components": [{"type": "GameManager", "fields": {
             "mMarlinor": "levels", "mTimeManager": "/TimeManager",
             "cashEarn": panels_path + "LevelCompletePanel/Reward",
