@@ -17,11 +17,10 @@ namespace {
 
 TEST(RewardedVideoThroughTheJvm, RunsTheRegisteredCallbackOnTheMainThread) {
   if (!jvmHostBuilt()) GTEST_SKIP() << "this build has no JVM host";
-  testing::TempDir profile;
-  EngineConfig config;
-  config.profileDir = profile.path();
-  config.host.kind = HostKind::Jvm;
-  Engine engine(config);
+  HostConfig jvm;
+  jvm.kind = HostKind::Jvm;
+  testing::TestEngine test({}, 1, jvm);
+  Engine& engine = *test;
 
   std::vector<std::thread::id> ranOn;
   AndroidTool::single().CallAdEvent(AndroidToolEnum::VideoClick,

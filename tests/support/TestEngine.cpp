@@ -28,11 +28,12 @@ std::filesystem::path fixture(const std::string& name) {
 #endif
 }
 
-TestEngine::TestEngine(const std::filesystem::path& content, uint64_t seed) {
+TestEngine::TestEngine(const std::filesystem::path& content, uint64_t seed, HostConfig host) {
   EngineConfig config;
   config.contentDir = content;
   config.profileDir = profile_.path();
   config.seed = seed;
+  config.host = std::move(host);
   engine_ = std::make_unique<Engine>(config);
 }
 

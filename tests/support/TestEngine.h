@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/host/HostConfig.h"
 
 namespace sea::testing {
 
@@ -29,7 +30,7 @@ std::filesystem::path fixture(const std::string& name);
 class TestEngine {
  public:
   // `content`: a fixture folder with scenes/ (empty: no scenes).
-  explicit TestEngine(const std::filesystem::path& content = {}, uint64_t seed = 1);
+  explicit TestEngine(const std::filesystem::path& content = {}, uint64_t seed = 1, HostConfig host = {});
   Engine& operator*() { return *engine_; }
   Engine* operator->() { return engine_.get(); }
   const std::filesystem::path& profile() const { return profile_.path(); }

@@ -29,19 +29,11 @@ HostConfig hostOfKind(HostKind kind, std::string channel) {
   return c;
 }
 
-HostEngine::HostEngine(HostConfig host) {
-  EngineConfig config;
-  config.profileDir = profile_.path();
-  config.host = std::move(host);
-  engine_ = std::make_unique<Engine>(config);
+HostEngine::HostEngine(HostConfig host) : engine_({}, 1, std::move(host)) {
   SceneObject& bridge = createObject("AndroidObj");
   keepAcrossLoads(bridge);
   probe_ = &bridge.addComponent<HostProbe>();
   HostProbe::trace.clear();
-}
-
-void HostEngine::runFor(double seconds) {
-  engine_->frames(std::llround(seconds / engine_->config().frameTime));
 }
 
 }  // namespace sea::testing

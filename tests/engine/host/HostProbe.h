@@ -53,14 +53,13 @@ class HostEngine {
  public:
   explicit HostEngine(HostConfig host);
   Engine& operator*() { return *engine_; }
-  Engine* operator->() { return engine_.get(); }
+  Engine* operator->() { return engine_.operator->(); }
   HostProbe& probe() { return *probe_; }
   // Runs frames until `seconds` of real time have passed.
-  void runFor(double seconds);
+  void runFor(double seconds) { engine_.runFor(seconds); }
 
  private:
-  TempDir profile_;
-  std::unique_ptr<Engine> engine_;
+  TestEngine engine_;
   HostProbe* probe_ = nullptr;
 };
 
