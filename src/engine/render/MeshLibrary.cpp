@@ -6,6 +6,7 @@
 
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralModels.h"
+#include "engine/render/SwimmerModels.h"
 
 namespace sea {
 
@@ -27,6 +28,9 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
       {"procedural:shark", makeShark},
       {"procedural:humanoid", makeHumanoid},
       {"procedural:island", makeIsland},
+      {"procedural:swimmer", makeSwimmer},
+      {"procedural:swimmerClothes", makeSwimmerClothes},
+      {"procedural:sword", makeSword},
   };
   return all;
 }

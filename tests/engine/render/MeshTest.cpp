@@ -134,6 +134,8 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
       {"procedural:boat3", {}, false, 2},      {"procedural:boat4", {}, false, 2},
       {"procedural:shark", {}, false, 1},      {"procedural:humanoid", {}, false, 1},
       {"procedural:island", {}, false, 2},
+      {"procedural:swimmer", {}, false, 1},    {"procedural:swimmerClothes", {}, false, 1},
+      {"procedural:sword", {}, false, 1},
   };
   ASSERT_EQ(Meshes::names().size(), std::size(cases));
   for (const Case& c : cases) {
