@@ -68,6 +68,8 @@ def start_menu():
             menu_button("QuitButton", "退出游戏", "quitGame", pos=(0, -130)),
             menu_button("LinkButton", "更多游戏", "openThisLink", LINK, anchor=(0, 0), pos=(20, 20),
                         size=(220, 70)),
+            menu_button("SwimmerDemoButton", "游泳演示", "gotoLevel", "swimmerDemo", anchor=(1, 0), pos=(-20, 20),
+                        size=(220, 70)),
             sound_on,
             sound_off,
         ]),
