@@ -93,7 +93,8 @@ void Character3rdPerson::basicMovement() {
   const float a = heading(transform().forward());
   const float c = heading(relativeCamera->forward());
   deltaCameraYAngle = deltaAngle(a, c);
-  if (deltaCameraYAngle <= -180) deltaCameraYAngle = 180;
+  // The turn lies in (-180, 180]: a camera looking straight back (within rounding) is +180.
+  if (deltaCameraYAngle <= -180 + 1e-3f) deltaCameraYAngle = 180;
   targetRotationInput = deltaCameraYAngle / 45;
   const float sprint = Input::button(sprintButton) ? 2.0f : 1.0f;
   targetSpeedInput = Input::axis("Vertical") * sprint;
