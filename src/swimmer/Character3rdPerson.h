@@ -112,8 +112,9 @@ class Character3rdPerson : public Script {
   Ref<Transform> currentSword;
   bool pickingUpSword = false;
   Vec3 pickupSwordPosition;
-  float lastSwordActionTime = 0;
-  float lastAttackTime = 0;
+  // Long before the start: no sword action or attack has happened yet.
+  float lastSwordActionTime = -1e6f;
+  float lastAttackTime = -1e6f;
 
   bool IsUnderwater() const { return underwater; }
   // Where the character's origin must be for `bone` to land on `target`.
