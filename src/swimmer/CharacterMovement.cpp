@@ -1,6 +1,8 @@
 // The demonstration scene's keyboard walker.
 #include "swimmer/CharacterMovement.h"
 
+#include <algorithm>
+
 #include "platform/input.h"
 
 namespace sea {
@@ -15,7 +17,8 @@ void CharacterMovement::groundMove(Vec3 velocity) {
 
 void CharacterMovement::onFrame() {
   const float dt = Time::deltaTime();
-  if (moveDirection.y > -gravity) moveDirection.y -= gravity * dt;
+  // Gravity speeds the fall up to `gravity` units/s and no further.
+  if (moveDirection.y > -gravity) moveDirection.y = std::max(moveDirection.y - gravity * dt, -gravity);
   controller->move(moveDirection * dt);
 
   const float pace = speed * (Input::key(KeyCode::LeftShift) ? 2.0f : 1.0f);
