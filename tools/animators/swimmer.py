@@ -268,7 +268,7 @@ def stand_layer():
                   go("Locomotion", when("Vertical Velocity", "less", -0.5)),
                   go("Pick Up Sword", when("Sword", "if"), when("Stance", "ifNot"), duration=0.15),
                   go("Sword Movement", when("Stance", "if"))),
-            state("Pick Up Sword", "pickUpSword", go("Sword Movement", exit_time=0.95, duration=0.15)),
+            state("Pick Up Sword", "pickUpSword", go("Sword Movement", exit_time=1, duration=0)),
             state("Sword Movement", blend1("Speed Input", [("swordWalkBack", -1), ("swordIdle", 0), ("swordWalk", 1)]),
                   go("Attack", when("Sword", "if"), duration=0.1),
                   go("Locomotion", when("Stance", "ifNot"), duration=0.25)),
