@@ -31,6 +31,14 @@ struct Pool {
     w.block("Ledge", {0, top - 2.5f, 0.5f + depth / 2}, {6, 5, depth});
     return swimmerAt({0, -1.5f, 0});
   }
+  // The same, grabbed with the jump button, which stays held.
+  Character3rdPerson& hangingAt(float above, float depth = 5) {
+    Character3rdPerson& c = atLedge(above, depth);
+    w.hold("Jump", 1);
+    w.frame();
+    EXPECT_TRUE(c.dangle);
+    return c;
+  }
 };
 
 class InWater : public ::testing::Test, protected Pool {};
@@ -161,10 +169,7 @@ TEST_F(AtALedge, HangingHoldsTheBodyTurnsItToTheWallAndLettingGoSwimsAgain) {
 }
 
 TEST_F(AtALedge, DriftingFarFromTheGripLetsGo) {
-  Character3rdPerson& c = atLedge(1.2f);
-  w.hold("Jump", 1);
-  w.frame();
-  ASSERT_TRUE(c.dangle);
+  Character3rdPerson& c = hangingAt(1.2f);
   c.dangleHandPosition = w.self().position() + Vec3{0, 0, 3.1f};
   w.frame();
   EXPECT_FALSE(c.dangle);
@@ -172,9 +177,7 @@ TEST_F(AtALedge, DriftingFarFromTheGripLetsGo) {
 }
 
 TEST_F(AtALedge, PushingForwardClimbsOntoTheLedgeInOnePointEightSeconds) {
-  Character3rdPerson& c = atLedge(1.2f);
-  w.hold("Jump", 1);
-  w.frame();
+  Character3rdPerson& c = hangingAt(1.2f);
   w.frames(30);
   ASSERT_TRUE(c.dangle);
   w.hold("Vertical", 1);
@@ -200,10 +203,7 @@ TEST_F(AtALedge, PushingForwardClimbsOntoTheLedgeInOnePointEightSeconds) {
 }
 
 TEST_F(AtALedge, WithNowhereToStandPushingForwardKeepsHanging) {
-  Character3rdPerson& c = atLedge(1.2f, 0.3f);  // a plank too narrow to stand on
-  w.hold("Jump", 1);
-  w.frame();
-  ASSERT_TRUE(c.dangle);
+  Character3rdPerson& c = hangingAt(1.2f, 0.3f);  // a plank too narrow to stand on
   w.hold("Vertical", 1);
   w.frames(20);
   EXPECT_TRUE(c.dangle);
