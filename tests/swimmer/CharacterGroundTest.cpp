@@ -83,10 +83,11 @@ TEST_F(OnLand, TheGroundRayFindsTheHighestSolidSurfaceAndTheAirLayerFollowsIt) {
     Character3rdPerson& c = world.swimmer({0, std::isnan(k.height) ? 0 : k.height, 0});
     world.body().isKinematic = true;
     world.frame();
-    if (std::isnan(k.height))
+    if (std::isnan(k.height)) {
       EXPECT_EQ(c.groundDistance, kInfinity);
-    else
+    } else {
       EXPECT_NEAR(c.groundDistance, k.height, 1e-3f) << "the trigger above and the own capsule are ignored";
+    }
     EXPECT_EQ(c.targetAirWeight, k.airTarget);
   }
 }

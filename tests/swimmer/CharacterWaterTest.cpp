@@ -109,7 +109,9 @@ TEST_F(InWater, NearTheSurfaceHoldingJumpJumpsOutEveryFrameUntilOut) {
   int frames = 0;
   while (c.underwater && frames++ < 60) {
     w.frame();
-    if (c.underwater) EXPECT_FLOAT_EQ(w.body().velocity().y, c.waterJumpOutVelocity);
+    if (c.underwater) {
+      EXPECT_FLOAT_EQ(w.body().velocity().y, c.waterJumpOutVelocity);
+    }
   }
   EXPECT_FALSE(c.underwater) << "the jump carries the judging point out";
   // Within a second of the jump the swim layer is not forced back on.
