@@ -5,13 +5,18 @@
 
 namespace sea {
 
+namespace {
+// "Click and hold the left mouse button to perform a continuous attack."
+constexpr const char* kAttackHint = "按住鼠标左键可连续攻击。";
+}  // namespace
+
 void TestWorldLabels::onFrame() {
   if (!sword->parent()) return;
   for (LabelTransform* label : sword->object().getComponents<LabelTransform>()) destroy(*label);
   const float now = Time::time();
   if (!warriorHasLabel) {
     LabelTransform& label = warrior->object().addComponent<LabelTransform>();
-    label.text = "按住鼠标左键可连续攻击。";
+    label.text = kAttackHint;
     label.offsetWorld = {0, 1.8f, 0};
     label.relativeCamera = relativeCamera;
     label.offsetScreen.x = -150;
