@@ -243,7 +243,7 @@ def state(name, motion, *transitions):
     return {"name": name, "motion": motion, "transitions": list(transitions)}
 
 
-STILL = (when("Vertical Velocity", "less", 0.5), when("Vertical Velocity", "greater", -0.5))
+STILL = (when("Vertical Velocity", "less", 0.02), when("Vertical Velocity", "greater", -0.02))
 
 
 def stand_layer():
@@ -264,8 +264,8 @@ def stand_layer():
             state("Swim Vertical", swim_vertical,
                   go("Locomotion", when("Swim Vertical Input", "less", 0.1),
                      when("Swim Vertical Input", "greater", -0.1)),
-                  go("Locomotion", when("Vertical Velocity", "greater", 0.5)),
-                  go("Locomotion", when("Vertical Velocity", "less", -0.5)),
+                  go("Locomotion", when("Vertical Velocity", "greater", 0.03)),
+                  go("Locomotion", when("Vertical Velocity", "less", -0.03)),
                   go("Pick Up Sword", when("Sword", "if"), when("Stance", "ifNot"), duration=0.15),
                   go("Sword Movement", when("Stance", "if"))),
             state("Pick Up Sword", "pickUpSword", go("Sword Movement", exit_time=1, duration=0)),
