@@ -66,6 +66,18 @@ TEST_F(Sword, EverySwordInReachIsTakenOffThePhysicsAndTheLastOneIsPickedUp) {
   EXPECT_NEAR(c.pickupSwordPosition.y, 0, 1e-3f) << "the floor under the sword";
 }
 
+TEST_F(Sword, ASwordWithoutBodyOrColliderIsPickedUpAllTheSame) {
+  SceneObject& blade = createObject("Sword");
+  blade.setTag("Sword");
+  blade.transform().setPosition({0.3f, 0.05f, 0.3f});
+  Character3rdPerson& c = w.swimmer({0, 0, 0});
+  w.frame();
+  w.hold("Fire1", 1);
+  w.frame();
+  EXPECT_TRUE(c.pickingUpSword);
+  EXPECT_EQ(c.currentSword.get(), &blade.transform());
+}
+
 TEST_F(Sword, ThePickUpPutsTheSwordInTheHandAndEntersSwordMode) {
   SceneObject& blade = w.sword({0.3f, 0.05f, 0.5f});
   Character3rdPerson& c = w.swimmer({0, 0, 0});

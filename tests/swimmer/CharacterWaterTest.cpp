@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SwimmerWorld.h"
+#include "engine/core/Log.h"
 
 namespace sea {
 namespace {
@@ -77,6 +78,16 @@ TEST_F(InWater, OutsideTheFootprintIsDryLandEvenBelowTheSurfaceLevel) {
     world.frame();
     EXPECT_EQ(c.underwater, k.underwater);
   }
+}
+
+TEST(DryWater, AWaterObjectWithoutAColliderIsSkipped) {
+  testing::SwimmerWorld w;
+  createObject("Puddle").setTag("Water");
+  Character3rdPerson& c = w.swimmer({0, -3, 0});
+  w.frame();
+  EXPECT_EQ(c.waterObjects.size(), 1u);
+  EXPECT_FALSE(c.underwater);
+  EXPECT_FALSE(w.engine->log().contains("missing reference"));
 }
 
 TEST_F(InWater, JumpAndCrouchSwimUpAndDownAndTogetherCancel) {
