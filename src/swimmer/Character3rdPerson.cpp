@@ -14,6 +14,7 @@ namespace sea {
 
 const int Character3rdPerson::stateSwordMovement = Animator::stringToHash("Stand.Sword Movement");
 const int Character3rdPerson::statePickUpSword = Animator::stringToHash("Stand.Pick Up Sword");
+const Quat Character3rdPerson::defaultSwordLocalHandRotation = Quat::euler(0, 0, 180);
 
 namespace {
 

@@ -62,7 +62,7 @@ class Character3rdPerson : public Script {
   static constexpr float maxSwordPickupDistance = 1;
   static constexpr float maxSwordVerticalDistance = 0.4f;
   static constexpr Vec3 defaultSwordLocalHandPosition{-0.07f, 0.04f, 0.3f};
-  static constexpr Vec3 defaultSwordLocalHandEuler{0, 0, 180};
+  static const Quat defaultSwordLocalHandRotation;  // Euler (0, 0, 180)
   static const int stateSwordMovement;  // "Stand.Sword Movement"
   static const int statePickUpSword;    // "Stand.Pick Up Sword"
 

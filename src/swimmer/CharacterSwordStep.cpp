@@ -57,7 +57,7 @@ void Character3rdPerson::pickUpMotion() {
       if (blade.parent() != rightHand.get()) blade.setParent(rightHand.get(), true);
       const float k = std::min(1.0f, dt * 5);
       blade.setLocalPosition(lerp(blade.localPosition(), defaultSwordLocalHandPosition, k));
-      blade.setLocalRotation(slerp(blade.localRotation(), Quat::euler(defaultSwordLocalHandEuler), k));
+      blade.setLocalRotation(slerp(blade.localRotation(), defaultSwordLocalHandRotation, k));
     } else {
       transform().setPosition(
           lerp(transform().position(), SetBonePosition(*rightHand, pickupSwordPosition), std::min(1.0f, dt * 5)));

@@ -100,7 +100,7 @@ TEST_F(Sword, ThePickUpPutsTheSwordInTheHandAndEntersSwordMode) {
   EXPECT_FLOAT_EQ(c.lastSwordActionTime, Time::time());
   w.frames(60);
   EXPECT_LT(distance(blade.transform().localPosition(), Character3rdPerson::defaultSwordLocalHandPosition), 0.01f);
-  EXPECT_LT(angle(blade.transform().localRotation(), Quat::euler(Character3rdPerson::defaultSwordLocalHandEuler)), 1);
+  EXPECT_LT(angle(blade.transform().localRotation(), Character3rdPerson::defaultSwordLocalHandRotation), 1);
   EXPECT_TRUE(w.animator().getBool("Stance"));
 }
 
