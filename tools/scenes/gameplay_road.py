@@ -63,11 +63,20 @@ def level1():
             model("Dock", "primitive:box", ["dock"], position=(10, 0.3, 205), scale=(6, 0.6, 14))]
 
 
+def reef_island(name, centre, size=1.5):
+    """An island the boat cannot pass through."""
+    return model(name, "procedural:island", ["sand", "grass"], position=(centre[0], -0.5, centre[1]),
+                 scale=(size, 1, size), children=[{"name": "Reef", "components": [
+                     {"type": "BoxCollider", "fields": {"size": [26, 8, 26]}}]}])
+
+
 def level2():
-    """Lighthouse buoy: two running sharks from the north and west, two
-    chasing sharks behind the start."""
-    return [running_shark("RunningShark1", (480, SEA_Y, 150), 2),
-            running_shark("RunningShark2", (330, SEA_Y, 120), 2),
+    """Lighthouse buoy: the reef island in the middle is passed on its west
+    side; two running sharks from the north and west, two chasing sharks
+    behind the start."""
+    return [reef_island("ReefIsland", (400, 90)),
+            running_shark("RunningShark1", (480, SEA_Y, 150), 2),
+            running_shark("RunningShark2", (290, SEA_Y, 175), 2),
             chasing_shark("ChasingShark1", (440, SEA_Y, -25)), chasing_shark("ChasingShark2", (360, SEA_Y, -20)),
             model("Lighthouse", "primitive:cylinder", ["lighthouse"], position=(412, 6, 186), scale=(3, 12, 3)),
             model("Buoy", "primitive:sphere", ["buoy"], position=(400, 0.2, 186), scale=(1.5, 1.5, 1.5))]
