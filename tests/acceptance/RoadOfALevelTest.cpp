@@ -158,6 +158,25 @@ TEST(RoadOfALevel, TheHarbourAmbushPlaysThroughBeforeTheDock) {
   EXPECT_EQ(game.finish(), 0);
 }
 
+// Level 6: a boat that runs past the harbour's dock draws the sharks after
+// it through the harbour mouth, and the first to cross the line fails the level.
+TEST(RoadOfALevel, ASharkCrossingTheHarbourMouthFailsTheRace) {
+  Session game;
+  game.openLevel(5);
+  game.send("move /PlayerHolder/Boat1 2000 0.5 330");
+  int crossedAfter = -1;
+  for (int second = 1; second <= 40 && crossedAfter < 0; ++second) {
+    game.send("run 1");
+    if (game.active("/Failures/Vehicle1/FailureSequence")) crossedAfter = second;
+  }
+  ASSERT_GT(crossedAfter, 0) << "no shark crossed the line";
+  EXPECT_EQ(game.send("find RunningSharks")["paths"].size(), 3u) << "the shark that crossed removed itself";
+  game.send("run 9");
+  EXPECT_TRUE(game.active("/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(game.active("/Canvas/LevelCompletePanel"));
+  EXPECT_EQ(game.finish(), 0);
+}
+
 struct FailureCase {
   int vehicle;
   const char* boat;

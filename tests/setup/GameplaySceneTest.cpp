@@ -1,6 +1,7 @@
 // The real gameplay scene's wiring: each vehicle number keeps its hull, its
 // paint and its own failure sequence (a dummy figure and three camera
-// shots), and the driving camera and the minimap ride with the kept hull;
+// shots), and the driving camera and the minimap (with the sharks on it)
+// ride with the kept hull;
 // every level opens with only its own group, placed at its start, without a
 // script fault.
 #include <gtest/gtest.h>
@@ -99,7 +100,9 @@ TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
       EXPECT_EQ((*shot)->tag(), "MainCamera");
     }
 
-    EXPECT_EQ(findPath("/Canvas/Minimap")->getComponent<MinimapController>()->target.get(), &hull);
+    auto& map = *findPath("/Canvas/Minimap")->getComponent<MinimapController>();
+    EXPECT_EQ(map.target.get(), &hull);
+    EXPECT_EQ(map.markers().size(), 4u) << "level 2's two running and two chasing sharks";
     EXPECT_LT(distance(findPath("/BoatFollower")->transform().position(), hull.position()), 0.01f);
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(&Camera::main()->object(), findPath("/BoatFollower/CarCamera")) << "driving on the boat's camera";
