@@ -21,7 +21,9 @@ def hull(name, mesh):
         {"type": "Rigidbody", "fields": {"mass": 800}},
         {"type": "BoxCollider", "fields": {"size": [2, 0.6, 4]}},
         {"type": "BoatController", "fields": dict(
-            {"hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]], "draft": 0.25}, **ENGINE)}],
+            {"hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]], "draft": 0.25}, **ENGINE)},
+        {"type": "AudioSource", "fields": {"clip": "generated:engineHum", "loop": True, "volume": 0.6,
+                                           "spatial": True}}],
         "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}]}
 
 
