@@ -83,11 +83,13 @@ def level2():
 
 
 def level4():
-    """Fishing-boat stop at z = 110; new chasing sharks wake behind it once
-    the boat has gone on."""
+    """Fishing-boat stop at z = 110, with a running shark from the east on
+    the way to it; new chasing sharks wake behind it once the boat has gone
+    on."""
     fresh = {"name": "NewSharks", "active": False, "children": [
         chasing_shark("ChasingShark3", (1240, SEA_Y, 120)), chasing_shark("ChasingShark4", (1160, SEA_Y, 115))]}
-    return [chasing_shark("ChasingShark1", (1230, SEA_Y, -30)), chasing_shark("ChasingShark2", (1170, SEA_Y, -25)),
+    return [running_shark("RunningShark1", (1270, SEA_Y, 60), 2),
+            chasing_shark("ChasingShark1", (1230, SEA_Y, -30)), chasing_shark("ChasingShark2", (1170, SEA_Y, -25)),
             circling_shark("CirclingShark", (1235, 70), 10, 1),
             intermediate_stop("FishingStop", (1200, 0, 110), "../Destination", children=[
                 model("FishingBoat", "procedural:boat4", ["fishingBoat", "boatDeck"], position=(9, 0.2, 2))]),
