@@ -177,6 +177,26 @@ TEST(RoadOfALevel, ASharkCrossingTheHarbourMouthFailsTheRace) {
   EXPECT_EQ(game.finish(), 0);
 }
 
+// The driving controls on the canvas reach the vehicle set-up: the toggle
+// swaps the wheel for the buttons, the mode buttons set the kit's steering,
+// the power button powers the kept hull up.
+TEST(RoadOfALevel, TheDrivingControlsSwitchTheControlSetsAndPowerTheBoatUp) {
+  Session game;
+  game.openLevel(1);
+  EXPECT_TRUE(game.active("/Canvas/Controls/Wheel"));
+  EXPECT_FALSE(game.active("/Canvas/Controls/Buttons"));
+  ASSERT_TRUE(game.send("click /Canvas/Controls/ToggleButton")["ok"]);
+  EXPECT_FALSE(game.active("/Canvas/Controls/Wheel"));
+  EXPECT_TRUE(game.active("/Canvas/Controls/Buttons"));
+  ASSERT_TRUE(game.send("click /Canvas/Controls/ButtonsMode")["ok"]);
+  EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], true);
+  ASSERT_TRUE(game.send("click /Canvas/Controls/TiltMode")["ok"]);
+  EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], false);
+  ASSERT_TRUE(game.send("click /Canvas/Controls/PowerButton")["ok"]);
+  EXPECT_EQ(game.send("get " + std::string(kBoat))["boat"]["poweredUp"], true);
+  EXPECT_EQ(game.finish(), 0);
+}
+
 struct FailureCase {
   int vehicle;
   const char* boat;
