@@ -74,3 +74,25 @@ def offer(name, label, words, price, buy, play, buy_arg=None, play_arg=None):
     play_button["active"] = not buy
     children.append(play_button)
     return panel(name, children, size=(620, 320))
+
+
+def button_sets(names, offers_path):
+    """The till's buyBTNn / playBTNn / priceBTNn fields for items 1 … n."""
+    sets = {}
+    for n, name in enumerate(names, start=1):
+        sets.update({f"buyBTN{n}": offers_path + name + "/Buy", f"playBTN{n}": offers_path + name + "/Play",
+                     f"priceBTN{n}": offers_path + name + "/Price"})
+    return sets
+
+
+def shop_controls(name, carousel, script, offers, main_op, other):
+    """The group the out-of-cash panel hides: arrows, offers, the way back and the way to the other shop.
+    `other` is (button name, label, operation)."""
+    other_name, other_label, other_op = other
+    return {"name": name, "children": [
+        small_button("LeftButton", "<", carousel, script, "moveLeft", pos=(-520, 0), size=(90, 90)),
+        small_button("RightButton", ">", carousel, script, "moveRight", pos=(520, 0), size=(90, 90)),
+        {"name": "Descriptions", "children": offers},
+        small_button("MainButton", "主菜单", carousel, script, main_op, anchor=(0, 0), pivot=(0, 0), pos=(20, 20)),
+        small_button(other_name, other_label, carousel, script, other_op, anchor=(1, 0), pivot=(1, 0), pos=(-20, 20)),
+    ]}

@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
-from shopparts import balance, model, offer, panel, plain_button, small_button, stage, title  # noqa: E402
+from shopparts import (balance, button_sets, model, offer, panel, plain_button, shop_controls,  # noqa: E402
+                       small_button, stage, title)
 from ui import canvas, text  # noqa: E402
 
 CAROUSEL_POS = [0, 1.3, 0]
@@ -30,10 +31,7 @@ W_DESC = "/Canvas/WeaponHolder/Descriptions/"
 
 
 def weapons_shop():
-    sets = {}
-    for n, (name, *_rest) in enumerate(WEAPONS[:6], start=1):
-        sets.update({f"buyBTN{n}": W_DESC + name + "/Buy", f"playBTN{n}": W_DESC + name + "/Play",
-                     f"priceBTN{n}": W_DESC + name + "/Price"})
+    sets = button_sets([w[0] for w in WEAPONS[:6]], W_DESC)
     offers = [offer(name, label, words, price,
                     (WS, "WeaponSelection", "unlockWeapon" + op) if op else None,
                     (WM, "WeaponManager", "WeaponSelection"))
@@ -53,15 +51,8 @@ def weapons_shop():
         canvas([
             title("武器商店"),
             balance(),
-            {"name": "WeaponHolder", "children": [
-                small_button("LeftButton", "<", WM, "WeaponManager", "moveLeft", pos=(-520, 0), size=(90, 90)),
-                small_button("RightButton", ">", WM, "WeaponManager", "moveRight", pos=(520, 0), size=(90, 90)),
-                {"name": "Descriptions", "children": offers},
-                small_button("MainButton", "主菜单", WM, "WeaponManager", "backToMain",
-                             anchor=(0, 0), pivot=(0, 0), pos=(20, 20)),
-                small_button("ShopButton", "船只商店", WM, "WeaponManager", "backToShop",
-                             anchor=(1, 0), pivot=(1, 0), pos=(-20, 20)),
-            ]},
+            shop_controls("WeaponHolder", WM, "WeaponManager", offers, "backToMain",
+                          ("ShopButton", "船只商店", "backToShop")),
             panel("OutOfCash", [
                 text("Title", "钞票不足", font=44, anchor=(0.5, 1), pos=(0, -40), size=(600, 70)),
                 text("Hint", "完成关卡或在船只商店观看视频可获得钞票。", font=28, pos=(0, 20), size=(640, 90)),
@@ -84,10 +75,7 @@ V_DESC = "/Canvas/TruckHolder/Descriptions/"
 
 
 def vehicle_shop():
-    sets = {}
-    for n, (name, *_rest) in enumerate(BOATS, start=1):
-        sets.update({f"buyBTN{n}": V_DESC + name + "/Buy", f"playBTN{n}": V_DESC + name + "/Play",
-                     f"priceBTN{n}": V_DESC + name + "/Price"})
+    sets = button_sets([b[0] for b in BOATS], V_DESC)
     offers = [offer(name, label, words, price, (VL, "vehicleLockManager", op),
                     (SM, "SelectionManager", "vehiclesSelection"), play_arg=number)
               for number, (name, _mesh, _paint, label, words, price, op) in enumerate(BOATS)]
@@ -105,15 +93,8 @@ def vehicle_shop():
              "truckHolder": "/Canvas/TruckHolder"}, **sets)}]},
         canvas([
             title("船只商店"),
-            {"name": "TruckHolder", "children": [
-                small_button("LeftButton", "<", SM, "SelectionManager", "moveLeft", pos=(-520, 0), size=(90, 90)),
-                small_button("RightButton", ">", SM, "SelectionManager", "moveRight", pos=(520, 0), size=(90, 90)),
-                {"name": "Descriptions", "children": offers},
-                small_button("MainButton", "主菜单", SM, "SelectionManager", "backToMain",
-                             anchor=(0, 0), pivot=(0, 0), pos=(20, 20)),
-                small_button("WeaponsButton", "武器商店", SM, "SelectionManager", "WeaponSelection",
-                             anchor=(1, 0), pivot=(1, 0), pos=(-20, 20)),
-            ]},
+            shop_controls("TruckHolder", SM, "SelectionManager", offers, "backToMain",
+                          ("WeaponsButton", "武器商店", "WeaponSelection")),
             balance([small_button("CashButton", "+", VL, "vehicleLockManager", "ShowOutOfCash",
                                   anchor=(1, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(64, 64))]),
             {"name": "Cash_Shop", "active": False, "children": [
