@@ -25,7 +25,7 @@ void payVideoCash() {
   Prefs::setInt(keys::playerCash, after);
   SceneObject* canvas = findObject("Canvas");
   SceneObject* label = canvas ? canvas->findChild(kBalanceText) : nullptr;
-  if (Text* text = label ? label->getComponent<Text>() : nullptr) text->text = std::to_string(Prefs::getInt(keys::playerCash));
+  if (Text* text = label ? label->getComponent<Text>() : nullptr) text->text = std::to_string(after);
 }
 
 // The level unlock of level `z` (2 … 10): stored at once; the lock cover and

@@ -16,8 +16,8 @@ using nlohmann::json;
 class MenuWalk : public ::testing::Test {
  protected:
   testing::TempDir profile;
-  testing::DriverProcess drive{SEA_GAME_BINARY,
-                               {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string(), "--host", "record"}};
+  testing::DriverProcess drive{
+      SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string(), "--host", "record"}};
 
   json send(const std::string& line) { return drive.send(line); }
   std::string scene() { return send("scene")["name"]; }

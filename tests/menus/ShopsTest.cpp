@@ -19,43 +19,51 @@ namespace {
 const std::string kWeaponOffers = "/Canvas/WeaponHolder/Descriptions/";
 const std::string kBoatOffers = "/Canvas/TruckHolder/Descriptions/";
 
-// One item of either shop: where its button set is and what buys it.
-struct Item {
+// Where each shop keeps its till and panels.
+struct Shop {
   const char* scene;
-  const char* offer;     // description panel holding Buy, Play and Price
   const char* tillPath;  // the till's object and type
   const char* till;
+  const char* holder;  // the controls hidden while out of cash
+  const char* outOfCash;
+  const std::string& offers;  // description panels, each holding Buy, Play and Price
+};
+const Shop kWeaponsShop{"WeaponsShop", "/WeaponSelection", "WeaponSelection", "/Canvas/WeaponHolder",
+                        "/Canvas/OutOfCash", kWeaponOffers};
+const Shop kVehicleShop{"shop", "/vehicleLockManager", "vehicleLockManager", "/Canvas/TruckHolder",
+                        "/Canvas/Cash_Shop", kBoatOffers};
+
+// One item of either shop and what buys it.
+struct Item {
+  const Shop* shop;
+  const char* offer;
   const char* buyOp;
   const char* key;
   int price;
-  const char* holder;      // the controls hidden while out of cash
-  const char* outOfCash;
-  friend std::ostream& operator<<(std::ostream& os, const Item& i) { return os << i.scene << " " << i.key; }
+  friend std::ostream& operator<<(std::ostream& os, const Item& i) { return os << i.shop->scene << " " << i.key; }
 };
 
 const Item kItems[] = {
-    {"WeaponsShop", "Bow", "/WeaponSelection", "WeaponSelection", "unlockWeaponBow", "BowLocked", 2000, "/Canvas/WeaponHolder", "/Canvas/OutOfCash"},
-    {"WeaponsShop", "Rifle", "/WeaponSelection", "WeaponSelection", "unlockWeaponRifle", "RifleLocked", 4000, "/Canvas/WeaponHolder", "/Canvas/OutOfCash"},
-    {"WeaponsShop", "Shotgun", "/WeaponSelection", "WeaponSelection", "unlockWeaponShotgun", "ShotgunLocked", 6000, "/Canvas/WeaponHolder", "/Canvas/OutOfCash"},
-    {"WeaponsShop", "HuntingRifle", "/WeaponSelection", "WeaponSelection", "unlockWeaponHuntingRifle", "HuntingRifleLocked", 8000, "/Canvas/WeaponHolder", "/Canvas/OutOfCash"},
-    {"WeaponsShop", "WoodenSpear", "/WeaponSelection", "WeaponSelection", "unlockWeaponWoodenSpear", "WoodenSpearLocked", 10000, "/Canvas/WeaponHolder", "/Canvas/OutOfCash"},
-    {"WeaponsShop", "IronSpear", "/WeaponSelection", "WeaponSelection", "unlockWeaponIrondSpear", "IronSpearLocked", 12000, "/Canvas/WeaponHolder", "/Canvas/OutOfCash"},
-    {"shop", "Boat1", "/vehicleLockManager", "vehicleLockManager", "unlockVehicleONE", "firstLocked", 5000, "/Canvas/TruckHolder", "/Canvas/Cash_Shop"},
-    {"shop", "Boat2", "/vehicleLockManager", "vehicleLockManager", "unlockVehicleTWO", "secondLocked", 10000, "/Canvas/TruckHolder", "/Canvas/Cash_Shop"},
-    {"shop", "Boat3", "/vehicleLockManager", "vehicleLockManager", "unlockVehicleThird", "thirdLocked", 15000, "/Canvas/TruckHolder", "/Canvas/Cash_Shop"},
-    {"shop", "Boat4", "/vehicleLockManager", "vehicleLockManager", "unlockVehicleForth", "forthLocked", 25000, "/Canvas/TruckHolder", "/Canvas/Cash_Shop"},
+    {&kWeaponsShop, "Bow", "unlockWeaponBow", "BowLocked", 2000},
+    {&kWeaponsShop, "Rifle", "unlockWeaponRifle", "RifleLocked", 4000},
+    {&kWeaponsShop, "Shotgun", "unlockWeaponShotgun", "ShotgunLocked", 6000},
+    {&kWeaponsShop, "HuntingRifle", "unlockWeaponHuntingRifle", "HuntingRifleLocked", 8000},
+    {&kWeaponsShop, "WoodenSpear", "unlockWeaponWoodenSpear", "WoodenSpearLocked", 10000},
+    {&kWeaponsShop, "IronSpear", "unlockWeaponIrondSpear", "IronSpearLocked", 12000},
+    {&kVehicleShop, "Boat1", "unlockVehicleONE", "firstLocked", 5000},
+    {&kVehicleShop, "Boat2", "unlockVehicleTWO", "secondLocked", 10000},
+    {&kVehicleShop, "Boat3", "unlockVehicleThird", "thirdLocked", 15000},
+    {&kVehicleShop, "Boat4", "unlockVehicleForth", "forthLocked", 25000},
 };
 
 class Shops : public testing::MenuScreens {
  protected:
-  std::string offerOf(const Item& item) {
-    return (std::string(item.scene) == "shop" ? kBoatOffers : kWeaponOffers) + item.offer;
-  }
-  // The item's button set, with its description panel shown.
+  std::string offerOf(const Item& item) { return item.shop->offers + item.offer; }
+  // The item's button set, as the till leaves it (its description panel may be hidden).
   bool buyShown(const Item& item) { return activeSelf(offerOf(item) + "/Buy"); }
   bool playShown(const Item& item) { return activeSelf(offerOf(item) + "/Play"); }
   bool priceShown(const Item& item) { return activeSelf(offerOf(item) + "/Price"); }
-  void buy(const Item& item) { call(item.tillPath, item.till, item.buyOp); }
+  void buy(const Item& item) { call(item.shop->tillPath, item.shop->till, item.buyOp); }
   std::string balanceText() { return textAt("/Canvas/coins/Text"); }
 };
 
@@ -64,7 +72,7 @@ class Purchase : public Shops, public ::testing::WithParamInterface<Item> {};
 TEST_P(Purchase, ABalanceEqualToThePriceBuysTheItemAndLeavesNothing) {
   const Item& item = GetParam();
   Prefs::setInt(keys::playerCash, item.price);
-  open(item.scene);
+  open(item.shop->scene);
   ASSERT_TRUE(buyShown(item));
   ASSERT_FALSE(playShown(item));
   buy(item);
@@ -74,10 +82,10 @@ TEST_P(Purchase, ABalanceEqualToThePriceBuysTheItemAndLeavesNothing) {
   EXPECT_FALSE(buyShown(item));
   EXPECT_FALSE(priceShown(item));
   EXPECT_TRUE(playShown(item));
-  EXPECT_TRUE(shown(item.holder));
-  EXPECT_FALSE(shown(item.outOfCash));
+  EXPECT_TRUE(shown(item.shop->holder));
+  EXPECT_FALSE(shown(item.shop->outOfCash));
 
-  open(item.scene);  // the purchase is remembered
+  open(item.shop->scene);  // the purchase is remembered
   EXPECT_TRUE(playShown(item));
   EXPECT_FALSE(buyShown(item));
 }
@@ -85,25 +93,25 @@ TEST_P(Purchase, ABalanceEqualToThePriceBuysTheItemAndLeavesNothing) {
 TEST_P(Purchase, ABalanceOneBelowThePriceShowsTheOutOfCashPanelAndWritesNothing) {
   const Item& item = GetParam();
   Prefs::setInt(keys::playerCash, item.price - 1);
-  open(item.scene);
+  open(item.shop->scene);
   const auto before = store();
   buy(item);
   EXPECT_EQ(store(), before);
-  EXPECT_TRUE(shown(item.outOfCash));
-  EXPECT_FALSE(shown(item.holder));
+  EXPECT_TRUE(shown(item.shop->outOfCash));
+  EXPECT_FALSE(shown(item.shop->holder));
   EXPECT_EQ(balanceText(), std::to_string(item.price - 1));
   EXPECT_TRUE(buyShown(item));
 
-  call(item.tillPath, item.till, "backToSelection");
-  EXPECT_TRUE(shown(item.holder));
-  EXPECT_FALSE(shown(item.outOfCash));
+  call(item.shop->tillPath, item.shop->till, "backToSelection");
+  EXPECT_TRUE(shown(item.shop->holder));
+  EXPECT_FALSE(shown(item.shop->outOfCash));
 }
 
 TEST_P(Purchase, AnOwnedItemIsNotChargedAgain) {
   const Item& item = GetParam();
   Prefs::setInt(keys::playerCash, item.price * 2);
   Prefs::setInt(item.key, 1);
-  open(item.scene);
+  open(item.shop->scene);
   EXPECT_TRUE(playShown(item));
   buy(item);
   EXPECT_EQ(Prefs::getInt(keys::playerCash), item.price * 2);
@@ -117,7 +125,7 @@ TEST_F(Shops, OnAnEmptyStoreTheRevolverIsOwnedAndEverythingElseIsForSale) {
   EXPECT_EQ(Prefs::getInt("RevolverLocked"), 1);
   EXPECT_EQ(balanceText(), "0");
   for (const Item& item : kItems)
-    if (std::string(item.scene) == "WeaponsShop") {
+    if (item.shop == &kWeaponsShop) {
       EXPECT_TRUE(buyShown(item)) << item;
       EXPECT_TRUE(priceShown(item)) << item;
       EXPECT_FALSE(playShown(item)) << item;
@@ -127,7 +135,7 @@ TEST_F(Shops, OnAnEmptyStoreTheRevolverIsOwnedAndEverythingElseIsForSale) {
   open("shop");
   EXPECT_EQ(balanceText(), "0");
   for (const Item& item : kItems)
-    if (std::string(item.scene) == "shop") {
+    if (item.shop == &kVehicleShop) {
       EXPECT_TRUE(buyShown(item)) << item;
       EXPECT_FALSE(playShown(item)) << item;
     }
