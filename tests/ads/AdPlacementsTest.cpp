@@ -125,7 +125,7 @@ TEST_F(AdPlacements, ARewardAfterItsScreenHasGoneIsStillStored) {
   open("WeaponsShop");
   ASSERT_TRUE(videoWatched("1"));
   EXPECT_EQ(Prefs::getInt("levelFour"), 1);
-  EXPECT_EQ(textAt(kBalance), "100");  // the weapons shop's balance is not the cash shop's business
+  EXPECT_EQ(textAt(kBalance), "100");  // a level unlock pays no cash
 
   openCashShop();
   ASSERT_TRUE(press(kVideoButton));
