@@ -2,6 +2,7 @@
 #include "sharks/SharkDeath.h"
 
 #include "sharks/FailureCue.h"
+#include "sharks/SharkAnimation.h"
 #include "sharks/SharkKill.h"
 
 namespace sea {
@@ -29,14 +30,11 @@ void SharkDeath::onTriggerEnter(Collider& other) {
 void SharkDeath::Idle() {
   isRunning = false;
   isAttack = false;
-  animator->setBool("isAttacking", false);
-  animator->setBool("isSwiming", false);
-  animator->setBool("isDead", false);
+  showSharkIdle(*animator);
 }
 
 void SharkDeath::Death() {
-  animator->setBool("isSwiming", false);
-  animator->setBool("isDead", true);
+  showSharkDead(*animator);
   callLater("removeShark", kRemoveAfterDeath);
   countSharkKill(sharkCounterManager);
 }

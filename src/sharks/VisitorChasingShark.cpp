@@ -3,6 +3,7 @@
 
 #include "platform/kits/waypoints.h"
 #include "sharks/FailureCue.h"
+#include "sharks/SharkAnimation.h"
 #include "sharks/SharkKill.h"
 
 namespace sea {
@@ -31,8 +32,7 @@ void VisitorChasingShark::onTriggerEnter(Collider& other) {
 
 void VisitorChasingShark::Death() {
   if (auto* body = getComponent<BoxCollider>()) body->setEnabled(false);
-  animator->setBool("isSwiming", false);
-  animator->setBool("isDead", true);
+  showSharkDead(*animator);
   if (auto* mover = getComponent<WaypointMover>()) mover->setEnabled(false);
   dirPos = transform().position();
   DeatSetter = true;

@@ -46,6 +46,7 @@ TEST(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
     if (!targetMet && drive.send("get /Canvas/SharkCounter")["text"] == "鲨鱼: 5/5") {
       targetMet = true;
       EXPECT_TRUE(drive.send("get /Levels/Level3/Destination")["activeInHierarchy"]) << "the safe zone opens";
+      EXPECT_FLOAT_EQ(drive.send("time")["timeScale"].get<float>(), 1.0f) << "no second objective panel";
       drive.send("run 2.1");
       EXPECT_FALSE(drive.send("get /Levels/Level3/HuntArea")["ok"]) << "the hunting ground is removed";
     }
