@@ -2,6 +2,9 @@
 // barrels from its fire button (the key and the on-screen button in turn),
 // the sharks chasing it die in the fire, the fifth kill opens the safe zone
 // and removes the hunting ground, and a kill after that completes the level.
+// Level 7: barrels dropped onto the visitors' loop kill the visitors passing
+// by, each barrel only one; at the target the zone goes, the dock opens and
+// reaching it completes the level.
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
@@ -60,6 +63,38 @@ TEST(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
       << "completed by a kill after the target";
   EXPECT_EQ(drive.send("prefs get levelThreeStars")["value"], 3);
   EXPECT_EQ(drive.send("prefs get levelFour")["value"], 1);
+  EXPECT_EQ(drive.finish(), 0);
+}
+
+TEST(SharkHunt, VisitorsDieOnTheLoopAndTheDockOpensAtTheTarget) {
+  testing::TempDir profile;
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string()});
+  drive.send("setglobal PlayerPositionManager.currentLevel 6");
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 7.5");
+  EXPECT_EQ(drive.send("get /Canvas/SharkCounter")["text"], "鲨鱼: 0/6");
+  EXPECT_FALSE(drive.send("get /Levels/Level7/Destination")["activeInHierarchy"]);
+  EXPECT_EQ(drive.send("find VisitorChasingShark")["paths"].size(), 8u) << "six on the loop, one spawned, one template";
+
+  // Just north of the loop, so that each barrel lands on the visitors' way.
+  for (int drop = 0; drop < 12 && drive.send("get /Canvas/SharkCounter")["text"] != "鲨鱼: 6/6"; ++drop) {
+    drive.send("move /PlayerHolder/PlayerBoat 2400 0.5 181");
+    drive.send("input DropFire 1");
+    drive.send("step 1");
+    drive.send("input DropFire 0");
+    drive.send("run 2.5");
+    ASSERT_FALSE(drive.send("get /Canvas/LevelFailedPanel")["activeInHierarchy"]);
+  }
+  ASSERT_EQ(drive.send("get /Canvas/SharkCounter")["text"], "鲨鱼: 6/6");
+  EXPECT_FALSE(drive.send("findtag Fire")["paths"].empty()) << "spent barrels burn on";
+  EXPECT_TRUE(drive.send("get /Levels/Level7/Destination")["activeInHierarchy"]);
+  drive.send("run 2");
+  EXPECT_FALSE(drive.send("get /Levels/Level7/VisitorZone")["ok"]);
+
+  drive.send("move /PlayerHolder/PlayerBoat 2400 0.5 40");
+  drive.send("run 8");
+  EXPECT_TRUE(drive.send("get /Canvas/LevelCompletePanel")["activeInHierarchy"]);
+  EXPECT_EQ(drive.send("prefs get levelSevenStars")["value"], 3);
   EXPECT_EQ(drive.finish(), 0);
 }
 
