@@ -15,12 +15,29 @@ namespace {
 
 using nlohmann::json;
 
-TEST(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
+class SharkHunt : public ::testing::Test {
+ protected:
   testing::TempDir profile;
-  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string()});
-  drive.send("setglobal PlayerPositionManager.currentLevel 2");
-  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
-  drive.send("step 1");
+  testing::DriverProcess drive{SEA_GAME_BINARY,
+                               {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string()}};
+
+  // Opens the gameplay scene on the level with this index and runs its first frame.
+  bool play(int levelIndex) {
+    drive.send("setglobal PlayerPositionManager.currentLevel " + std::to_string(levelIndex));
+    if (!drive.send("load gameplay")["ok"]) return false;
+    drive.send("step 1");
+    return true;
+  }
+  // One frame with the fire key held.
+  void pressFireKey() {
+    drive.send("input DropFire 1");
+    drive.send("step 1");
+    drive.send("input DropFire 0");
+  }
+};
+
+TEST_F(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
+  ASSERT_TRUE(play(2));
   EXPECT_EQ(drive.send("children /Levels")["paths"], json::array({"/Levels/Level3"}));
   EXPECT_EQ(drive.send("get /Canvas/SharkCounter")["text"], "鲨鱼: 0/5");
   EXPECT_EQ(drive.send("get /Canvas/FireButton/Label")["text"], "投放火桶");
@@ -34,9 +51,7 @@ TEST(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
   bool targetMet = false, completed = false;
   for (int drop = 0; drop < 30 && !completed; ++drop) {
     if (drop % 2 == 0) {
-      drive.send("input DropFire 1");
-      drive.send("step 1");
-      drive.send("input DropFire 0");
+      pressFireKey();
     } else {
       json click = drive.send("click /Canvas/FireButton");
       ASSERT_TRUE(click["ok"]) << click;
@@ -66,11 +81,8 @@ TEST(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
   EXPECT_EQ(drive.finish(), 0);
 }
 
-TEST(SharkHunt, VisitorsDieOnTheLoopAndTheDockOpensAtTheTarget) {
-  testing::TempDir profile;
-  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile.path().string()});
-  drive.send("setglobal PlayerPositionManager.currentLevel 6");
-  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+TEST_F(SharkHunt, VisitorsDieOnTheLoopAndTheDockOpensAtTheTarget) {
+  ASSERT_TRUE(play(6));
   drive.send("run 7.5");
   EXPECT_EQ(drive.send("get /Canvas/SharkCounter")["text"], "鲨鱼: 0/6");
   EXPECT_FALSE(drive.send("get /Levels/Level7/Destination")["activeInHierarchy"]);
@@ -79,9 +91,7 @@ TEST(SharkHunt, VisitorsDieOnTheLoopAndTheDockOpensAtTheTarget) {
   // Just north of the loop, so that each barrel lands on the visitors' way.
   for (int drop = 0; drop < 12 && drive.send("get /Canvas/SharkCounter")["text"] != "鲨鱼: 6/6"; ++drop) {
     drive.send("move /PlayerHolder/PlayerBoat 2400 0.5 181");
-    drive.send("input DropFire 1");
-    drive.send("step 1");
-    drive.send("input DropFire 0");
+    pressFireKey();
     drive.send("run 2.5");
     ASSERT_FALSE(drive.send("get /Canvas/LevelFailedPanel")["activeInHierarchy"]);
   }
