@@ -46,10 +46,10 @@ def rig(components=lambda name: []):
 BONES_BY_NAME = {name: (parent, offset) for name, parent, offset in BONES}
 
 
-def block(name, center, size, extra=()):
+def block(name, center, size, material, extra=()):
     return {"name": name, "position": list(center), "scale": list(size), "components": [
         {"type": "BoxCollider"}, {"type": "MeshFilter", "fields": {"mesh": "primitive:box"}},
-        {"type": "MeshRenderer"}] + list(extra)}
+        {"type": "MeshRenderer", "fields": {"materials": [material]}}] + list(extra)}
 
 
 def water(name, center, size):
@@ -107,12 +107,13 @@ def scene():
         {"name": CAMERA[1:], "tag": "MainCamera", "position": [0, 2, -8], "components": [
             {"type": "Camera", "fields": {"farClipPlane": 500}},
             {"type": "CharacterCamera", "fields": {"character": SWIMMER, "angle": -90}}]},
-        block("Shore", (0, -1, -10), (40, 2, 20), extra=[label("海岸", (0, 1.2, 8))]),
-        block("SeaFloor", (0, -5, 20), (40, 2, 40), extra=[{"type": "CopyMesh", "fields": {"otherMesh": "/Shore"}}]),
+        block("Shore", (0, -1, -10), (40, 2, 20), "grass", extra=[label("海岸", (0, 1.2, 8))]),
+        block("SeaFloor", (0, -5, 20), (40, 2, 40), "sand", extra=[{"type": "CopyMesh", "fields": {"otherMesh": "/Shore"}}]),
         water("Water", (0, -2, 20), (40, 4, 40)),
         {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": [
-            {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}}, {"type": "MeshRenderer"}]},
-        block("Ledge", (0, -1.6, 19), (6, 4.8, 6), extra=[label("岩架：抓住后向前攀爬", (0, 2.9, -3))]),
+            {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
+            {"type": "MeshRenderer", "fields": {"materials": ["paintBlue"]}}]},
+        block("Ledge", (0, -1.6, 19), (6, 4.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 2.9, -3))]),
         swimmer(),
         sword(),
         {"name": "Walker", "position": [-8, 1, -12], "components": [
