@@ -38,7 +38,10 @@ void dueEvents(const Clip& clip, double from, double to, std::vector<const ClipE
 
 AnimatorRuntime::AnimatorRuntime(Animator& owner, std::shared_ptr<const AnimatorController> controller,
                                  AnimScratch& scratch)
-    : owner_(owner), controller_(std::move(controller)), scratch_(scratch) {
+    : owner_(owner),
+      controller_(std::move(controller)),
+      keyCursors_(controller_->keyCursorCount, 0),
+      scratch_(scratch) {
   for (const AnimParameter& p : controller_->parameters) params_.push_back(p.initial);
   for (const AnimLayer& l : controller_->layers) {
     LayerPlay play;
@@ -190,7 +193,7 @@ bool AnimatorRuntime::stepStateMachine(int layer, float deltaTime) {
 void AnimatorRuntime::expand(int motion, float weight, double from, double to, std::vector<ClipWeight>& out) {
   const Motion& m = controller_->motions[size_t(motion)];
   if (m.kind == MotionKind::Clip) {
-    out.push_back({m.clip, weight, from, to});
+    out.push_back({m.clip, weight, from, to, m.keyCursors});
     return;
   }
   const size_t base = scratch_.weights.size(), n = m.children.size();
@@ -292,7 +295,7 @@ void AnimatorRuntime::mixLayer(int layer, const std::vector<ClipWeight>& clips, 
   const uint8_t* mask = def.mask.empty() ? nullptr : def.mask.data();
   for (const ClipWeight& c : clips) {
     const ClipUse& use = controller_->clips[size_t(c.clip)];
-    mixer.add(use, clipTime(*use.clip, c.to), c.weight, mask, applyRootMotion);
+    mixer.add(use, clipTime(*use.clip, c.to), c.weight, mask, applyRootMotion, &keyCursors_[size_t(c.keyCursors)]);
   }
   mixer.endLayer(weight);
 }

@@ -28,6 +28,7 @@ struct ClipWeight {
   int clip;
   float weight;
   double from, to;
+  int keyCursors;  // the motion's first key cursor
 };
 
 // Working buffers of one frame of one animator. Animators are evaluated one
@@ -113,6 +114,7 @@ class AnimatorRuntime {
   std::vector<LayerPlay> layers_;
   bool bound_ = false;
   std::vector<BoundBone> bones_;
+  std::vector<uint32_t> keyCursors_;  // per curve of each clip motion: the key its last sample began at
   std::vector<BonePose> rest_;
   AnimScratch& scratch_;
   std::set<std::string> warned_;

@@ -1,4 +1,5 @@
-// Curve sampling (linear or cubic Hermite) and the finishing of clips.
+// Curve sampling by binary search (the sampling itself is inline in
+// Clip.h) and the finishing of clips.
 #include "engine/anim/Clip.h"
 
 #include <algorithm>
@@ -8,15 +9,9 @@ namespace sea {
 
 namespace {
 
-Vec4 add(Vec4 a, Vec4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
 Vec4 sub(Vec4 a, Vec4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
 Vec4 mul(Vec4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
 float dot4(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
-Vec4 normalizedQuat(Vec4 v) {
-  const Quat q = unitQuat(v);
-  return {q.x, q.y, q.z, q.w};
-}
 
 // Catmull-Rom slopes; a looping curve whose ends meet takes its end slopes
 // across the seam so the loop has no kink.
@@ -43,22 +38,14 @@ void computeTangents(Curve& c, float length, bool loop) {
 Vec4 Curve::sample(float t) const {
   if (t <= times.front()) return values.front();
   if (t >= times.back()) return values.back();
-  const size_t i = size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
-  const float h = times[i + 1] - times[i];
-  const float s = (t - times[i]) / h;
-  if (interpolation == Interpolation::Linear) {
-    if (property == CurveProperty::Rotation) {
-      Quat q = slerp(toQuat(values[i]), toQuat(values[i + 1]), s);
-      return {q.x, q.y, q.z, q.w};
-    }
-    return add(values[i], mul(sub(values[i + 1], values[i]), s));
-  }
-  const float s2 = s * s, s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-  Vec4 v = add(add(mul(values[i], h00), mul(tangents[i], h10 * h)),
-               add(mul(values[i + 1], h01), mul(tangents[i + 1], h11 * h)));
-  return property == CurveProperty::Rotation ? normalizedQuat(v) : v;
+  return between(size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1, t);
 }
+
+size_t Curve::search(float t) const {
+  return size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+}
+
+Quat Curve::slerpBetween(size_t i, float s) const { return slerp(toQuat(values[i]), toQuat(values[i + 1]), s); }
 
 ClipBuilder::ClipBuilder(std::string name, float length, bool loop) {
   clip_.name = std::move(name);

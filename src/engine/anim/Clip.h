@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ struct Curve {
   Vec4 first;                  // the value at time 0: the reference of additive layers
 
   Vec4 sample(float t) const;
+  // The same value, starting the key search from `cursor` (the key the
+  // last sample of this curve by the same player began at) and leaving the
+  // key found there: playing forward then needs no search.
+  // Inline: the pose mixer calls it for every curve of every clip it plays.
+  Vec4 sample(float t, uint32_t& cursor) const;
+
+ private:
+  // The value at t, with times[key] <= t < times[key + 1].
+  Vec4 between(size_t key, float t) const;
+  // The key before t, by binary search.
+  size_t search(float t) const;
+  Quat slerpBetween(size_t key, float s) const;
 };
 
 struct ClipEvent {
@@ -54,6 +67,40 @@ inline Quat unitQuat(Vec4 v) {
   if (lengthSquared < 1e-24f) return Quat::identity();
   const float inverse = 1.0f / std::sqrt(lengthSquared);
   return {v.x * inverse, v.y * inverse, v.z * inverse, v.w * inverse};
+}
+
+inline Vec4 Curve::sample(float t, uint32_t& cursor) const {
+  if (t <= times.front()) return values.front();
+  if (t >= times.back()) return values.back();
+  // t lies inside the keys, so there is always a key after `key` to compare with.
+  constexpr int kSteps = 4;
+  size_t key = cursor;
+  if (key + 1 < times.size() && times[key] <= t)
+    for (int step = 0; step < kSteps && t >= times[key + 1]; ++step) ++key;
+  if (key + 1 >= times.size() || times[key] > t || t >= times[key + 1]) key = search(t);
+  cursor = uint32_t(key);
+  return between(key, t);
+}
+
+inline Vec4 Curve::between(size_t i, float t) const {
+  const float h = times[i + 1] - times[i];
+  const float s = (t - times[i]) / h;
+  const Vec4 a = values[i], b = values[i + 1];
+  if (interpolation == Interpolation::Linear) {
+    if (property == CurveProperty::Rotation) {
+      const Quat q = slerpBetween(i, s);
+      return {q.x, q.y, q.z, q.w};
+    }
+    return {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s, a.z + (b.z - a.z) * s, a.w + (b.w - a.w) * s};
+  }
+  const float s2 = s * s, s3 = s2 * s;
+  const float h00 = 2 * s3 - 3 * s2 + 1, h10 = (s3 - 2 * s2 + s) * h, h01 = -2 * s3 + 3 * s2, h11 = (s3 - s2) * h;
+  const Vec4 ta = tangents[i], tb = tangents[i + 1];
+  const Vec4 v{(a.x * h00 + ta.x * h10) + (b.x * h01 + tb.x * h11), (a.y * h00 + ta.y * h10) + (b.y * h01 + tb.y * h11),
+               (a.z * h00 + ta.z * h10) + (b.z * h01 + tb.z * h11), (a.w * h00 + ta.w * h10) + (b.w * h01 + tb.w * h11)};
+  if (property != CurveProperty::Rotation) return v;
+  const Quat q = unitQuat(v);
+  return {q.x, q.y, q.z, q.w};
 }
 
 // Builds a clip key by key: the parser and the procedural generators both
