@@ -17,6 +17,12 @@ namespace sea {
 enum class CurveProperty { Position, Rotation, Scale };
 enum class Interpolation { Linear, Cubic };
 
+// The value of a curve between two keys: a + s·(b + s·(c + s·d)), where s
+// runs from 0 at the first key to 1 at the next.
+struct CurvePiece {
+  Vec4 a, b, c, d;
+};
+
 // One curve. Values are four floats: x, y, z (position, scale) or a unit
 // quaternion x, y, z, w (rotation, kept on one hemisphere key to key).
 struct Curve {
@@ -25,8 +31,12 @@ struct Curve {
   Interpolation interpolation = Interpolation::Linear;
   std::vector<float> times;  // increasing, seconds
   std::vector<Vec4> values;
-  std::vector<Vec4> tangents;  // per key, for cubic curves (value change per second)
-  Vec4 first;                  // the value at time 0: the reference of additive layers
+  // Per pair of neighbouring keys: the polynomial between them (cubic
+  // curves take Catmull-Rom slopes at the keys; linear rotations slerp
+  // instead) and 1 / the seconds between them.
+  std::vector<CurvePiece> pieces;
+  std::vector<float> rates;
+  Vec4 first;  // the value at time 0: the reference of additive layers
 
   Vec4 sample(float t) const;
   // The same value, starting the key search from `cursor` (the key the
@@ -83,21 +93,14 @@ inline Vec4 Curve::sample(float t, uint32_t& cursor) const {
 }
 
 inline Vec4 Curve::between(size_t i, float t) const {
-  const float h = times[i + 1] - times[i];
-  const float s = (t - times[i]) / h;
-  const Vec4 a = values[i], b = values[i + 1];
-  if (interpolation == Interpolation::Linear) {
-    if (property == CurveProperty::Rotation) {
-      const Quat q = slerpBetween(i, s);
-      return {q.x, q.y, q.z, q.w};
-    }
-    return {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s, a.z + (b.z - a.z) * s, a.w + (b.w - a.w) * s};
+  const float s = (t - times[i]) * rates[i];
+  if (interpolation == Interpolation::Linear && property == CurveProperty::Rotation) {
+    const Quat q = slerpBetween(i, s);
+    return {q.x, q.y, q.z, q.w};
   }
-  const float s2 = s * s, s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1, h10 = (s3 - 2 * s2 + s) * h, h01 = -2 * s3 + 3 * s2, h11 = (s3 - s2) * h;
-  const Vec4 ta = tangents[i], tb = tangents[i + 1];
-  const Vec4 v{(a.x * h00 + ta.x * h10) + (b.x * h01 + tb.x * h11), (a.y * h00 + ta.y * h10) + (b.y * h01 + tb.y * h11),
-               (a.z * h00 + ta.z * h10) + (b.z * h01 + tb.z * h11), (a.w * h00 + ta.w * h10) + (b.w * h01 + tb.w * h11)};
+  const CurvePiece& p = pieces[i];
+  const Vec4 v{p.a.x + s * (p.b.x + s * (p.c.x + s * p.d.x)), p.a.y + s * (p.b.y + s * (p.c.y + s * p.d.y)),
+               p.a.z + s * (p.b.z + s * (p.c.z + s * p.d.z)), p.a.w + s * (p.b.w + s * (p.c.w + s * p.d.w))};
   if (property != CurveProperty::Rotation) return v;
   const Quat q = unitQuat(v);
   return {q.x, q.y, q.z, q.w};
@@ -113,7 +116,7 @@ class ClipBuilder {
   void curve(const std::string& path, CurveProperty property, Interpolation interpolation,
              const std::vector<std::pair<float, Vec3>>& keys);
   void event(float normalizedTime, std::string function, Value arg = {});
-  // Computes tangents and references; a length of 0 becomes the last key's
+  // Computes tangents, pieces and references; a length of 0 becomes the last key's
   // time, or 1 s for a still pose.
   Clip finish();
 

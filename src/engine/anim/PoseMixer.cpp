@@ -113,11 +113,13 @@ void PoseMixer::add(const ClipUse& use, float time, float weight, const uint8_t*
   }
 }
 
+// One loop for each kind of layer, so that the bones' work can overlap.
 void PoseMixer::endLayer(float weight) {
-  for (uint32_t b : touched_) {
-    if (weight > 0) (additive_ ? addOnto : layOver)(sums_[b], pose_[b], weight);
-    sums_[b] = {};
-  }
+  if (weight > 0 && additive_)
+    for (uint32_t b : touched_) addOnto(sums_[b], pose_[b], weight);
+  else if (weight > 0)
+    for (uint32_t b : touched_) layOver(sums_[b], pose_[b], weight);
+  for (uint32_t b : touched_) sums_[b] = {};
   touched_.clear();
 }
 

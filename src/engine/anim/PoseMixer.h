@@ -43,8 +43,8 @@ class PoseMixer {
     bool touched = false;
   };
   BoneSum& touch(size_t bone);
-  static void addOnto(const BoneSum& s, BonePose& p, float weight);
-  static void layOver(const BoneSum& s, BonePose& p, float weight);
+  static inline void addOnto(const BoneSum& s, BonePose& p, float weight);
+  static inline void layOver(const BoneSum& s, BonePose& p, float weight);
 
   std::vector<BonePose> pose_;
   std::vector<BoneSum> sums_;      // all zero but the bones in touched_
