@@ -43,6 +43,11 @@ AnimatorRuntime::AnimatorRuntime(Animator& owner, std::shared_ptr<const Animator
       keyCursors_(controller_->keyCursorCount, 0),
       scratch_(scratch) {
   for (const AnimParameter& p : controller_->parameters) params_.push_back(p.initial);
+  trees_.resize(controller_->motions.size());
+  for (size_t m = 0; m < trees_.size(); ++m) {
+    trees_[m].first = treeWeights_.size();
+    treeWeights_.resize(treeWeights_.size() + controller_->motions[m].children.size());
+  }
   for (const AnimLayer& l : controller_->layers) {
     LayerPlay play;
     play.current.state = l.defaultState;
@@ -190,22 +195,30 @@ bool AnimatorRuntime::stepStateMachine(int layer, float deltaTime) {
 
 // ---- clips of states ----
 
+const float* AnimatorRuntime::treeWeights(int motion) {
+  const Motion& m = controller_->motions[size_t(motion)];
+  const float x = m.paramX >= 0 ? params_[size_t(m.paramX)].f : 0;
+  const float y = m.paramY >= 0 ? params_[size_t(m.paramY)].f : 0;
+  TreeWeights& t = trees_[size_t(motion)];
+  float* weights = treeWeights_.data() + t.first;
+  if (!t.known || t.x != x || t.y != y) {
+    childWeights(m, x, y, weights);
+    t.x = x;
+    t.y = y;
+    t.known = true;
+  }
+  return weights;
+}
+
 void AnimatorRuntime::expand(int motion, float weight, double from, double to, std::vector<ClipWeight>& out) {
   const Motion& m = controller_->motions[size_t(motion)];
   if (m.kind == MotionKind::Clip) {
     out.push_back({m.clip, weight, from, to, m.keyCursors});
     return;
   }
-  const size_t base = scratch_.weights.size(), n = m.children.size();
-  scratch_.weights.resize(base + n);
-  const float x = m.paramX >= 0 ? params_[size_t(m.paramX)].f : 0;
-  const float y = m.paramY >= 0 ? params_[size_t(m.paramY)].f : 0;
-  childWeights(m, x, y, &scratch_.weights[base]);
-  for (size_t i = 0; i < n; ++i) {
-    const float w = scratch_.weights[base + i];
-    if (w > 0) expand(m.children[i].motion, weight * w, from, to, out);
-  }
-  scratch_.weights.resize(base);
+  const float* weights = treeWeights(motion);
+  for (size_t i = 0; i < m.children.size(); ++i)
+    if (weights[i] > 0) expand(m.children[i].motion, weight * weights[i], from, to, out);
 }
 
 void AnimatorRuntime::stateClips(int layer, const StatePlay& play, float weight, std::vector<ClipWeight>& out) {
