@@ -304,7 +304,7 @@ void AnimatorRuntime::mixLayer(int layer, const std::vector<ClipWeight>& clips, 
   const float weight = layer == 0 ? 1.0f : layers_[size_t(layer)].weight;
   if (weight <= 0) return;
   PoseMixer& mixer = scratch_.mixer;
-  mixer.beginLayer(def.additive);
+  mixer.beginLayer(def.additive, clips.size() == 1 && clips.front().weight == 1);
   const uint8_t* mask = def.mask.empty() ? nullptr : def.mask.data();
   for (const ClipWeight& c : clips) {
     const ClipUse& use = controller_->clips[size_t(c.clip)];

@@ -42,12 +42,14 @@ struct Curve {
   // The same value, starting the key search from `cursor` (the key the
   // last sample of this curve by the same player began at) and leaving the
   // key found there: playing forward then needs no search.
+  // With `unit` false, a cubic rotation comes as its polynomial gives it,
+  // not yet of length 1, for a caller that normalises it anyway.
   // Inline: the pose mixer calls it for every curve of every clip it plays.
-  Vec4 sample(float t, uint32_t& cursor) const;
+  Vec4 sample(float t, uint32_t& cursor, bool unit = true) const;
 
  private:
   // The value at t, with times[key] <= t < times[key + 1].
-  Vec4 between(size_t key, float t) const;
+  Vec4 between(size_t key, float t, bool unit = true) const;
   // The key before t, by binary search.
   size_t search(float t) const;
   Quat slerpBetween(size_t key, float s) const;
@@ -79,7 +81,7 @@ inline Quat unitQuat(Vec4 v) {
   return {v.x * inverse, v.y * inverse, v.z * inverse, v.w * inverse};
 }
 
-inline Vec4 Curve::sample(float t, uint32_t& cursor) const {
+inline Vec4 Curve::sample(float t, uint32_t& cursor, bool unit) const {
   if (t <= times.front()) return values.front();
   if (t >= times.back()) return values.back();
   // t lies inside the keys, so there is always a key after `key` to compare with.
@@ -89,10 +91,10 @@ inline Vec4 Curve::sample(float t, uint32_t& cursor) const {
     for (int step = 0; step < kSteps && t >= times[key + 1]; ++step) ++key;
   if (key + 1 >= times.size() || times[key] > t || t >= times[key + 1]) key = search(t);
   cursor = uint32_t(key);
-  return between(key, t);
+  return between(key, t, unit);
 }
 
-inline Vec4 Curve::between(size_t i, float t) const {
+inline Vec4 Curve::between(size_t i, float t, bool unit) const {
   const float s = (t - times[i]) * rates[i];
   if (interpolation == Interpolation::Linear && property == CurveProperty::Rotation) {
     const Quat q = slerpBetween(i, s);
@@ -101,7 +103,7 @@ inline Vec4 Curve::between(size_t i, float t) const {
   const CurvePiece& p = pieces[i];
   const Vec4 v{p.a.x + s * (p.b.x + s * (p.c.x + s * p.d.x)), p.a.y + s * (p.b.y + s * (p.c.y + s * p.d.y)),
                p.a.z + s * (p.b.z + s * (p.c.z + s * p.d.z)), p.a.w + s * (p.b.w + s * (p.c.w + s * p.d.w))};
-  if (property != CurveProperty::Rotation) return v;
+  if (property != CurveProperty::Rotation || !unit) return v;
   const Quat q = unitQuat(v);
   return {q.x, q.y, q.z, q.w};
 }

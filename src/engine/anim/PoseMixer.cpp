@@ -70,7 +70,10 @@ void PoseMixer::reset(const std::vector<BonePose>& rest) {
   if (sums_.size() < rest.size()) sums_.resize(rest.size());
 }
 
-void PoseMixer::beginLayer(bool additive) { additive_ = additive; }
+void PoseMixer::beginLayer(bool additive, bool soleClip) {
+  additive_ = additive;
+  soleClip_ = soleClip;
+}
 
 PoseMixer::BoneSum& PoseMixer::touch(size_t bone) {
   BoneSum& s = sums_[bone];
@@ -90,7 +93,7 @@ void PoseMixer::add(const ClipUse& use, float time, float weight, const uint8_t*
     if (mask && !mask[bone]) continue;
     if (rootMotion && bone == size_t(kRootBone) && c.property != CurveProperty::Scale) continue;
     BoneSum& s = touch(bone);
-    const Vec4 v = c.sample(time, cursors[k]);
+    const Vec4 v = c.sample(time, cursors[k], !soleClip_);
     switch (c.property) {
       case CurveProperty::Position:
         s.position += (additive_ ? toVec3(v) - toVec3(c.first) : toVec3(v)) * weight;

@@ -23,7 +23,9 @@ class PoseMixer {
  public:
   // Starts a frame from the rest pose.
   void reset(const std::vector<BonePose>& rest);
-  void beginLayer(bool additive);
+  // `soleClip`: the layer plays one clip at full weight, so its rotations
+  // need making unit only once, when the layer is laid.
+  void beginLayer(bool additive, bool soleClip);
   // Samples every curve of a clip at `time` seconds into the layer, each
   // search for keys starting from its cursor in `cursors` (one per curve of
   // the clip, kept by the player). `mask` (per bone, may be null) limits
@@ -50,6 +52,7 @@ class PoseMixer {
   std::vector<BoneSum> sums_;      // all zero but the bones in touched_
   std::vector<uint32_t> touched_;  // bones the layer's clips moved, in the order they first did
   bool additive_ = false;
+  bool soleClip_ = false;
 };
 
 }  // namespace sea
