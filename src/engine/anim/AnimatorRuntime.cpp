@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/BlendTree.h"
 #include "engine/anim/RootMotion.h"
@@ -323,9 +324,11 @@ void AnimatorRuntime::moveRoot(const RootDelta& delta) {
 // ---- bones ----
 
 namespace {
+// Every cache line the bytes touch, the first one from its start.
 void prefetchBytes(const void* start, size_t bytes) {
   const char* p = static_cast<const char*>(start);
-  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+  const char* end = p + bytes;
+  for (p -= reinterpret_cast<uintptr_t>(p) % 64; p < end; p += 64) __builtin_prefetch(p);
 }
 template <class T>
 void prefetchBytes(const std::vector<T>& v) {
@@ -340,14 +343,20 @@ void AnimatorRuntime::prefetchBuffers() const {
   prefetchBytes(layers_);
   prefetchBytes(bones_);
   prefetchBytes(rest_);
+  prefetchBytes(keyCursors_);
+  prefetchBytes(trees_);
+  prefetchBytes(treeWeights_);
 }
 
-// A prefetch never faults, so the addresses of bones that are gone do no harm.
+// A prefetch never faults, so the addresses of bones that are gone do no
+// harm. Only the local pose is written, and a Transform keeps it last.
 void AnimatorRuntime::prefetchBones() const {
+  constexpr size_t kLocalPose = sizeof(Vec3) + sizeof(Quat) + sizeof(Vec3);
   for (const BoundBone& b : bones_) {
     if (!b.transform) continue;
-    __builtin_prefetch(b.transform, 1);
-    __builtin_prefetch(reinterpret_cast<const char*>(b.transform) + sizeof(Transform) - 1, 1);
+    const char* end = reinterpret_cast<const char*>(b.transform) + sizeof(Transform);
+    __builtin_prefetch(end - kLocalPose, 1);
+    __builtin_prefetch(end - 1, 1);
     __builtin_prefetch(b.token);
   }
 }
