@@ -309,7 +309,7 @@ void AnimatorRuntime::mixLayer(int layer, const std::vector<ClipWeight>& clips, 
   const uint8_t* mask = def.mask.empty() ? nullptr : def.mask.data();
   for (const ClipWeight& c : clips) {
     const ClipUse& use = controller_->clips[size_t(c.clip)];
-    mixer.add(use, clipTime(*use.clip, c.to), c.weight, mask, applyRootMotion, &keyCursors_[size_t(c.keyCursors)]);
+    mixer.add(use, clipTime(*use.clip, c.to), c.weight, mask, applyRootMotion, keyCursors_.data() + c.keyCursors);
   }
   mixer.endLayer(weight);
 }
