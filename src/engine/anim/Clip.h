@@ -118,8 +118,8 @@ class ClipBuilder {
   void curve(const std::string& path, CurveProperty property, Interpolation interpolation,
              const std::vector<std::pair<float, Vec3>>& keys);
   void event(float normalizedTime, std::string function, Value arg = {});
-  // Computes tangents, pieces and references; a length of 0 becomes the last key's
-  // time, or 1 s for a still pose.
+  // Computes the pieces and references; a length of 0 becomes the last
+  // key's time, or 1 s for a still pose.
   Clip finish();
 
  private:
