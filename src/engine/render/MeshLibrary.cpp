@@ -27,6 +27,7 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
       {"procedural:shark", makeShark},
       {"procedural:humanoid", makeHumanoid},
       {"procedural:island", makeIsland},
+      {"procedural:seaSurface", [] { return makePlaneGrid(10, 20); }},
   };
   return all;
 }
