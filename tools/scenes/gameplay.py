@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ui import button, canvas, image, text  # noqa: E402
+import sea  # noqa: E402
 
 GM = "/GameManager"
 PANEL_SIZE = (720, 460)
@@ -111,6 +112,7 @@ def level_setup():
         "SharkCounterText": "/Canvas/SharkCounter"}}]}
 
 
+@sea.with_sea
 def scene():
     panels_path = "/Canvas/"
     return {"objects": [

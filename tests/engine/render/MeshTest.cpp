@@ -133,7 +133,7 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
       {"procedural:boat1", {}, false, 2},      {"procedural:boat2", {}, false, 2},
       {"procedural:boat3", {}, false, 2},      {"procedural:boat4", {}, false, 2},
       {"procedural:shark", {}, false, 1},      {"procedural:humanoid", {}, false, 1},
-      {"procedural:island", {}, false, 2},
+      {"procedural:island", {}, false, 2},    {"procedural:seaSurface", {}, false, 1},
   };
   ASSERT_EQ(Meshes::names().size(), std::size(cases));
   for (const Case& c : cases) {
@@ -159,6 +159,8 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
   EXPECT_TRUE(test::vecNear(shared("primitive:capsule")->bounds().size(), {1, 2, 1}));
   EXPECT_TRUE(test::vecNear(shared("primitive:cylinder")->bounds().size(), {1, 2, 1}));
   EXPECT_TRUE(test::vecNear(shared("primitive:plane")->bounds().size(), {10, 0, 10}));
+  EXPECT_TRUE(test::vecNear(shared("procedural:seaSurface")->bounds().size(), {10, 0, 10}));
+  EXPECT_EQ(shared("procedural:seaSurface")->vertexCount(), 21u * 21u);
   for (Vec3 n : shared("primitive:quad")->normals()) EXPECT_EQ(n, Vec3::back());
 }
 
