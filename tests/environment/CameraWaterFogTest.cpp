@@ -1,6 +1,9 @@
 // The camera's under-water decision and the switch between its two looks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -42,51 +45,38 @@ class WaterScene {
   CameraWaterFog* fog = nullptr;
 };
 
-TEST(CameraWaterFog, IsUnderWaterWithinAFootprintBelowTheSurface) {
+TEST(CameraWaterFog, IsUnderWaterWithinAFootprintBelowASurface) {
+  struct Box {
+    Vec3 center, size;
+  };
+  // The sea: 20 × 20 across, from y = -10 up to the surface at y = 0.
+  const std::vector<Box> sea{{{0, -5, 0}, {20, 10, 20}}};
+  // First a deep pool whose surface lies at y = -10, then overlapping it a
+  // sea shifted east whose surface is at y = 0.
+  const std::vector<Box> poolAndSea{{{0, -20, 0}, {20, 20, 20}}, {{10, -5, 0}, {20, 10, 20}}};
   struct Case {
     const char* what;
+    std::vector<Box> water;
     Vec3 camera;
     bool underwater;
   };
-  // The water: 20 × 20 across, from y = -10 up to the surface at y = 0.
   const Case cases[] = {
-      {"inside the water", {0, -2, 0}, true},
-      {"below the water's floor", {0, -30, 3}, true},
-      {"above the surface", {0, 3, 0}, false},
-      {"on the X edge", {10, -2, 0}, false},
-      {"on the Z edge", {0, -2, -10}, false},
-      {"beside the footprint", {12, -2, 0}, false},
+      {"inside the water", sea, {0, -2, 0}, true},
+      {"below the water's floor", sea, {0, -30, 3}, true},
+      {"above the surface", sea, {0, 3, 0}, false},
+      {"on the X edge", sea, {10, -2, 0}, false},
+      {"on the Z edge", sea, {0, -2, -10}, false},
+      {"beside the footprint", sea, {12, -2, 0}, false},
+      {"above the pool, in the sea", poolAndSea, {4, -2, 0}, true},
+      {"in both", poolAndSea, {4, -12, 0}, true},
+      {"only the sea's footprint", poolAndSea, {14, -2, 0}, true},
+      {"only the pool's footprint, above it", poolAndSea, {-8, -2, 0}, false},
+      {"above both", poolAndSea, {2, 1, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WaterScene scene;
-    scene.water({0, -5, 0}, {20, 10, 20});
-    CameraWaterFog& fog = scene.camera(c.camera);
-    scene.frame();
-    EXPECT_EQ(fog.IsUnderwater(), c.underwater);
-  }
-}
-
-TEST(CameraWaterFog, OverlappingWaterBodiesCountIfEitherRayHits) {
-  struct Case {
-    const char* what;
-    Vec3 camera;
-    bool underwater;
-  };
-  // A deep pool whose surface lies at y = -10 and, overlapping it, a sea
-  // shifted east whose surface is at y = 0; the pool comes first.
-  const Case cases[] = {
-      {"above the pool, in the sea", {4, -2, 0}, true},
-      {"in both", {4, -12, 0}, true},
-      {"only the sea's footprint", {14, -2, 0}, true},
-      {"only the pool's footprint, above it", {-8, -2, 0}, false},
-      {"above both", {2, 1, 0}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    WaterScene scene;
-    scene.water({0, -20, 0}, {20, 20, 20});
-    scene.water({10, -5, 0}, {20, 10, 20});
+    for (const Box& b : c.water) scene.water(b.center, b.size);
     CameraWaterFog& fog = scene.camera(c.camera);
     scene.frame();
     EXPECT_EQ(fog.IsUnderwater(), c.underwater);
