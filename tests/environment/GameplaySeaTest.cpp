@@ -24,7 +24,7 @@ class GameplaySea : public ::testing::Test {
     TimeManager::isTimerPaused = true;
     ASSERT_TRUE(engine->scenes().loadNow("gameplay"));
     engine.runFor(1);
-    camera = findPath("/PlayerHolder/PlayerBoat/CarCamera");
+    camera = findPath("/BoatFollower/CarCamera");
     ASSERT_NE(camera, nullptr);
     fog = camera->getComponent<CameraWaterFog>();
     ASSERT_NE(fog, nullptr);

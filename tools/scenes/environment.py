@@ -44,16 +44,17 @@ def find_components(objects, kind):
     return found
 
 
-def ensure_linear_fog(scene, outside=ABOVE_WATER):
-    """Makes the scene's render settings use linear fog, adding them if it has none."""
-    settings = find_components(scene["objects"], "RenderSettingsAsset")
+def ensure_linear_fog(objects, outside=ABOVE_WATER):
+    """Makes the render settings among `objects` use linear fog. Answers the
+    objects to add: none, or render settings of their own when there were none."""
+    settings = find_components(objects, "RenderSettingsAsset")
+    for s in settings:
+        linear_fog(s.setdefault("fields", {}))
     if settings:
-        for s in settings:
-            linear_fog(s.setdefault("fields", {}))
-        return
-    scene["objects"].append({"name": "SeaLook", "components": [{"type": "RenderSettingsAsset", "fields": linear_fog({
+        return []
+    return [{"name": "SeaLook", "components": [{"type": "RenderSettingsAsset", "fields": linear_fog({
         "fogColor": outside["fogcolor"], "ambientLight": outside["ambientLight"],
-        "fogStartDistance": outside["fogStartDistance"], "fogEndDistance": outside["fogEndDistance"]})}]})
+        "fogStartDistance": outside["fogStartDistance"], "fogEndDistance": outside["fogEndDistance"]})}]}]
 
 
 def water_body(name, position, size, center=(0, 0, 0), surface=None):

@@ -1,10 +1,9 @@
 """The sea of the gameplay scene: rippling, scrolling surface tiles over every
-level's road, the sea's water body and water area, the main camera's
-above-water and under-water looks, and spray and smoke effects that run only
-near the camera. gameplay.py wraps its scene() with `with_sea`; the tiles
+level's road, the sea's water body and water area, the cameras' above-water
+and under-water looks, and spray and smoke effects that run only near the
+camera. gameplay.py calls `add_content` with the scene being built; the tiles
 follow the start points and destinations that scene lays out.
 """
-import functools
 import math
 
 from environment import camera_water_fog, ensure_linear_fog, surface_components, water_body
@@ -22,9 +21,9 @@ def _walk(objects, path=""):
         yield from _walk(o.get("children", []), here)
 
 
-def _roads(scene):
+def _roads(objects):
     """Each level's start and destination on the sea (x, z), read from the scene."""
-    places = {path: o.get("position", [0, 0, 0]) for path, o in _walk(scene["objects"])}
+    places = {path: o.get("position", [0, 0, 0]) for path, o in _walk(objects)}
     roads = []
     for i in range(1, 100):
         start, end = places.get(f"/StartPoints/Start{i}"), places.get(f"/Levels/Level{i}/Destination")
@@ -97,21 +96,20 @@ def effects(roads):
     return {"name": "SeaEffects", "children": children}
 
 
-def add_sea(scene):
-    """Adds the sea to the gameplay scene and the looks to its main camera."""
-    roads = _roads(scene)
+def _full_screen_cameras(objects):
+    """The objects tagged "MainCamera" that fill the screen when they show (not insets)."""
+    for _, o in _walk(objects):
+        cameras = [c for c in o.get("components", []) if c["type"] == "Camera"]
+        if o.get("tag") == "MainCamera" and not any("rect" in c.get("fields", {}) for c in cameras):
+            yield o
+
+
+def add_content(scene):
+    """Adds the sea to the gameplay scene being built (its roots) and the
+    looks to every camera that can be the main camera."""
+    objects = scene.build()["objects"]
+    roads = _roads(objects)
     cells = _tile_cells(roads)
-    for _, o in _walk(scene["objects"]):
-        if o.get("tag") == "MainCamera":
-            o.setdefault("components", []).append(camera_water_fog())
-    ensure_linear_fog(scene)
-    scene["objects"] += [surface(cells), water(cells), water_areas(cells), effects(roads)]
-    return scene
-
-
-def with_sea(make_scene):
-    """Wraps a scene generator so that its scene gets the sea."""
-    @functools.wraps(make_scene)
-    def make():
-        return add_sea(make_scene())
-    return make
+    for camera in _full_screen_cameras(objects):
+        camera.setdefault("components", []).append(camera_water_fog())
+    scene.add_root(*ensure_linear_fog(objects), surface(cells), water(cells), water_areas(cells), effects(roads))
