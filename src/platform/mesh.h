@@ -120,7 +120,6 @@ using MeshPtr = std::shared_ptr<Mesh>;
 //   primitive:plane (10 × 10 units, 10 × 10 cells), primitive:quad
 //   procedural:boat1 … boat4, procedural:shark, procedural:humanoid,
 //   procedural:island
-//   procedural:seaSurface (10 × 10 units, 20 × 20 cells, facing up)
 struct Meshes {
   // The shared mesh of that name, or nullptr with the reason.
   static MeshPtr find(std::string_view name, std::string& why);

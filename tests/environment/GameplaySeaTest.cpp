@@ -34,7 +34,7 @@ class GameplaySea : public ::testing::Test {
   bool rippled(const char* name) {
     std::string why;
     return tile(name).getComponent<MeshFilter>()->sharedMesh->vertices() !=
-           Meshes::find("procedural:seaSurface", why)->vertices();
+           Meshes::find("primitive:plane", why)->vertices();
   }
   bool playing(const char* effect) {
     return findPath(std::string("/SeaEffects/") + effect)->getComponent<ParticleSystem>()->isPlaying();
@@ -55,7 +55,7 @@ TEST_F(GameplaySea, TheCameraSeesTheOutsideLookThroughLinearFog) {
 
 TEST_F(GameplaySea, TheSurfaceRipplesNearTheCameraOnly) {
   EXPECT_TRUE(rippled("Tile_0_-1")) << "the tile below the camera";
-  EXPECT_FALSE(rippled("Tile_36_3")) << "the last level's sea, far away";
+  EXPECT_FALSE(rippled("Tile_72_3")) << "the last level's sea, far away";
 }
 
 TEST_F(GameplaySea, ACameraThatDipsUnderTheSurfaceSeesTheUnderwaterLook) {

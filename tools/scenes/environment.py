@@ -9,6 +9,7 @@ a scene generator calls them, for instance:
     add_sea_floor(scene, duplicates=(5, 10), pits=[(2, 4)])
     add_underwater_fog(scene, "/Player/Camera", center=(0, -4, 0))
     add_sun(scene, "/Player/Camera", camera_position=(0, 2, -6))
+    scene["objects"] += ensure_linear_fog(scene["objects"])
 """
 import math
 
@@ -68,10 +69,10 @@ def water_body(name, position, size, center=(0, 0, 0), surface=None):
 def surface_components(wave_distance=40):
     """A rippling, scrolling water surface that turns over when the camera dives."""
     return [
-        {"type": "MeshFilter", "fields": {"mesh": "procedural:seaSurface"}},
+        {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
         {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}},
         {"type": "WaterWave", "fields": {"distance": wave_distance}},
-        {"type": "WaterScroller", "fields": {"scrollSpeed": 0.1}},
+        {"type": "WaterMoverjs", "fields": {"scrollSpeed": 0.4}},
         {"type": "WaterFlipNormals"},
     ]
 
@@ -90,9 +91,12 @@ def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor"):
         {"type": "CreateFloor", "fields": {
             "duplicates": list(duplicates), "water": [list(p) for p in pits],
             "waterTemplate": f"/{name}Templates/PitWater"}}]}
+    # A still pool: its texture drifts and stays sharp at a distance.
     pit_surface = {"name": "Surface", "components": [
         {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
         {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}},
+        {"type": "WaterScroller", "fields": {"scrollSpeed": 0.05}},
+        {"type": "mipmap2"},
         {"type": "WaterFlipNormals"}]}
     # Kept inactive: only its copies in the pits take part in the scene.
     templates = {"name": f"{name}Templates", "active": False, "children": [

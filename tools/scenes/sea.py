@@ -8,10 +8,10 @@ import math
 
 from environment import camera_water_fog, ensure_linear_fog, surface_components, water_body
 
-TILE = 100      # a surface tile: "procedural:seaSurface" (10 x 10) scaled by 10
+TILE = 50       # a surface tile: "primitive:plane" (10 x 10) scaled by 5
 MARGIN = 50     # sea beyond each end of a level's road
 DEPTH = 100     # the water body reaches this far below the surface
-WAVE_DISTANCE = 75  # a tile ripples while the camera is this near its centre: always the one below it
+WAVE_DISTANCE = 40  # a tile ripples while the camera is this near its centre: always the one below it
 
 
 def _walk(objects, path=""):

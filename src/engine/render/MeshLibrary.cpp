@@ -34,7 +34,6 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
       {"procedural:woodenSpear", [] { return makeWeapon(WeaponModel::WoodenSpear); }},
       {"procedural:ironSpear", [] { return makeWeapon(WeaponModel::IronSpear); }},
       {"procedural:revolver", [] { return makeWeapon(WeaponModel::Revolver); }},
-      {"procedural:seaSurface", [] { return makePlaneGrid(10, 20); }},
   };
   return all;
 }

@@ -138,7 +138,6 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
       {"procedural:shotgun", {}, false, 1},    {"procedural:huntingRifle", {}, false, 1},
       {"procedural:woodenSpear", {}, false, 1}, {"procedural:ironSpear", {}, false, 1},
       {"procedural:revolver", {}, false, 1},
-      {"procedural:seaSurface", {}, false, 1},
   };
   ASSERT_EQ(Meshes::names().size(), std::size(cases));
   for (const Case& c : cases) {
@@ -164,8 +163,6 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
   EXPECT_TRUE(test::vecNear(shared("primitive:capsule")->bounds().size(), {1, 2, 1}));
   EXPECT_TRUE(test::vecNear(shared("primitive:cylinder")->bounds().size(), {1, 2, 1}));
   EXPECT_TRUE(test::vecNear(shared("primitive:plane")->bounds().size(), {10, 0, 10}));
-  EXPECT_TRUE(test::vecNear(shared("procedural:seaSurface")->bounds().size(), {10, 0, 10}));
-  EXPECT_EQ(shared("procedural:seaSurface")->vertexCount(), 21u * 21u);
   for (Vec3 n : shared("primitive:quad")->normals()) EXPECT_EQ(n, Vec3::back());
 }
 
