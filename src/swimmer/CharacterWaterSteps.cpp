@@ -5,7 +5,6 @@
 
 #include "platform/input.h"
 #include "swimmer/Character3rdPerson.h"
-#include "swimmer/ColliderBounds.h"
 
 namespace sea {
 
@@ -31,7 +30,7 @@ void Character3rdPerson::waterStep() {
   for (const Ref<SceneObject>& water : waterObjects) {
     Collider* collider = water ? water->getComponent<Collider>() : nullptr;
     if (!collider) continue;
-    const Bounds b = colliderWorldBounds(*collider);
+    const Bounds b = collider->bounds();
     if (!(b.min().x < p.x && p.x < b.max().x && b.min().z < p.z && p.z < b.max().z)) continue;
     RaycastHit hit;
     if (collider->raycast(Ray{judge, Vec3::up()}, hit)) {
