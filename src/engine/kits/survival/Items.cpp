@@ -229,6 +229,7 @@ void InventoryController::On_Death() {
 void InventoryController::describe(TypeInfo<InventoryController>& t) {
   t.field("m_ItemDatabase", &InventoryController::m_ItemDatabase);
   t.op("On_Death", &InventoryController::On_Death);
+  t.op("GetItemCount", &InventoryController::GetItemCount);
 }
 
 SEA_REGISTER(ItemContainer);
