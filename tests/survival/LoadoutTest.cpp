@@ -92,11 +92,14 @@ TEST_P(HolderRemove, SplitsOrEmptiesTheStack) {
   int added = 0;
   if (c.count > 0) holder.TryAddItem(itemKind(1, 20), c.count, added);
   int removed = -99;
-  if (c.report)
+  if (c.report) {
     holder.RemoveFromStack(c.amount, removed);
-  else
+  } else {
     holder.RemoveFromStack(c.amount);
-  if (c.report) EXPECT_EQ(removed, c.removed);
+  }
+  if (c.report) {
+    EXPECT_EQ(removed, c.removed);
+  }
   if (c.after < 0) {
     EXPECT_FALSE(holder.HasItem());
   } else {

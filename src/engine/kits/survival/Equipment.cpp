@@ -117,7 +117,7 @@ void PlayerInput::onFrame() {
     player_->AttackContinuously.Try();
   if (Input::buttonDown("Interact")) player_->InteractOnce.Try();
   if (Input::buttonDown("Reload"))
-    if (auto* hands = getComponent<EquipmentHands>(); hands && hands->Equipped()) hands->Equipped()->TryReload();
+    if (auto* hands = object().getComponentInParent<EquipmentHands>(); hands && hands->Equipped()) hands->Equipped()->TryReload();
 }
 
 SEA_REGISTER(HotbarSelector);

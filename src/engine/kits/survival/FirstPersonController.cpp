@@ -66,6 +66,9 @@ void FirstPersonController::AddRecoil(float pitch, float yaw) {
 
 void FirstPersonController::look(Vec2 input) {
   Player().LookInput.Set(input);
+  // The body stays upright whatever it was put down with: only its heading counts.
+  const Vec3 heading = projectOnPlane(transform().forward(), Vec3::up());
+  if (heading.length() > 1e-4f) transform().setRotation(Quat::lookRotation(heading));
   if (!Player().ViewLocked.Get()) {
     transform().rotate({0, input.x * m_LookSensitivity, 0}, Space::World);
     pitch_ = std::clamp(pitch_ - input.y * m_LookSensitivity, -m_MaxPitch, m_MaxPitch);
