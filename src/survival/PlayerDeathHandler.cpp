@@ -22,6 +22,10 @@ void PlayerDeathHandler::onCreate() {
   }
 }
 
+void PlayerDeathHandler::onEnable() {
+  if (m_AutoRespawn && player_ && player_->Health.Get() == 0) startRoutine(C_Respawn());
+}
+
 void PlayerDeathHandler::OnChanged_Health() {
   if (Player().Health.Get() != 0) return;
   On_Death();

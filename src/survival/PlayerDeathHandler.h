@@ -31,6 +31,9 @@ class PlayerDeathHandler : public Script {
   Quat m_CamStartRot;
 
   void onCreate() override;
+  // A dead player switched off (back in the boat) lost its respawn routine:
+  // it starts again when the player comes back.
+  void onEnable() override;
   void OnChanged_Health();
   void On_Death();
   Routine C_Respawn();
