@@ -22,4 +22,15 @@ class EntityEventHandler : public Script {
   static void describe(TypeInfo<EntityEventHandler>&) {}
 };
 
+// The hub of the entity that `part` belongs to (on its object or above it),
+// looked up once into `kept`; a missing hub throws MissingReference.
+template <class Hub>
+Hub& hubOf(const Component& part, Ref<Hub>& kept) {
+  if (!kept) {
+    kept = part.object().getComponentInParent<Hub>();
+    kept.setLabel("entity hub");
+  }
+  return *kept;
+}
+
 }  // namespace sea

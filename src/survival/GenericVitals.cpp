@@ -12,13 +12,7 @@ float RegenerationSettings::RegenDelta() const { return m_RegenSpeed * Time::del
 
 void RegenerationSettings::Pause() { m_NextRegenTime = Time::time() + m_Pause; }
 
-EntityEventHandler& GenericVitals::Entity() {
-  if (!entity_) {
-    entity_ = object().getComponentInParent<EntityEventHandler>();
-    entity_.setLabel("entity hub");
-  }
-  return *entity_;
-}
+EntityEventHandler& GenericVitals::Entity() { return hubOf(*this, entity_); }
 
 void GenericVitals::onStart() {
   Entity().ChangeHealth.SetTryer(

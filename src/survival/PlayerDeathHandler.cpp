@@ -3,13 +3,7 @@
 
 namespace sea {
 
-PlayerEventHandler& PlayerDeathHandler::Player() {
-  if (!player_) {
-    player_ = object().getComponentInParent<PlayerEventHandler>();
-    player_.setLabel("player hub");
-  }
-  return *player_;
-}
+PlayerEventHandler& PlayerDeathHandler::Player() { return hubOf(*this, player_); }
 
 void PlayerDeathHandler::onCreate() {
   if (m_EnableRagdoll && !m_Ragdoll) logError("The ragdoll option has been enabled but no ragdoll object is assigned!");

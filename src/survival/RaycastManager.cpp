@@ -3,13 +3,7 @@
 
 namespace sea {
 
-PlayerEventHandler& RaycastManager::Player() {
-  if (!player_) {
-    player_ = object().getComponentInParent<PlayerEventHandler>();
-    player_.setLabel("player hub");
-  }
-  return *player_;
-}
+PlayerEventHandler& RaycastManager::Player() { return hubOf(*this, player_); }
 
 void RaycastManager::onStart() {
   auto alive = [token = lifeToken()] { return !token.expired(); };

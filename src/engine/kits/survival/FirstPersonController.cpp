@@ -8,13 +8,7 @@
 
 namespace sea {
 
-PlayerEventHandler& FirstPersonController::Player() {
-  if (!player_) {
-    player_ = object().getComponentInParent<PlayerEventHandler>();
-    player_.setLabel("player hub");
-  }
-  return *player_;
-}
+PlayerEventHandler& FirstPersonController::Player() { return hubOf(*this, player_); }
 
 void FirstPersonController::onCreate() {
   body_ = getComponent<CharacterController>();

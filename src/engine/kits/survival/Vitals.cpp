@@ -21,13 +21,7 @@ void EntityVitals::describe(TypeInfo<EntityVitals>& t) {
   t.field("m_FallDamagePerSpeed", &EntityVitals::m_FallDamagePerSpeed);
 }
 
-PlayerEventHandler& PlayerVitals::Player() {
-  if (!player_) {
-    player_ = object().getComponentInParent<PlayerEventHandler>();
-    player_.setLabel("player hub");
-  }
-  return *player_;
-}
+PlayerEventHandler& PlayerVitals::Player() { return hubOf(*this, player_); }
 
 void PlayerVitals::onStart() {
   EntityVitals::onStart();
