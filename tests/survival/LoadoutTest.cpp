@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/kits/survival_items.h"
@@ -312,6 +313,59 @@ TEST(WornPieces, UnderwearStaysHiddenUntilTheLastPieceThatHidesItGoes) {
   EXPECT_FALSE(pants.activeSelf());
   EXPECT_TRUE(underwear.activeSelf());
   EXPECT_TRUE(hat.activeSelf()) << "a piece of another holder is left alone";
+}
+
+}  // namespace
+}  // namespace sea
+
+namespace sea {
+namespace {
+
+struct DatabaseCase {
+  const char* name;
+  const char* json;
+  const char* why;  // part of the reason, empty: accepted
+};
+void PrintTo(const DatabaseCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemTable : public ::testing::TestWithParam<DatabaseCase> {};
+
+TEST_P(ItemTable, IsCheckedWhereItIsRead) {
+  const DatabaseCase& c = GetParam();
+  ItemDatabase db;
+  std::string why;
+  const bool ok = ItemDatabase::fromData(fromJson(nlohmann::ordered_json::parse(c.json)), db, why);
+  EXPECT_EQ(ok, std::string(c.why).empty()) << why;
+  EXPECT_NE(why.find(c.why), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemTable,
+    ::testing::Values(
+        DatabaseCase{"two items", R"({"items": [{"id": 1, "name": "Arrow", "stackSize": 30}, {"id": 2, "name": "Wood"}]})", ""},
+        DatabaseCase{"no list", R"({"things": []})", "expected {\"items\""},
+        DatabaseCase{"a name twice", R"({"items": [{"id": 1, "name": "Arrow"}, {"id": 2, "name": "Arrow"}]})",
+                     "/items/1: an item needs a unique name"},
+        DatabaseCase{"an id twice", R"({"items": [{"id": 1, "name": "Arrow"}, {"id": 1, "name": "Wood"}]})", "/items/1"},
+        DatabaseCase{"an empty stack", R"({"items": [{"id": 1, "name": "Arrow", "stackSize": 0}]})", "stack size"},
+        DatabaseCase{"an unknown member", R"({"items": [{"id": 1, "name": "Arrow", "colour": 3}]})",
+                     "unknown member 'colour'"},
+        DatabaseCase{"a property without a number", R"({"items": [{"id": 1, "name": "Arrow", "properties": [{"name": "Damage", "value": "x"}]}]})",
+                     "item property"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(BrokenItemTable, IsReportedAndNothingIsAdded) {
+  testing::TestEngine engine(testing::fixture("survival"));
+  InventoryController& inv = makeInventory(*engine);
+  int added = 0;
+  EXPECT_FALSE(inv.AddItemToCollection("Arrow", 5, "Inventory", added));
+  EXPECT_EQ(added, 0);
+  bool reported = false;
+  for (auto& line : engine->log().all())
+    reported |= line.level == LogLevel::Error &&
+                line.text == "[ScriptableSingleton] - No object of type 'ItemDatabase' was found in the project!";
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(inv.GetItemCount("Arrow"), 0);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ def containers():
     def container(name, slots, **extra):
         return {"name": name, "components": [{"type": "ItemContainer", "fields": dict(
             {"m_Name": name, "m_SlotCount": slots}, **extra)}]}
-    return {"name": "Inventory", "components": [{"type": "InventoryController", "fields": {"m_ItemDatabase": "items"}}],
+    return {"name": "Inventory", "components": [{"type": "InventoryController"}],
             "children": [container("Hotbar", 8), container("Inventory", 24),
                          container("Equipment", 3, m_IsEquipment=True, m_RequiredCategory="Equipment")]}
 
