@@ -140,8 +140,8 @@ TEST(SwimmerContent, TheDemonstrationSceneStandsOnTheGeneratedSeaFloorWithItsPit
   EXPECT_FLOAT_EQ(water.max().y, 0);
 
   RaycastHit hit;
-  ASSERT_TRUE(Physics::raycast({{0, 5, -6}, Vec3::down()}, hit));
-  EXPECT_NEAR(hit.point.y, 0.5f, 0.05f) << "the bent shore below the swimmer's start";
+  ASSERT_TRUE(Physics::raycast({{1, 5, -6}, Vec3::down()}, hit));
+  EXPECT_NEAR(hit.point.y, 0.5f, 0.05f) << "the bent shore beside the swimmer's start";
   ASSERT_TRUE(Physics::raycast({{10, -1, 10}, Vec3::down()}, hit));
   EXPECT_NEAR(hit.point.y, -9.5f, 0.2f) << "the bent bottom of a pit";
 }
