@@ -94,7 +94,8 @@ TEST(AshoreSession, LeaveTheBoatPickUpFightDieRespawnAndReturn) {
   EXPECT_NEAR(at(boat, 2), 71, 0.5f);
   EXPECT_FALSE(drive.send("get " + kPlayer)["active"]);
   EXPECT_TRUE(drive.send("get /Canvas/BoatToManButton")["active"]);
-  for (auto& line : drive.send("log")["lines"]) EXPECT_NE(line["level"], "error") << line;
+  const json log = drive.send("log");
+  for (const auto& line : log["lines"]) EXPECT_NE(line["level"], "error") << line;
   EXPECT_EQ(drive.finish(), 0);
 }
 

@@ -83,7 +83,6 @@ void FPMelee::describe(TypeInfo<FPMelee>& t) {
   t.base<FPObject>();
   t.field("m_Damage", &FPMelee::m_Damage);
   t.field("m_Range", &FPMelee::m_Range);
-  t.field("m_Radius", &FPMelee::m_Radius);
   t.field("m_Cooldown", &FPMelee::m_Cooldown);
   t.field("m_Impulse", &FPMelee::m_Impulse);
   t.field("m_HitEffect", &FPMelee::m_HitEffect);

@@ -46,7 +46,6 @@ class FPMelee : public FPObject {
  public:
   float m_Damage = 25;
   float m_Range = 2.2f;
-  float m_Radius = 0.25f;
   float m_Cooldown = 0.7f;
   float m_Impulse = 4;
   Ref<SceneObject> m_HitEffect;

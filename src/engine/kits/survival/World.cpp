@@ -131,7 +131,9 @@ void PlayerSleep::onStart() {
   player_->StartSleeping.SetTryer([this, token = lifeToken()](Ref<SleepingBag> bag) {
     return !token.expired() && Try_StartSleeping(bag);
   });
-  player_->Sleep.AddStartTryer([this] { return player_->IsGrounded.Get() && player_->Health.Get() > 0; });
+  player_->Sleep.AddStartTryer([this, token = lifeToken()] {
+    return !token.expired() && player_->IsGrounded.Get() && player_->Health.Get() > 0;
+  });
 }
 
 bool PlayerSleep::Try_StartSleeping(Ref<SleepingBag> bag) {
