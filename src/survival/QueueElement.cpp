@@ -36,6 +36,14 @@ void QueueElement::StartCrafting() {
   startRoutine(C_Update(m_CraftData, m_Inventory));
 }
 
+void QueueElement::onCreate() {
+  // The element's own button cancels it.
+  if (auto* button = getComponent<Button>())
+    button->addListener([this, token = lifeToken()] {
+      if (!token.expired()) CancelCrafting();
+    });
+}
+
 void QueueElement::onDisable() {
   interrupted_ = crafting_;
   crafting_ = false;

@@ -37,6 +37,7 @@ class QueueElement : public Script {
   bool IsCrafting() const { return crafting_; }
   // Routines end with their object's activity: crafting interrupted by a
   // hidden HUD starts the item in progress over when it shows again.
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
   bool IsOver() const { return over_; }

@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from ui import button, canvas, image, text  # noqa: E402
 import ashore  # noqa: E402
+import enemies_ashore  # noqa: E402
 
 GM = "/GameManager"
 PANEL_SIZE = (720, 460)
@@ -155,6 +156,6 @@ def scene():
 if __name__ == "__main__":
     out = os.path.join("content", "scenes", "gameplay.json")
     with open(out, "w", encoding="utf-8") as f:
-        json.dump(ashore.add(scene()), f, ensure_ascii=False, indent=1)
+        json.dump(enemies_ashore.add(ashore.add(scene())), f, ensure_ascii=False, indent=1)
         f.write("\n")
     print("wrote", out)
