@@ -30,7 +30,7 @@ TEST(AshoreSession, LeaveTheBoatPickUpFightDieRespawnAndReturn) {
   EXPECT_FALSE(drive.send("get /Canvas/ManToBoatButton")["active"]);
 
   // The boat comes in to the beach; the player leaves it.
-  drive.send("move /PlayerHolder/PlayerBoat 1600 0 71");
+  drive.send("move /PlayerHolder/Boat1 1600 0 71");
   drive.send("step 2");
   ASSERT_TRUE(drive.send("click /Canvas/BoatToManButton")["ok"]);
   drive.send("run 1");
@@ -39,7 +39,7 @@ TEST(AshoreSession, LeaveTheBoatPickUpFightDieRespawnAndReturn) {
   EXPECT_TRUE(player["isGrounded"]) << player;
   EXPECT_NEAR(at(player, 0), 1600, 0.5f);
   EXPECT_NEAR(at(player, 2), 74.2f, 0.5f) << "at the boat's bow";
-  EXPECT_FALSE(drive.send("get /PlayerHolder/PlayerBoat")["active"]);
+  EXPECT_FALSE(drive.send("get /PlayerHolder/Boat1")["active"]);
   EXPECT_TRUE(drive.send("get /Canvas/ManToBoatButton")["active"]);
   EXPECT_TRUE(drive.send("get /FPSCanvas")["activeInHierarchy"]);
   EXPECT_EQ(drive.send("call " + kPlayer + "/Inventory InventoryController GetItemCount \"Wooden Bow\"")["result"], 1);
@@ -89,7 +89,7 @@ TEST(AshoreSession, LeaveTheBoatPickUpFightDieRespawnAndReturn) {
   // Back to the boat, which waits where it was left.
   ASSERT_TRUE(drive.send("click /Canvas/ManToBoatButton")["ok"]);
   drive.send("step 1");
-  json boat = drive.send("get /PlayerHolder/PlayerBoat");
+  json boat = drive.send("get /PlayerHolder/Boat1");
   EXPECT_TRUE(boat["active"]);
   EXPECT_NEAR(at(boat, 2), 71, 0.5f);
   EXPECT_FALSE(drive.send("get " + kPlayer)["active"]);

@@ -3,13 +3,13 @@
 to find, campfires, sleeping bags and spawn points; the first-person player
 with its hands, inventory and HUD; the switch between boat and foot.
 
-gameplay.py calls add(scene) on the scene it has built.
+gameplay.py calls add_content(scene) on the scene it is building.
 """
+from gameplay_parts import CAR_CAMERA, DRIVING_CONTROLS, HOLDER
 
 HANDS = "/FirstPersonPlayer/Head/Bob/Camera/Hands"
 CAMERA = "/FirstPersonPlayer/Head/Bob/Camera"
 PLAYER = "/FirstPersonPlayer"
-BOAT = "/PlayerHolder/PlayerBoat"
 HUD = "/FPSCanvas/HUD"
 
 # Islands: the middle of the flat top, its half sizes along x and z, and the
@@ -348,7 +348,7 @@ def templates():
 
 def kit_controller():
     return {"name": "KitController", "components": [{"type": "KitController", "fields": {
-        "KestoCamera": BOAT + "/CarCamera", "PlayerHolder": "/PlayerHolder", "ManHolder": "/ManHolder",
+        "KestoCamera": CAR_CAMERA, "KestoGUI": DRIVING_CONTROLS, "PlayerHolder": HOLDER, "ManHolder": "/ManHolder",
         "firstPerson": PLAYER, "firstPersonGUI": HUD, "fpsCanvas": "/FPSCanvas",
         "fstpController": "/FPSCanvas/Controls", "manBTN": "/Canvas/BoatToManButton",
         "boatBTN": "/Canvas/ManToBoatButton"}}]}
@@ -378,40 +378,34 @@ def _find(objects, name):
     return next(o for o in objects if o["name"] == name)
 
 
-def _boat_and_buttons(objects):
-    """The boat gets its landing mark first among its children (the character is
-    put there); the leave-boat button goes ashore and a return button joins it."""
-    boat = _find(_find(objects, "PlayerHolder")["children"], "PlayerBoat")
-    boat["children"].insert(0, {"name": "ShoreMark", "position": [0, 0.6, 3.2]})
-    canvas = _find(objects, "Canvas")
+def _boats_and_buttons(scene):
+    """Each hull gets its landing mark at the bow first among its children (the
+    character is put there); the leave-boat button goes ashore and a return
+    button joins it."""
+    for hull in _find(scene.roots, HOLDER.strip("/"))["children"]:
+        hull["children"].insert(0, {"name": "ShoreMark", "position": [0, 0.6, 3.2]})
+    canvas = scene.canvas()
     leave = _find(canvas["children"], "BoatToManButton")
-    for c in leave["components"]:
-        if c["type"] == "Button":
-            c["fields"]["onClick"] = [{"target": "/KitController", "script": "KitController",
-                                       "op": "FirstPersonActivate"}]
     back = {"name": "ManToBoatButton", "active": False,
             "components": [dict(c, fields=dict(c["fields"])) for c in leave["components"]],
             "children": [{"name": "Label", "components": [
                 layout(stretch=((0, 0), (1, 1)), size=(0, 0)),
                 {"type": "Text", "fields": {"text": "回船", "fontSize": 28, "alignment": "middleCenter"}}]}]}
-    for c in back["components"]:
-        if c["type"] == "Button":
-            c["fields"]["onClick"] = [{"target": "/KitController", "script": "KitController",
-                                       "op": "BoatControllerActivate"}]
+    for button, op in ((leave, "FirstPersonActivate"), (back, "BoatControllerActivate")):
+        for c in button["components"]:
+            if c["type"] == "Button":
+                c["fields"]["onClick"] = [{"target": "/KitController", "script": "KitController", "op": op}]
     canvas["children"].insert(canvas["children"].index(leave) + 1, back)
 
 
-def add(scene):
-    objects = scene["objects"]
-    _boat_and_buttons(objects)
+def add_content(scene):
+    _boats_and_buttons(scene)
     # The switch runs before the level set-up, so that level 1 keeps its leave-boat button hidden.
-    objects.insert(0, kit_controller())
+    scene.roots.insert(0, kit_controller())
     # The ground of every island is there from the start (it goes into the
     # navigation mesh); what lies about on it belongs to its level's group.
-    objects.extend([man_holder(), first_person_player(), fps_canvas(),
-                    {"name": "Islands", "children": [island(n, spec) for n, spec in ISLANDS.items()]},
-                    templates(), start_switches(), weapon_switch()] + sun())
-    levels = _find(objects, "Levels")["children"]
+    scene.add_root(man_holder(), first_person_player(), fps_canvas(),
+                   {"name": "Islands", "children": [island(n, spec) for n, spec in ISLANDS.items()]},
+                   templates(), start_switches(), weapon_switch(), *sun())
     for number, things in island_things().items():
-        _find(levels, f"Level{number}")["children"].append({"name": "Ashore", "children": things})
-    return scene
+        scene.add_to_level(number - 1, {"name": "Ashore", "children": things})

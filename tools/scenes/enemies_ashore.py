@@ -5,7 +5,7 @@ crafting window of level 8; path sharks that swap for their attacking twins
 at the water's edge and more hunters on level 9; the danger warning and the
 crafting window and queue in the on-foot HUD.
 
-gameplay.py calls add(scene) on the scene ashore.py has finished.
+gameplay.py calls add_content(scene) after ashore.py's.
 """
 import json
 import os
@@ -236,12 +236,9 @@ def _find(objects, name):
     return next(o for o in objects if o["name"] == name)
 
 
-def add(scene):
-    objects = scene["objects"]
-    hud = _find(_find(objects, "FPSCanvas")["children"], "HUD")
+def add_content(scene):
+    hud = _find(_find(scene.roots, "FPSCanvas")["children"], "HUD")
     hud["children"].extend(danger_warning() + [crafting()])
-    objects.append(enemy_templates())
-    levels = _find(objects, "Levels")["children"]
+    scene.add_root(enemy_templates())
     for number, things in level_enemies().items():
-        _find(levels, f"Level{number}")["children"].append({"name": "Enemies", "children": things})
-    return scene
+        scene.add_to_level(number - 1, {"name": "Enemies", "children": things})
