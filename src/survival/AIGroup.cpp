@@ -21,7 +21,8 @@ void AIGroup::onStart() {
     m_SpawnPoints.push_back(point);
     TrySpawn();
   }
-  if (auto* player = findFirst<PlayerEventHandler>()) {
+  // The on-foot player, also while it waits switched off on the boat.
+  if (auto* player = findFirst<PlayerEventHandler>(true)) {
     m_Player = &player->transform();
   } else if (SceneObject* tagged = findWithTag("Player")) {
     m_Player = &tagged->transform();
@@ -55,6 +56,7 @@ void AIGroup::TrySpawn() {
   Quat rotation = Quat::euler({0, Random::range(-360.0f, 360.0f), 0});
   SceneObject& clone = instantiate(*templ, point, rotation);
   clone.setActive(true);
+  clone.setName(templ->name() + std::to_string(++spawned_));  // one name each, for finding them by path
   auto* agent = clone.getComponent<EntityEventHandler>();
   if (m_MakeAgentsChildren) clone.transform().setParent(&transform(), true);
   if (!agent) return;
@@ -77,6 +79,9 @@ void AIGroup::describe(TypeInfo<AIGroup>& t) {
   t.field("m_MaxCount", &AIGroup::m_MaxCount);
   t.field("m_SpawnMode", &AIGroup::m_SpawnMode);
   t.field("m_SpawnInterval", &AIGroup::m_SpawnInterval);
+  t.field("m_LastUpdateTime", &AIGroup::m_LastUpdateTime);
+  t.field("m_SpawnPoints", &AIGroup::m_SpawnPoints);
+  t.field("m_AliveAgents", &AIGroup::m_AliveAgents);
   t.op("TrySpawn", &AIGroup::TrySpawn);
 }
 

@@ -49,6 +49,7 @@ class AIGroup : public Script {
  private:
   bool timeAllows() const;
   bool warnedEmpty_ = false;
+  int spawned_ = 0;
 };
 
 }  // namespace sea

@@ -88,7 +88,7 @@ def cannibal():
         {"type": "AIBrain", "fields": {"m_AttackDistance": 2, "m_SightRadius": 25, "m_HearingRadius": 6}},
         {"type": "Wander", "fields": {"m_Radius": 8}},
         {"type": "Chase"},
-        {"type": "Attack", "fields": {"m_Damage": 8, "m_AttackInterval": 1.2}},
+        {"type": "Attack", "fields": {"m_Damage": 5, "m_AttackInterval": 1.5}},
         {"type": "CapsuleCollider", "fields": {"center": [0, 1.1, 0], "height": 2.2, "radius": 0.45}}],
         "children": [box("Model", (0.7, 2.1, 0.5), (0, 1.05, 0))]}
 
@@ -142,6 +142,7 @@ def level_enemies():
         # Spawns at night, behind a player who has walked up from the beach.
         cannibal_group((2800, TOP, 100), "AtNight", 3, 30),
         cannibal_camp((2830, 150)),
+        hunter("Hunter1", (2890, -0.5, 60), 0.8),
     ]
     nine = (path_shark_pair(1, [(3170, -0.5, 92), (3230, -0.5, 92)], (3185, 0, 96))
             + path_shark_pair(2, [(3240, -0.5, 90), (3180, -0.5, 90)], (3215, 0, 96))
