@@ -91,6 +91,7 @@ class CraftingQueue : public Script {
   void On_Cancel(QueueElement& element);
   void On_Complete(QueueElement& element);
   void startFirstWaiting();
+  void restack();
   std::vector<Ref<QueueElement>> elements_;  // in order of arrival
   Ref<QueueElement> running_;
 };

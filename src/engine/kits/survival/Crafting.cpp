@@ -8,6 +8,7 @@
 #include "platform/kits/survival_world.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"
+#include "platform/ui_layout.h"
 #include "survival/CraftingMenu.h"
 #include "survival/QueueElement.h"
 #include "survival/ScriptableSingleton.h"
@@ -182,12 +183,26 @@ CraftStatus CraftingQueue::TryCraft(const std::string& itemName, int amount) {
     if (!token.expired() && e) On_Complete(*e);
   });
   elements_.push_back(element);
+  restack();
   if (!running_) startFirstWaiting();
   return CraftStatus::Queued;
 }
 
+void CraftingQueue::restack() {
+  // The newest on top, the running one at the bottom.
+  float y = 0;
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+    if (*it)
+      if (auto* rect = (*it)->getComponent<RectLayout>()) {
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {0, y};
+        y -= rect->sizeDelta.y + 6;
+      }
+}
+
 void CraftingQueue::startFirstWaiting() {
   std::erase_if(elements_, [](const Ref<QueueElement>& e) { return !e || e->IsOver(); });
+  restack();
   running_ = nullptr;
   if (elements_.empty()) return;
   running_ = elements_.front();
@@ -197,6 +212,7 @@ void CraftingQueue::startFirstWaiting() {
 void CraftingQueue::On_Cancel(QueueElement& element) {
   bool wasRunning = running_ == &element;
   std::erase_if(elements_, [&](const Ref<QueueElement>& e) { return e == &element; });
+  restack();
   if (wasRunning) startFirstWaiting();
 }
 
