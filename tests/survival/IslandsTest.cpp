@@ -35,10 +35,10 @@ TEST_P(Islands, AreWalkableAndOnTheNavigationMesh) {
   ASSERT_TRUE(NavMesh::samplePosition(c.top + Vec3{0, 1, 0}, 2, hit));
   EXPECT_NEAR(hit.position.y, 0.3f, 0.3f);
   RaycastHit ground;
-  ASSERT_TRUE(Physics::raycast(c.top + Vec3{0, 5, 0}, Vec3::down(), ground, 10));
+  ASSERT_TRUE(Physics::raycast(c.top + Vec3{0, 5, 0}, Vec3::down(), ground, 10, kAllLayers, TriggerQuery::Ignore));
   EXPECT_NEAR(ground.point.y, 0.3f, 1e-3f);
   // Twenty metres out to sea the beach is under water, still there to wade on.
-  ASSERT_TRUE(Physics::raycast(c.top + Vec3{0, 5, -60}, Vec3::down(), ground, 20));
+  ASSERT_TRUE(Physics::raycast(c.top + Vec3{0, 5, -60}, Vec3::down(), ground, 20, kAllLayers, TriggerQuery::Ignore));
   EXPECT_LT(ground.point.y, 0);
   EXPECT_EQ(findAllWithTag("Spawn Point").size(), 2u) << "only this level's spawn points";
 }

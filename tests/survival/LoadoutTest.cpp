@@ -351,7 +351,14 @@ INSTANTIATE_TEST_SUITE_P(
         DatabaseCase{"an unknown member", R"({"items": [{"id": 1, "name": "Arrow", "colour": 3}]})",
                      "unknown member 'colour'"},
         DatabaseCase{"a property without a number", R"({"items": [{"id": 1, "name": "Arrow", "properties": [{"name": "Damage", "value": "x"}]}]})",
-                     "item property"}),
+                     "item property"},
+        DatabaseCase{"a world script", R"({"items": [{"id": 1, "name": "Log", "worldScripts": [{"type": "ObjectDestructor", "fields": {"m_TimeOut": 30}}]}]})", ""},
+        DatabaseCase{"an unknown world script", R"({"items": [{"id": 1, "name": "Log", "worldScripts": [{"type": "Bonfire"}]}]})",
+                     "unknown script type 'Bonfire'"},
+        DatabaseCase{"a world script field it lacks", R"({"items": [{"id": 1, "name": "Log", "worldScripts": [{"type": "ObjectDestructor", "fields": {"m_Fuel": 3}}]}]})",
+                     "ObjectDestructor has no field 'm_Fuel'"},
+        DatabaseCase{"a world script field of the wrong kind", R"({"items": [{"id": 1, "name": "Log", "worldScripts": [{"type": "ObjectDestructor", "fields": {"m_TimeOut": "long"}}]}]})",
+                     "m_TimeOut: "}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(BrokenItemTable, IsReportedAndNothingIsAdded) {

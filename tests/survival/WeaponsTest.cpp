@@ -181,6 +181,31 @@ TEST_F(Fighting, TheRevolverEmptiesItsMagazineReloadsFromTheInventoryAndKicks) {
   EXPECT_EQ(inventory->GetItemCount("Revolver Ammo"), 0);
 }
 
+TEST_F(Fighting, ABurningLogIsThrownAndBurnsOutAsItsWorldScriptsSay) {
+  World& w = engine->world();
+  SceneObject& templates = *findPath("/Templates");
+  SceneObject& log = w.create("Log", &templates);
+  log.addComponent<Rigidbody>();
+  log.addComponent<BoxCollider>().size = {0.6f, 0.15f, 0.15f};
+  auto& throwing = w.create("BurningLog", findPath("/Player/Head/Hands"), false).addComponent<FPThrowable>();
+  throwing.m_ItemName = "Burning Log";
+  throwing.m_WorldTemplate = &log;
+  throwing.m_Aim = &findPath("/Player/Head")->transform();
+  give("Burning Log", 2);
+  ASSERT_TRUE(hub->AttackOnce.Try());
+  EXPECT_EQ(inventory->GetItemCount("Burning Log"), 1);
+  engine.runFor(0.3);
+  SceneObject* thrown = findPath("/Log(Clone)");
+  ASSERT_NE(thrown, nullptr);
+  EXPECT_NE(thrown->getComponent("ObjectDestructor"), nullptr);
+  EXPECT_EQ(thrown->tag(), "fire") << "fire to the sharks while it burns";
+  EXPECT_GT(thrown->transform().position().z, 1.5f) << "it flies off ahead";
+  engine.runFor(29);
+  EXPECT_NE(findPath("/Log(Clone)"), nullptr);
+  engine.runFor(1.5);
+  EXPECT_EQ(findPath("/Log(Clone)"), nullptr) << "burnt out after the item's 30 s";
+}
+
 TEST(InspectorAttributes, RideOnTheRegisteredFieldsOfTheHotbar) {
   const FieldDesc* threshold = findType("HotbarSelector")->field("m_ScrollThreshold");
   ASSERT_NE(threshold, nullptr);

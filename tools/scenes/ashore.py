@@ -152,6 +152,7 @@ def island_things():
         pickup("Rope", "Rope", 2, (2812, TOP + 0.3, 120), "拾取 绳子"),
         pickup("Fish", "Cooked Fish", 1, (2790, TOP + 0.3, 130), "拾取 烤鱼"),
         pickup("Torch", "Torch", 1, (2785, TOP + 0.3, 112), "拾取 火把"),
+        pickup("Logs", "Burning Log", 3, (2805, TOP + 0.3, 112), "拾取 燃烧的木头"),
         pickup("Shells", "Shotgun Shells", 8, (2815, TOP + 0.3, 140), "拾取 霰弹"),
         campfire((2800, TOP, 115), False),
         sleeping_bag((2790, TOP, 122)),
@@ -202,10 +203,13 @@ def hands():
             for name, script, fields in WEAPONS]
     held += [fp_object(name.replace(" ", ""), "FPConsumable", {"m_ItemName": name}, (0.2, 0.2, 0.2))
              for name in ("Coconut", "Cooked Fish", "Water Bottle")]
-    torch = fp_object("Torch", "FPObject", {"m_ItemName": "Torch"}, (0.05, 0.05, 0.5))
+    torch = fp_object("Torch", "FPThrowable", {"m_ItemName": "Torch", "m_WorldTemplate": "/Templates/ThrownTorch"},
+                      (0.05, 0.05, 0.5))
     torch["children"].append({"name": "Flame", "position": [0, 0.1, 0.5], "components": [
         {"type": "Light", "fields": {"type": "point", "color": [1, 0.6, 0.3, 1], "intensity": 1.2, "range": 7}}]})
-    return {"name": "Hands", "children": held + [torch]}
+    log = fp_object("BurningLog", "FPThrowable", {"m_ItemName": "Burning Log",
+                                                  "m_WorldTemplate": "/Templates/BurningLog"}, (0.15, 0.15, 0.6))
+    return {"name": "Hands", "children": held + [torch, log]}
 
 
 def containers():
@@ -343,7 +347,23 @@ def templates():
     arrow = {"name": "Arrow", "components": [{"type": "ArrowProjectile", "fields": {
         "m_Damage": 40, "m_HitEffect": "/Templates/HitEffect"}}],
         "children": [box_model("Shaft", (0, 0, 0), (0.03, 0.03, 0.7))]}
-    return {"name": "Templates", "active": False, "children": [hit, arrow]}
+    return {"name": "Templates", "active": False,
+            "children": [hit, arrow, thrown("BurningLog", (0.6, 0.15, 0.15), 0.6), thrown("ThrownTorch", (0.5, 0.05, 0.05), 0.3)]}
+
+
+def thrown(name, size, heat):
+    """A burning thing once it leaves the hand: it falls and burns; the item's
+    world scripts (its time to burn out) are added when it is thrown."""
+    return {"name": name, "components": [
+        {"type": "Rigidbody", "fields": {"mass": 2}},
+        {"type": "BoxCollider", "fields": {"size": list(size)}}],
+        "children": [box_model("Model", (0, 0, 0), size),
+                     {"name": "Flames", "components": [
+                         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": heat}},
+                         {"type": "FireDamage", "fields": {"m_DamagePerSecond": 20}},
+                         {"type": "ParticleSystem", "fields": {"startLifetime": 0.6, "startSpeed": 1, "startSize": 0.2,
+                                                               "startColor": [1, 0.5, 0.1, 1], "rateOverTime": 20,
+                                                               "shapeRadius": 0.1}}]}]}
 
 
 def kit_controller():

@@ -19,6 +19,7 @@ import gameplay_canvas  # noqa: E402
 import hunting  # noqa: E402
 import gameplay_road  # noqa: E402
 import gameplay_vehicles  # noqa: E402
+import sea  # noqa: E402
 from gameplay_parts import FOLLOWER, GM, HOLDER, final_destination  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 
@@ -34,6 +35,7 @@ def add_level_content(scene):
     """One line a module: each adds its levels' content."""
     gameplay_road.add_content(scene)
     hunting.add_content(scene)
+    sea.add_content(scene)
     ashore.add_content(scene)
     enemies_ashore.add_content(scene)
 

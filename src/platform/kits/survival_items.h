@@ -5,9 +5,10 @@
 // finds containers and items by name.
 //
 // content/items.json: {"items": [{"id", "name", "displayName", "category",
-// "stackSize", "properties": [{"name", "value"}], "worldScripts": [...]}]}.
-// Names and ids are unique; the stack size is at least 1. `worldScripts`
-// names the scripts a dropped or burning copy of the item carries.
+// "stackSize", "properties": [{"name", "value"}], "worldScripts": [{"type",
+// "fields"}]}]}. Names and ids are unique; the stack size is at least 1;
+// `worldScripts` are the scripts a thrown copy of the item carries, each a
+// registered type with fields it has.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,13 @@ struct ItemProperty {
   bool operator==(const ItemProperty&) const = default;
 };
 
+// A script a copy of the item carries in the world (a thrown burning log):
+// a registered type and the fields it is given.
+struct WorldScript {
+  std::string Type;
+  Value Fields;
+};
+
 struct ItemData {
   int Id = 0;
   std::string Name;
@@ -36,7 +44,7 @@ struct ItemData {
   std::string Category;     // "Weapon", "Ammo", "Material", "Food", "Tool", "Equipment"
   int StackSize = 1;
   std::vector<ItemProperty> Properties;
-  std::vector<std::string> WorldScripts;
+  std::vector<WorldScript> WorldScripts;
   const ItemProperty* FindProperty(const std::string& name) const;
 };
 
@@ -125,6 +133,14 @@ class InventoryController : public Script {
 
  private:
   std::vector<ItemContainer*> containers();
+};
+
+template <>
+struct FieldCodec<WorldScript> {
+  static const char* name() { return "world script"; }
+  static bool read(const Value& v, WorldScript& out, RefResolver& r, std::string& why);
+  static Value write(const WorldScript& w);
+  static void remap(WorldScript&, const RefRemap&) {}
 };
 
 template <>

@@ -42,6 +42,42 @@ bool FieldCodec<ItemProperty>::read(const Value& v, ItemProperty& out, RefResolv
   return true;
 }
 
+bool FieldCodec<WorldScript>::read(const Value& v, WorldScript& out, RefResolver& r, std::string& why) {
+  const Value* type = v.isObject() ? v.find("type") : nullptr;
+  if (!type || !type->isString()) {
+    why = "expected a world script {\"type\": name, \"fields\": {...}}";
+    return false;
+  }
+  const TypeDesc* desc = findType(type->asString());
+  if (!desc || !desc->isScript()) {
+    why = "unknown script type '" + type->asString() + "'";
+    return false;
+  }
+  const Value* fields = v.find("fields");
+  if (fields && !fields->isObject()) return codec_detail::wrongKind(*fields, "object of fields", why);
+  if (fields)
+    for (const auto& [name, value] : fields->asObject()) {
+      const FieldDesc* f = desc->field(name);
+      if (!f) {
+        why = type->asString() + " has no field '" + name + "'";
+        return false;
+      }
+      if (!f->check(value, r, why)) {
+        why = name + ": " + why;
+        return false;
+      }
+    }
+  out = {type->asString(), fields ? *fields : Value()};
+  return true;
+}
+
+Value FieldCodec<WorldScript>::write(const WorldScript& w) {
+  Value out;
+  out.set("type", w.Type);
+  if (!w.Fields.isNull()) out.set("fields", w.Fields);
+  return out;
+}
+
 Value FieldCodec<ItemProperty>::write(const ItemProperty& p) {
   Value out;
   out.set("name", p.Name);

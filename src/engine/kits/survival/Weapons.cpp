@@ -63,6 +63,19 @@ bool FPObject::castPastPlayer(const Ray& ray, float range, RaycastHit& out) cons
   return castPast(ray, range, player_ ? &player_->object() : nullptr, out);
 }
 
+void FPObject::useOne() {
+  InventoryController* inv = inventory();
+  if (!inv || !item_) return;
+  for (const char* name : {"Hotbar", "Inventory"})
+    if (ItemContainer* c = inv->GetContainerWithName(name))
+      for (const auto& holder : c->Slots())
+        if (holder->CurrentItem() == item_) {
+          int removed = 0;
+          holder->RemoveFromStack(1, removed);
+          return;
+        }
+}
+
 void FPObject::describe(TypeInfo<FPObject>& t) {
   t.field("m_ItemName", &FPObject::m_ItemName);
   t.field("m_Aim", &FPObject::m_Aim);
@@ -224,15 +237,41 @@ bool FPConsumable::TryAttackOnce() {
   };
   restore(p->Hunger, "Hunger Restore");
   restore(p->Thirst, "Thirst Restore");
-  for (const char* name : {"Hotbar", "Inventory"})
-    if (ItemContainer* c = inv->GetContainerWithName(name))
-      for (const auto& holder : c->Slots())
-        if (holder->CurrentItem() == Item()) {
-          int removed = 0;
-          holder->RemoveFromStack(1, removed);
-          return true;
-        }
+  useOne();
   return true;
+}
+
+// ---- burning things ----
+
+bool FPThrowable::TryAttackOnce() {
+  if (Time::time() < next_ || !Item() || !m_WorldTemplate) return false;
+  next_ = Time::time() + m_Cooldown;
+  SceneObject& thrown = instantiate(*m_WorldTemplate, aim().position() + aim().forward() * 0.8f, aim().rotation());
+  thrown.setActive(false);  // its scripts take their fields before they are made
+  NoReferences none;
+  for (const WorldScript& script : Item()->Data().WorldScripts) {
+    const TypeDesc* type = findType(script.Type);
+    if (!type) continue;  // the item table was checked when it was read
+    Component& added = thrown.addComponent(*type);
+    if (!script.Fields.isObject()) continue;
+    for (const auto& [name, value] : script.Fields.asObject()) {
+      std::string why;
+      if (const FieldDesc* f = type->field(name); f && !f->set(added, value, none, why))
+        logWarning("FPThrowable: " + script.Type + "." + name + ": " + why);
+    }
+  }
+  thrown.setActive(true);
+  if (auto* body = thrown.getComponent<Rigidbody>())
+    body->setVelocity((aim().forward() + Vec3::up() * 0.3f).normalized() * m_ThrowSpeed);
+  useOne();
+  return true;
+}
+
+void FPThrowable::describe(TypeInfo<FPThrowable>& t) {
+  t.base<FPObject>();
+  t.field("m_WorldTemplate", &FPThrowable::m_WorldTemplate);
+  t.field("m_ThrowSpeed", &FPThrowable::m_ThrowSpeed);
+  t.field("m_Cooldown", &FPThrowable::m_Cooldown);
 }
 
 SEA_REGISTER(FPObject);
@@ -241,5 +280,6 @@ SEA_REGISTER(FPBow);
 SEA_REGISTER(ArrowProjectile);
 SEA_REGISTER(FPFirearm);
 SEA_REGISTER(FPConsumable);
+SEA_REGISTER(FPThrowable);
 
 }  // namespace sea

@@ -2,7 +2,9 @@
 // is equipped. Spears swing and hit what is in reach, the bow shoots arrows
 // that fly and fall, guns fire rays from a magazine kept in the item's
 // "Ammo in magazine" property, reload from the inventory and kick the view
-// up; food is eaten. A hit goes to the entity hub of what was hit as a
+// up; food is eaten; burning things are thrown, and the thrown copy carries
+// the item's world scripts (a burning log burns out, and is fire to the
+// sharks while it lasts). A hit goes to the entity hub of what was hit as a
 // health change (with point, direction and impulse), pushes bodies and
 // leaves a copy of the weapon's hit effect.
 #pragma once
@@ -36,6 +38,8 @@ class FPObject : public Script {
   void hit(const RaycastHit& at, float damage, float impulse, Vec3 direction, const Ref<SceneObject>& effect);
   // The nearest hit along a ray that is not the player itself.
   bool castPastPlayer(const Ray& ray, float range, RaycastHit& out) const;
+  // Takes one of the held stack from the holder it lies in.
+  void useOne();
 
  private:
   Ref<PlayerEventHandler> player_;
@@ -123,6 +127,19 @@ class FPFirearm : public FPObject {
   Routine C_Reload();
   float next_ = 0;
   bool reloading_ = false;
+};
+
+class FPThrowable : public FPObject {
+ public:
+  Ref<SceneObject> m_WorldTemplate;  // the thrown thing: body, collider, flames
+  float m_ThrowSpeed = 8;
+  float m_Cooldown = 0.6f;
+
+  bool TryAttackOnce() override;
+  static void describe(TypeInfo<FPThrowable>& t);
+
+ private:
+  float next_ = 0;
 };
 
 class FPConsumable : public FPObject {
