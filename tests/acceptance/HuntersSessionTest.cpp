@@ -127,7 +127,8 @@ TEST_F(HuntersSession, CraftArrowsFightTheNightsCannibalsAndFallToAHunter) {
   EXPECT_TRUE(send("get " + sequence)["active"]);
   send("run 30");
   EXPECT_TRUE(send("get /Canvas/LevelFailedPanel")["active"]);
-  for (const auto& line : send("log")["lines"]) EXPECT_NE(line["level"], "error") << line;
+  const json log = send("log");
+  for (const auto& line : log["lines"]) EXPECT_NE(line["level"], "error") << line;
   EXPECT_EQ(drive.finish(), 0);
 }
 
