@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(BrokenItemTable, IsReportedAndNothingIsAdded) {
-  testing::TestEngine engine(testing::fixture("survival"));
+  testing::TestEngine engine(testing::fixture("brokenitems"));
   InventoryController& inv = makeInventory(*engine);
   int added = 0;
   EXPECT_FALSE(inv.AddItemToCollection("Arrow", 5, "Inventory", added));
