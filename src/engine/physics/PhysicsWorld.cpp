@@ -84,6 +84,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), tracker_(engine.wo
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (auto& j : joints_) {
+    dropJoint(*j);
+    j->component->entry_ = nullptr;
+  }
   for (auto& c : colliders_) {
     removeFromWorld(*c, false);
     c->component->entry_ = nullptr;
@@ -245,6 +249,7 @@ void PhysicsWorld::wakeStatic(ColliderEntry& c) {
 
 void PhysicsWorld::removeFromWorld(Actor& a, bool wakeNeighbours) {
   if (!a.inWorld) return;
+  if (a.kind == Actor::Kind::Body) dropJointsOf(static_cast<const BodyEntry&>(a));
   btVector3 min, max;
   a.object->getCollisionShape()->getAabb(a.object->getWorldTransform(), min, max);
   if (auto* rb = btRigidBody::upcast(a.object.get())) {
@@ -435,6 +440,7 @@ void PhysicsWorld::step(float dt) {
   for (auto& c : colliders_) checkCollider(*c);
   // Transforms in, then the step's own requests (accelerations, drag).
   syncTransforms();
+  updateJoints();
   for (auto& b : bodies_) applyRequests(*b, dt);
   world_->stepSimulation(dt, 0, dt);
   writeBack();
