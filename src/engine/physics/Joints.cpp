@@ -49,6 +49,11 @@ void PhysicsWorld::dropJointsOf(const BodyEntry& b) {
     if (j->a == &b || j->b == &b) dropJoint(*j);
 }
 
+void PhysicsWorld::forgetJointFrames(const Rigidbody& rb) {
+  for (auto& j : joints_)
+    if (j->framedA == &rb || j->framedB == &rb) j->framedA = j->framedB = nullptr;
+}
+
 void PhysicsWorld::updateJoints() {
   for (auto& j : joints_) {
     const CharacterJoint& c = *j->component;

@@ -119,6 +119,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     rb.angularVelocity_ = toVec(b->rigid()->getAngularVelocity());
   }
   removeFromWorld(*b, true);
+  forgetJointFrames(rb);
   for (ColliderEntry* s : b->solids)
     if (s) {
       s->placement = ColliderEntry::Placement::Unplaced;

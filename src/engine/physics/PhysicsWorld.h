@@ -83,6 +83,8 @@ class PhysicsWorld {
   void makeJoint(JointEntry& j, BodyEntry& a, BodyEntry& b);
   void dropJoint(JointEntry& j);
   void dropJointsOf(const BodyEntry& b);
+  // A body that leaves for good: joints made with it start afresh.
+  void forgetJointFrames(const Rigidbody& rb);
   // Wakes the dynamic bodies whose bounds overlap the box.
   void wakeBodiesIn(const btVector3& min, const btVector3& max);
   // A static collider that came or moved is awake for one step, so that what
