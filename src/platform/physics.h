@@ -54,6 +54,7 @@ class Collider;
 class PhysicsWorld;   // engine side
 struct BodyEntry;     // engine side
 struct ColliderEntry; // engine side
+struct JointEntry;    // engine side
 
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -250,6 +251,41 @@ class MeshCollider : public Collider {
 
  private:
   uint64_t meshVersion_ = 0;
+};
+
+// Holds this object's Rigidbody to `connectedBody` at `anchor` (a point in
+// this object's space): the two bodies keep that point in common, and turn
+// against each other only within the limits, measured from how they stood
+// when the joint was made (when both bodies are first in the world). A
+// cone-twist joint twists about `axis` (this object's space) up to
+// ±twistLimit degrees and swings it within a cone of swingLimit degrees; a
+// hinge turns only about `axis`, from lowLimit to highLimit degrees. The two
+// bodies do not collide with each other unless enableCollision. The joint
+// is in force while it and both bodies are enabled; it goes the moment
+// either side is disabled or destroyed. Without a connected body there is
+// no joint; without a Rigidbody of its own, or joined to that same body,
+// neither (logged once).
+class CharacterJoint : public Component {
+ public:
+  Ref<Rigidbody> connectedBody;
+  Vec3 anchor;
+  Vec3 axis{1, 0, 0};
+  bool hinge = false;
+  float twistLimit = 20;
+  float swingLimit = 40;
+  float lowLimit = -45, highLimit = 45;
+  bool enableCollision = false;
+
+  // Whether the joint is in the physics world now (as of the last step).
+  bool isConnected() const;
+
+  void onEnable() override;
+  void onDisable() override;
+  static void describe(TypeInfo<CharacterJoint>& t);
+
+ private:
+  friend class PhysicsWorld;
+  JointEntry* entry_ = nullptr;
 };
 
 enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };

@@ -86,6 +86,25 @@ struct ColliderEntry : Actor {
   bool heard = false;
 };
 
+// A CharacterJoint in the service: the Bullet constraint while both bodies
+// are in the world, and the frames it was first made with, kept for the same
+// pair of bodies so that taking a body out and back (a kinematic switch, a
+// new shape) puts the joint back as it was.
+struct JointEntry {
+  JointEntry(uint64_t i, CharacterJoint& j) : id(i), component(&j) {}
+  uint64_t id;
+  CharacterJoint* component;
+  std::unique_ptr<btTypedConstraint> constraint;  // in the world when set
+  BodyEntry* a = nullptr;  // the bodies of the live constraint
+  BodyEntry* b = nullptr;
+  // The frames, in each body's space, for the bodies framedA and framedB.
+  const Rigidbody* framedA = nullptr;
+  const Rigidbody* framedB = nullptr;
+  btTransform frameA, frameB;
+  bool hinge = false;  // the kind the frames were made for
+  bool warned = false;
+};
+
 inline Actor* actorOf(const btCollisionObject* o) { return static_cast<Actor*>(o->getUserPointer()); }
 
 // The collider a contact or hit on `o` belongs to (`index`: the child of a

@@ -84,6 +84,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), tracker_(engine.wo
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (auto& j : joints_) {
+    dropJoint(*j);
+    j->component->entry_ = nullptr;
+  }
   for (auto& c : colliders_) {
     removeFromWorld(*c, false);
     c->component->entry_ = nullptr;
@@ -115,6 +119,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     rb.angularVelocity_ = toVec(b->rigid()->getAngularVelocity());
   }
   removeFromWorld(*b, true);
+  forgetJointFrames(rb);
   for (ColliderEntry* s : b->solids)
     if (s) {
       s->placement = ColliderEntry::Placement::Unplaced;
@@ -245,6 +250,7 @@ void PhysicsWorld::wakeStatic(ColliderEntry& c) {
 
 void PhysicsWorld::removeFromWorld(Actor& a, bool wakeNeighbours) {
   if (!a.inWorld) return;
+  if (a.kind == Actor::Kind::Body) dropJointsOf(static_cast<const BodyEntry&>(a));
   btVector3 min, max;
   a.object->getCollisionShape()->getAabb(a.object->getWorldTransform(), min, max);
   if (auto* rb = btRigidBody::upcast(a.object.get())) {
@@ -435,6 +441,7 @@ void PhysicsWorld::step(float dt) {
   for (auto& c : colliders_) checkCollider(*c);
   // Transforms in, then the step's own requests (accelerations, drag).
   syncTransforms();
+  updateJoints();
   for (auto& b : bodies_) applyRequests(*b, dt);
   world_->stepSimulation(dt, 0, dt);
   writeBack();

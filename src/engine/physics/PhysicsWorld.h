@@ -28,6 +28,8 @@ class PhysicsWorld {
   void removeBody(Rigidbody& rb);
   void addCollider(Collider& c);
   void removeCollider(Collider& c);
+  void addJoint(CharacterJoint& j);
+  void removeJoint(CharacterJoint& j);
 
   // One fixed step of `dt` seconds: transforms in, simulate, dynamic bodies
   // out, touching pairs recorded.
@@ -76,6 +78,13 @@ class PhysicsWorld {
   void applyRequests(BodyEntry& b, float dt);
   void writeBack();
   void retire(std::unique_ptr<Actor> a);
+  // Joints: made where both bodies are in the world, dropped where one left.
+  void updateJoints();
+  void makeJoint(JointEntry& j, BodyEntry& a, BodyEntry& b);
+  void dropJoint(JointEntry& j);
+  void dropJointsOf(const BodyEntry& b);
+  // A body that leaves for good: joints made with it start afresh.
+  void forgetJointFrames(const Rigidbody& rb);
   // Wakes the dynamic bodies whose bounds overlap the box.
   void wakeBodiesIn(const btVector3& min, const btVector3& max);
   // A static collider that came or moved is awake for one step, so that what
@@ -97,6 +106,7 @@ class PhysicsWorld {
   uint64_t nextId_ = 1;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;  // in id order
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<std::unique_ptr<JointEntry>> joints_;  // in id order
   std::vector<std::unique_ptr<Actor>> graveyard_;  // left during contact calls; freed after them
   std::vector<ColliderEntry*> wokenStatics_;       // static colliders active for one step after moving
   bool structureDirty_ = false;

@@ -12,6 +12,7 @@
 namespace sea {
 
 class Animator;
+class SkinnedMeshRenderer;
 
 // Fades an image's alpha: a cycle rises to its target at m_FadeInSpeed per
 // second, holds m_FadeOutPause seconds and falls to 0 at m_FadeOutSpeed.
@@ -39,13 +40,20 @@ class ImageFader : public Script {
   RoutineId cycle_ = 0;
 };
 
-// The character's bones as bodies: enabled they fall under physics (the
-// animator lets go), disabled they are kinematic again at the pose they had
-// when the ragdoll was made.
+// The character's bones as bodies joined by joints: enabled they fall under
+// physics (the animator lets go) and the limbs swing on their joints within
+// the joints' limits; disabled they are kinematic again, at the pose they
+// had when the ragdoll was made, and follow the animation. With
+// m_Character set (a humanoid skinned mesh) the ragdoll puts the bodies,
+// colliders and joints on the rig's main bones itself (hips, chest, head,
+// upper and lower arms and legs) and lists them in m_Bones. Every bone
+// without a joint of its own is joined to the nearest bone above it.
 class Ragdoll : public Script {
  public:
   std::vector<Ref<Rigidbody>> m_Bones;
   Ref<Animator> m_Animator;
+  Ref<SkinnedMeshRenderer> m_Character;
+  float m_Mass = 70;  // of the whole character's bodies, spread over the bones
 
   void Enable();
   void Disable();
@@ -59,6 +67,8 @@ class Ragdoll : public Script {
     Vec3 position;
     Quat rotation;
   };
+  void buildOnCharacter();
+  void joinToParents();
   std::vector<Pose> rest_;
   bool enabled_ = false;
 };
