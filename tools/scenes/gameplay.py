@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ui import button, canvas, image, text  # noqa: E402
+import scenery  # noqa: E402
 
 GM = "/GameManager"
 PANEL_SIZE = (720, 460)
@@ -62,13 +63,15 @@ def boat():
             {"type": "BoatController", "fields": {
                 "hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]],
                 "draft": 0.25, "engineTorque": 4000, "engineRPM": 5000, "topSpeed": 12}}],
-        "children": [{"name": "CarCamera", "tag": "MainCamera", "position": [0, 4, -9], "rotation": [15, 0, 0]},
+        "children": [{"name": "CarCamera", "tag": "MainCamera", "position": [0, 4, -9], "rotation": [15, 0, 0],
+                      "components": [scenery.camera()]},
                      {"name": "Girl", "position": [-0.4, 0.5, -0.5]},
-                     {"name": "Boy", "position": [0.4, 0.5, -0.5]}]}]}
+                     {"name": "Boy", "position": [0.4, 0.5, -0.5]}] + scenery.hull()}]}
 
 
 def running_shark(name, position, speed):
-    return {"name": name, "tag": "Sharks", "position": list(position), "components": [
+    return {"name": name, "tag": "Sharks", "position": list(position), "scale": [1.5, 1.5, 1.5], "components": [
+        scenery.shark_body(),
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1}},
         {"type": "Animator", "fields": {"controller": "runningShark"}},
@@ -83,7 +86,8 @@ SHARKS = {1: [running_shark("RunningShark1", (480, -0.5, 150), 2)]}
 
 def failure_sequence():
     """The failure holder: the cue activates its first child, which plays three shots."""
-    shots = [{"name": f"Shot{i}", "active": False, "position": [0, 3, -6]} for i in (1, 2, 3)]
+    shots = [{"name": f"Shot{i}", "active": False, "position": [0, 3, -6], "components": [scenery.camera()]}
+             for i in (1, 2, 3)]
     return {"name": "FailureHolder", "tag": "LevelFailVideo", "children": [
         {"name": "FailureSequence", "active": False, "components": [
             {"type": "LevelFailedVideoManager", "fields": {
@@ -94,12 +98,14 @@ def failure_sequence():
 
 def level_group(index, start, end):
     return {"name": f"Level{index + 1}", "active": False, "children": SHARKS.get(index, []) + [
+        scenery.islands(start, end, index),
         {"name": "Destination", "position": [end[0], 0, end[1]], "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [16, 6, 6]}},
             {"type": "DestinationManager", "fields": {
                 "carCamra": BOAT + "/CarCamera", "DestinationCamra": "./DestinationCamera",
                 "Tag": "Player", "objectiveMenu": "/Canvas/ObjectivePanel"}}],
-         "children": [{"name": "DestinationCamera", "position": [8, 6, -12], "rotation": [20, -30, 0]}]}]}
+         "children": [{"name": "DestinationCamera", "position": [8, 6, -12], "rotation": [20, -30, 0],
+                       "components": [scenery.camera()]}]}]}
 
 
 def level_setup():
@@ -113,7 +119,7 @@ def level_setup():
 
 def scene():
     panels_path = "/Canvas/"
-    return {"objects": [
+    return {"objects": scenery.look() + [
         level_setup(),
         boat(),
         {"name": "StartPoints", "children": [

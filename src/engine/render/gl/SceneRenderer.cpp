@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleService.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/render/gl/ViewMath.h"
 #include "platform/particles.h"
 #include "platform/scene.h"
 
@@ -76,6 +77,10 @@ SceneRenderer::SceneRenderer() {
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();
   glGenVertexArrays(1, &skyVao_);
+  backdropSea_ = std::make_shared<Mesh>("backdrop sea");
+  backdropSea_->setVertices({{-1500, 0, -50}, {-1500, 0, 1500}, {1500, 0, 1500}, {1500, 0, -50}});
+  backdropSea_->setNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+  backdropSea_->setTriangles({0, 1, 2, 0, 2, 3});
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -122,9 +127,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height, GLuint screen) {
   glDisable(GL_SCISSOR_TEST);
   std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) {
-    // Menus have no camera: a deep-sea blue behind their canvases.
-    glClearColor(0.02f, 0.12f, 0.25f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawBackdrop(light, width, height);
     return;
   }
   Camera* main = Camera::main() ? Camera::main() : cameras.front();
@@ -175,6 +178,39 @@ void setBones(GlProgram& p, const Drawn& d, const GlMesh& gl) {
 }
 
 }  // namespace
+
+void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
+  // The menus' open sea under a high sun, waves rolling towards the viewer.
+  light.sunShadows = false;
+  light.sunDir = Vec3{0.3f, -0.45f, -0.85f}.normalized();
+  View v;
+  v.eye = {0, 7, 0};
+  v.view = lookAlong(v.eye, Vec3{0, -0.12f, 1});
+  v.proj = perspective(55, float(width) / float(std::max(height, 1)), 0.5f, 1500);
+  v.viewProj = v.proj * v.view;
+  v.farPlane = 1500;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  drawSky(v, light);
+  setFrameUniforms(v, light);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);
+  const GlMesh& gl = meshes_.get(*backdropSea_);
+  lit_->set("uModel", Mat4::identity());
+  lit_->set("uSkinned", 0);
+  lit_->set("uVertexColors", 0);
+  lit_->set("uColor", Color{0.03f, 0.2f, 0.4f, 1});
+  lit_->set("uTexST", Vec4{1, 1, 0, 0});
+  lit_->set("uKind", 2);
+  lit_->set("uGloss", 0.9f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.white());
+  glBindVertexArray(gl.vao);
+  glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  ++stats_.drawCalls;
+}
 
 void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
   GLint previous = 0;
@@ -318,6 +354,7 @@ void SceneRenderer::drawRenderers(const View& v, bool transparent) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // meshes wind their front faces clockwise
   lit_->use();
   for (auto& [distance, r] : order) drawRenderer(*r);
   glDepthMask(GL_TRUE);
@@ -340,6 +377,8 @@ void SceneRenderer::drawRenderer(Renderer& r) {
     Vec2 scale = m ? m->mainTextureScale() : Vec2{1, 1};
     Vec2 offset = m ? m->mainTextureOffset() : Vec2{};
     lit_->set("uColor", color);
+    // A mesh's own vertex colours show only where no material paints it.
+    lit_->set("uVertexColors", m ? 0 : 1);
     lit_->set("uTexST", Vec4{scale.x, scale.y, offset.x, offset.y});
     lit_->set("uKind", use.kind);
     lit_->set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);

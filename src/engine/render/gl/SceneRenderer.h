@@ -25,7 +25,7 @@ namespace sea {
 class Engine;
 struct FrameLight;
 
-// Time spent in the parts of drawing (milliseconds of the last frame, CPU side).
+// What the last frame drew.
 struct SceneDrawStats {
   int drawCalls = 0;
   int cameras = 0;
@@ -64,6 +64,8 @@ class SceneRenderer {
   void drawParticles(Engine& engine, const View& v);
   void setFrameUniforms(const View& v, const FrameLight& light);
   void renderShadows(const FrameLight& light, Vec3 focus);
+  // Scenes without a camera (the menus) stand on an open sea.
+  void drawBackdrop(FrameLight light, int width, int height);
 
   std::unique_ptr<GlProgram> lit_, sky_, flat_;
   std::unique_ptr<ShadowMap> shadows_;
@@ -71,6 +73,7 @@ class SceneRenderer {
   GlTextureCache textures_;
   FlatBatch particles_;
   GLuint skyVao_ = 0;
+  MeshPtr backdropSea_;
   std::map<std::string, Target, std::less<>> targets_;
   float time_ = 0;
   SceneDrawStats stats_;

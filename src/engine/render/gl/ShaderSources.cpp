@@ -35,7 +35,8 @@ void main() {
   vNormal = transpose(inverse(mat3(uModel))) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
   vColor = aColor;
-  vLightPos = uLightViewProj * world;
+  // Pushed out along the normal a little, so surfaces do not shadow themselves.
+  vLightPos = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0);
   gl_Position = uViewProj * world;
 }
 )";
@@ -47,6 +48,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
 uniform vec4 uColor;
+uniform int uVertexColors;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
@@ -93,13 +95,14 @@ vec2 waveSlope(vec2 p, float t) {
   for (int i = 0; i < 5; ++i) {
     float k = w[i].z;
     float phase = dot(w[i].xy, p) * k + t * sqrt(9.8 * k);
-    g += w[i].xy * cos(phase) * (0.22 / (1.0 + float(i)));
+    g += w[i].xy * cos(phase) * (0.16 / (1.0 + float(i)));
   }
   return g;
 }
 
 void main() {
-  vec4 base = uColor * texture(uMainTex, vUv) * vColor;
+  vec4 base = uColor * texture(uMainTex, vUv);
+  if (uVertexColors != 0) base *= vColor;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uCamPos - vWorld;
@@ -113,16 +116,16 @@ void main() {
     vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade) + waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
     n = normalize(vec3(-g.x, 1.0, -g.y) + (n - vec3(0.0, 1.0, 0.0)));
     float facing = clamp(dot(n, v), 0.0, 1.0);
-    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+    float fresnel = 0.02 + 0.6 * pow(1.0 - facing, 5.0);
     vec3 r = reflect(-v, n);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y, 0.0, 1.0));
+    vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y * 2.0, 0.0, 1.0)) * 0.85;
     float diff = max(dot(n, l), 0.0);
     vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff));
     float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
     float glitter = pow(max(dot(n, h), 0.0), 180.0) * 2.5;
-    color = mix(deep, sky, fresnel * 0.85) + uSunColor * glitter * sunShadow(n);
+    color = mix(deep, sky, fresnel) + uSunColor * glitter * sunShadow(n);
   } else if (uKind == 1) {
     color = base.rgb;
   } else {
@@ -133,7 +136,7 @@ void main() {
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
     color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * spec * diff;
   }
-  float haze = smoothstep(uHazeFar * 0.25, uHazeFar, dist) * 0.85;
+  float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;
   color = mix(color, uSkyHorizon, haze);
   color = mix(color, uFogColor, fogAmount(dist));
   oColor = vec4(color, base.a);

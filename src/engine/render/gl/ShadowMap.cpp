@@ -4,33 +4,9 @@
 #include <cmath>
 
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/render/gl/ViewMath.h"
 
 namespace sea {
-
-Mat4 lookAlong(Vec3 eye, Vec3 forward) {
-  Vec3 f = forward.normalized();
-  Vec3 up = std::abs(f.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
-  Vec3 r = cross(up, f).normalized();
-  Vec3 u = cross(f, r);
-  Mat4 m;
-  const Vec3 rows[3] = {r, u, f};
-  for (int row = 0; row < 3; ++row) {
-    m.m[0][row] = rows[row].x;
-    m.m[1][row] = rows[row].y;
-    m.m[2][row] = rows[row].z;
-    m.m[3][row] = -dot(rows[row], eye);
-  }
-  return m;
-}
-
-Mat4 orthographic(float hw, float hh, float nearZ, float farZ) {
-  Mat4 p;
-  p.m[0][0] = 1 / hw;
-  p.m[1][1] = 1 / hh;
-  p.m[2][2] = 2 / (farZ - nearZ);
-  p.m[3][2] = -(farZ + nearZ) / (farZ - nearZ);
-  return p;
-}
 
 ShadowMap::ShadowMap(int size) : size_(size) {
   program_ = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
@@ -70,9 +46,10 @@ void ShadowMap::begin(Vec3 focus, Vec3 sunDir, float extent) {
   lightViewProj_ = orthographic(extent, extent, -extent * 2, extent * 2) * view;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, size_, size_);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   program_->use();

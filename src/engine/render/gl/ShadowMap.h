@@ -32,9 +32,4 @@ class ShadowMap {
   std::unique_ptr<GlProgram> program_;
 };
 
-// A view matrix looking from `eye` along `forward` (left-handed, +Z ahead).
-Mat4 lookAlong(Vec3 eye, Vec3 forward);
-// An orthographic projection of a box half-width `hw`, half-height `hh`, depth near … far.
-Mat4 orthographic(float hw, float hh, float nearZ, float farZ);
-
 }  // namespace sea
