@@ -52,7 +52,7 @@ def hull():
     """The boat's visible parts: hull and cabin, and the foam of its wake."""
     return [
         {"name": "Hull", "position": [0, 0.05, 0], "components": mesh("procedural:boat1", ["hullPaint1", "deck"])},
-        {"name": "Wake", "position": [0, -0.3, -2.4], "components": [{"type": "ParticleSystem", "fields": {
+        {"name": "Wake", "position": [0, 0.3, -2.4], "components": [{"type": "ParticleSystem", "fields": {
             "simulationSpace": "world", "startLifetime": [2.0, 3.5], "startSpeed": [0.2, 0.9],
             "startSize": [0.8, 2.2], "startColor": [0.95, 0.98, 1, 0.55], "rateOverTime": 45,
             "maxParticles": 400, "shape": "box", "shapeBoxSize": [1.8, 0.05, 0.5]}}]},

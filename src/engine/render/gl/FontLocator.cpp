@@ -49,7 +49,10 @@ FontFile locateCjkFont(std::string& why) {
   for (const FontFile& known : kKnownFonts)
     if (std::filesystem::is_regular_file(known.path, ec)) return known;
   why = "no Chinese font found: fontconfig has none for zh-cn and none of";
-  for (const FontFile& known : kKnownFonts) why += " " + known.path.string();
+  for (const FontFile& known : kKnownFonts) {
+    why += ' ';
+    why += known.path.native();
+  }
   why += " exists (scripts/setup installs fonts-noto-cjk and fonts-wqy-microhei)";
   return {};
 }

@@ -76,16 +76,25 @@ void FrameRenderer::draw(Engine& engine, int width, int height, const PointerSta
   times_.ui = std::chrono::duration<double, std::milli>(end - between).count();
 }
 
-std::vector<uint8_t> FrameRenderer::drawToImage(Engine& engine, int width, int height, const PointerState& pointer,
-                                                const ScreenNote* note) {
+void FrameRenderer::drawOffscreen(Engine& engine, int width, int height, const PointerState& pointer,
+                                  const ScreenNote* note) {
   GLint previous = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   offscreen_->ensure(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, offscreen_->fbo);
   draw(engine, width, height, pointer, note);
-  glBindFramebuffer(GL_FRAMEBUFFER, offscreen_->fbo);
-  std::vector<uint8_t> pixels = readPixels(width, height);
+  glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+}
+
+std::vector<uint8_t> FrameRenderer::drawToImage(Engine& engine, int width, int height, const PointerState& pointer,
+                                                const ScreenNote* note) {
+  drawOffscreen(engine, width, height, pointer, note);
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, offscreen_->fbo);
+  std::vector<uint8_t> pixels = readPixels(width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
   return pixels;
 }
 

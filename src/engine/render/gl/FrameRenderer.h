@@ -34,8 +34,10 @@ class FrameRenderer {
 
   // Draws into the framebuffer bound now (the window's), `width` × `height` pixels.
   void draw(Engine& engine, int width, int height, const PointerState& pointer = {}, const ScreenNote* note = nullptr);
-  // Draws into an off-screen buffer of that size and reads it back: RGBA,
-  // top row first.
+  // Draws into an off-screen buffer of that size and waits for the GPU to finish.
+  void drawOffscreen(Engine& engine, int width, int height, const PointerState& pointer = {},
+                     const ScreenNote* note = nullptr);
+  // Draws off-screen as above and reads the picture back: RGBA, top row first.
   std::vector<uint8_t> drawToImage(Engine& engine, int width, int height, const PointerState& pointer = {},
                                    const ScreenNote* note = nullptr);
   // Reads the framebuffer bound now: RGBA, top row first.

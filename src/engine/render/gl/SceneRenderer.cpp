@@ -191,7 +191,6 @@ void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
   v.farPlane = 1500;
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  drawSky(v, light);
   setFrameUniforms(v, light);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -210,6 +209,7 @@ void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
   glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++stats_.drawCalls;
+  drawSky(v, light);
 }
 
 void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
@@ -268,7 +268,6 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
       glClear(GL_DEPTH_BUFFER_BIT);
-      drawSky(v, light);
       break;
     case CameraClearFlags::SolidColor: {
       Color c = camera.backgroundColor;
@@ -284,6 +283,9 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   }
   setFrameUniforms(v, light);
   drawRenderers(v, false);
+  // The sky after the opaque world: only the pixels nothing covers pay for it.
+  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
+  setFrameUniforms(v, light);
   drawRenderers(v, true);
   drawParticles(engine, v);
 }
@@ -299,7 +301,8 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
   sky_->set("uSunColor", light.sunColor);
   sky_->set("uFogColor", rgb(look.fogColor));
   sky_->set("uFogAmount", RenderSettings::fogAmount(v.farPlane));
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glBindVertexArray(skyVao_);
@@ -407,8 +410,10 @@ void SceneRenderer::drawParticles(Engine& engine, const View& v) {
     if (!s->object().activeInHierarchy() || !inMask(s->object(), v.cullingMask)) continue;
     Mat4 toWorld = s->simulationSpace == ParticleSpace::Local ? s->transform().localToWorldMatrix() : Mat4::identity();
     for (const Particle& p : s->particles()) {
-      Vec3 at = toWorld.transformPoint(p.position);
       float h = p.size * 0.5f;
+      // Drawn a half size nearer the eye, so the sea does not cut quads floating on it in half.
+      Vec3 at = toWorld.transformPoint(p.position);
+      at += (v.eye - at).normalized() * h;
       Color c = p.color.toColor();
       float life = p.startLifetime > 0 ? clamp01(p.remainingLifetime / p.startLifetime) : 1;
       c.w *= std::min(1.0f, life * 3);

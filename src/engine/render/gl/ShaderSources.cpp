@@ -87,16 +87,13 @@ float sunShadow(vec3 n) {
   return lit * 0.25;
 }
 
-// The slope of a few travelling waves at a point of the sea: their sum's gradient.
+// The slope of a few travelling waves at a point of the sea: their sum's
+// gradient. Each wave: direction, wave number, speed (deep water: sqrt(g k)).
 vec2 waveSlope(vec2 p, float t) {
+  const vec4 w[4] = vec4[4](vec4(0.8, 0.6, 0.35, 1.85), vec4(-0.5, 0.86, 0.55, 2.32), vec4(0.2, -0.98, 0.9, 2.97),
+                            vec4(-0.93, -0.35, 1.7, 4.08));
   vec2 g = vec2(0.0);
-  const vec3 w[5] = vec3[5](vec3(0.8, 0.6, 0.35), vec3(-0.5, 0.86, 0.55), vec3(0.2, -0.98, 0.9),
-                            vec3(-0.93, -0.35, 1.7), vec3(0.6, -0.8, 2.9));
-  for (int i = 0; i < 5; ++i) {
-    float k = w[i].z;
-    float phase = dot(w[i].xy, p) * k + t * sqrt(9.8 * k);
-    g += w[i].xy * cos(phase) * (0.16 / (1.0 + float(i)));
-  }
+  for (int i = 0; i < 4; ++i) g += w[i].xy * (cos(dot(w[i].xy, p) * w[i].z + t * w[i].w) * (0.16 / (1.0 + float(i))));
   return g;
 }
 
@@ -113,7 +110,8 @@ void main() {
   if (uKind == 2) {
     // The sea: ripples bend the normal; the sky shows in it at grazing angles.
     float fade = clamp(dist / 400.0, 0.0, 1.0);
-    vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade) + waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
+    vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
+    if (fade < 1.0) g += waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
     n = normalize(vec3(-g.x, 1.0, -g.y) + (n - vec3(0.0, 1.0, 0.0)));
     float facing = clamp(dot(n, v), 0.0, 1.0);
     float fresnel = 0.02 + 0.6 * pow(1.0 - facing, 5.0);
@@ -125,7 +123,8 @@ void main() {
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
     float glitter = pow(max(dot(n, h), 0.0), 180.0) * 2.5;
-    color = mix(deep, sky, fresnel) + uSunColor * glitter * sunShadow(n);
+    if (glitter > 0.004) glitter *= sunShadow(n);
+    color = mix(deep, sky, fresnel) + uSunColor * glitter;
   } else if (uKind == 1) {
     color = base.rgb;
   } else {

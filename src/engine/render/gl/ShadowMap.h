@@ -14,7 +14,7 @@ namespace sea {
 
 class ShadowMap {
  public:
-  explicit ShadowMap(int size = 2048);
+  explicit ShadowMap(int size = 1024);
   ~ShadowMap();
 
   // Binds the map as the target and works out the light's matrix for a box
