@@ -43,5 +43,6 @@ inline Vec4 flatGlyph() { return {float(shaders::kShapeGlyph), 0, 0, 0}; }
 inline Vec4 flatRounded(float radius, float w, float h) { return {float(shaders::kShapeRounded), radius, w, h}; }
 inline Vec4 flatSoftDot() { return {float(shaders::kShapeSoftDot), 0, 0, 0}; }
 inline Vec4 flatStar(float w, float h) { return {float(shaders::kShapeStar), 0, w, h}; }
+inline Vec4 flatFin() { return {float(shaders::kShapeFin), 0, 0, 0}; }
 
 }  // namespace sea

@@ -182,7 +182,7 @@ void setBones(GlProgram& p, const Drawn& d, const GlMesh& gl) {
 void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
   // The menus' open sea under a high sun, waves rolling towards the viewer.
   light.sunShadows = false;
-  light.sunDir = Vec3{0.3f, -0.45f, -0.85f}.normalized();
+  light.sunDir = Vec3{0.75f, -0.5f, -0.45f}.normalized();
   View v;
   v.eye = {0, 7, 0};
   v.view = lookAlong(v.eye, Vec3{0, -0.12f, 1});

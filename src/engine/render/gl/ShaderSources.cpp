@@ -122,7 +122,7 @@ void main() {
     float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
-    float glitter = pow(max(dot(n, h), 0.0), 180.0) * 2.5;
+    float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0;
     if (glitter > 0.004) glitter *= sunShadow(n);
     color = mix(deep, sky, fresnel) + uSunColor * glitter;
   } else if (uKind == 1) {
@@ -252,12 +252,25 @@ void main() {
   } else if (shape == 3) {
     float d = length(vUv - 0.5) * 2.0;
     c.a *= clamp(1.0 - d, 0.0, 1.0) * clamp(1.0 - d, 0.0, 1.0) * 1.5;
-  } else {
+  } else if (shape == 4) {
     vec2 size = vShape.zw;
     float r = 0.5 * min(size.x, size.y);
     float d = star5((vUv - 0.5) * size, r * 0.95, 0.45);
     c.a *= clamp(0.5 - d, 0.0, 1.0);
     c.rgb *= mix(0.8, 1.15, vUv.y);
+  } else {
+    // A shark's fin cutting a line of foam: the title art.
+    vec2 p = vUv;
+    float foam = 0.07 + 0.025 * sin(p.x * 38.0) + 0.015 * sin(p.x * 91.0 + 1.3);
+    float lead = 0.18 + 0.44 * pow(p.y, 1.7);
+    float trail = 0.62 + 0.2 * pow(1.0 - p.y, 0.55);
+    float edge = fwidth(p.x) * 1.5;
+    float fin = smoothstep(lead - edge, lead + edge, p.x) * (1.0 - smoothstep(trail - edge, trail + edge, p.x));
+    fin *= step(foam, p.y) * step(p.y, 0.98);
+    float band = 1.0 - smoothstep(foam - 0.01, foam + 0.01, p.y);
+    band *= step(0.04, p.y) * smoothstep(0.0, 0.15, p.x) * smoothstep(1.0, 0.85, p.x);
+    vec3 finColor = mix(vec3(0.22, 0.28, 0.34), vec3(0.55, 0.62, 0.7), smoothstep(lead, trail, p.x) * 0.6 + p.y * 0.4);
+    c = vec4(mix(finColor, vec3(0.92, 0.97, 1.0), band) * c.rgb, c.a * max(fin, band));
   }
   if (c.a <= 0.002) discard;
   oColor = c;

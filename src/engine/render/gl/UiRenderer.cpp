@@ -106,6 +106,8 @@ void UiRenderer::drawImage(const Image& image, const Rect& full, float scale, Co
     batch_.rect(r.x, r.y, r.width, r.height, c, flatTextured(), target, {0, 0}, uv1);
   } else if (sprite == "star") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatStar(r.width, r.height), white_);
+  } else if (sprite == "sharkTitle") {
+    batch_.rect(r.x, r.y, r.width, r.height, c, flatFin(), white_);
   } else if (sprite.empty() || sprite == "cover") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatTextured(), white_);
   } else {
