@@ -1,7 +1,8 @@
 """Writes the scenes around the levels: content/scenes/splash.json (title art
 for four seconds), startMenu.json (sound switch, the way to the level
-selection and both shops, a link, quit, the menu music) and loading.json
-(the progress bar of the gameplay scene's load).
+selection and both shops, a link, quit, an ad button, the menu music and
+the rewarded-video wiring that outlives it) and loading.json (the progress
+bar of the gameplay scene's load).
 
 Run from the repository root: python3 tools/scenes/menus.py
 """
@@ -36,6 +37,14 @@ def before_click(btn, op):
     return btn
 
 
+def ad_button():
+    """A plain rewarded video, marked in the store when watched."""
+    made = button("AdButton", "观看广告", ".", "ButtonAD", "AdClick", anchor=(0, 0), pivot=(0, 0),
+                  pos=(260, 20), size=(220, 70))
+    made["components"].append({"type": "ButtonAD"})
+    return made
+
+
 def splash():
     return {"objects": [
         {"name": "SplashManager", "components": [{"type": "SplashManager"}]},
@@ -58,6 +67,7 @@ def start_menu():
         {"name": "MusicManager", "components": [
             {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False}},
             {"type": "MusicManager"}]},
+        {"name": "Ads_Manager", "components": [{"type": "Ads_Manager"}]},
         canvas([
             backdrop(),
             title(-60),
@@ -68,6 +78,7 @@ def start_menu():
             menu_button("QuitButton", "退出游戏", "quitGame", pos=(0, -130)),
             menu_button("LinkButton", "更多游戏", "openThisLink", LINK, anchor=(0, 0), pos=(20, 20),
                         size=(220, 70)),
+            ad_button(),
             sound_on,
             sound_off,
         ]),

@@ -27,6 +27,13 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
       {"procedural:shark", makeShark},
       {"procedural:humanoid", makeHumanoid},
       {"procedural:island", makeIsland},
+      {"procedural:bow", [] { return makeWeapon(WeaponModel::Bow); }},
+      {"procedural:rifle", [] { return makeWeapon(WeaponModel::Rifle); }},
+      {"procedural:shotgun", [] { return makeWeapon(WeaponModel::Shotgun); }},
+      {"procedural:huntingRifle", [] { return makeWeapon(WeaponModel::HuntingRifle); }},
+      {"procedural:woodenSpear", [] { return makeWeapon(WeaponModel::WoodenSpear); }},
+      {"procedural:ironSpear", [] { return makeWeapon(WeaponModel::IronSpear); }},
+      {"procedural:revolver", [] { return makeWeapon(WeaponModel::Revolver); }},
   };
   return all;
 }

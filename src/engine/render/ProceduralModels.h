@@ -2,7 +2,10 @@
 // and a cabin of its own shape), a shark with a bone chain for swimming, a
 // humanoid character with a humanoid rig, and an island. Scene files name
 // them "procedural:boat1" … "procedural:boat4", "procedural:shark",
-// "procedural:humanoid" and "procedural:island".
+// "procedural:humanoid" and "procedural:island"; the seven shop weapons
+// "procedural:bow", "procedural:rifle", "procedural:shotgun",
+// "procedural:huntingRifle", "procedural:woodenSpear", "procedural:ironSpear"
+// and "procedural:revolver" (one sub-mesh, coloured by vertex).
 //
 // Sizes are in metres; every model faces +Z with Y up. Boats have two
 // sub-meshes (0: hull, painted; 1: deck and cabin); the island has two
@@ -29,5 +32,8 @@ MeshPtr makeBoat(int variant);
 MeshPtr makeShark();
 MeshPtr makeHumanoid();
 MeshPtr makeIsland();
+
+enum class WeaponModel { Bow, Rifle, Shotgun, HuntingRifle, WoodenSpear, IronSpear, Revolver };
+MeshPtr makeWeapon(WeaponModel model);
 
 }  // namespace sea

@@ -134,6 +134,10 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
       {"procedural:boat3", {}, false, 2},      {"procedural:boat4", {}, false, 2},
       {"procedural:shark", {}, false, 1},      {"procedural:humanoid", {}, false, 1},
       {"procedural:island", {}, false, 2},
+      {"procedural:bow", {}, false, 1},        {"procedural:rifle", {}, false, 1},
+      {"procedural:shotgun", {}, false, 1},    {"procedural:huntingRifle", {}, false, 1},
+      {"procedural:woodenSpear", {}, false, 1}, {"procedural:ironSpear", {}, false, 1},
+      {"procedural:revolver", {}, false, 1},
   };
   ASSERT_EQ(Meshes::names().size(), std::size(cases));
   for (const Case& c : cases) {

@@ -1,0 +1,98 @@
+"""Pieces both shops and the level selection are made of: the 3D stage the
+carousel models stand on, a carousel model, the balance display, a panel,
+and a small button. Used by tools/scenes/shops.py and levels.py."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from ui import button, image, layout, text  # noqa: E402
+
+SEA_BLUE = (0.02, 0.16, 0.3, 1)
+PANEL_BLUE = (0.02, 0.12, 0.25, 0.92)
+
+
+def backdrop(name="Background"):
+    return image(name, "", SEA_BLUE, stretch=((0, 0), (1, 1)), size=(0, 0))
+
+
+def title(words):
+    return text("Title", words, font=56, anchor=(0.5, 1), pos=(0, -50), size=(700, 90))
+
+
+def stage():
+    """The camera and light the carousel models are seen with."""
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.2, -4], "rotation": [8, 0, 0],
+         "components": [{"type": "Camera", "fields": {"clearFlags": "solidColor",
+                                                      "backgroundColor": list(SEA_BLUE), "fieldOfView": 50}}]},
+        {"name": "Light", "rotation": [50, -30, 0],
+         "components": [{"type": "Light", "fields": {"type": "directional", "intensity": 1.1}}]},
+    ]
+
+
+def model(name, mesh, materials, active, rotation=(0, 90, 0), scale=(1, 1, 1)):
+    return {"name": name, "active": active, "rotation": list(rotation), "scale": list(scale), "components": [
+        {"type": "MeshFilter", "fields": {"mesh": mesh}},
+        {"type": "MeshRenderer", "fields": {"materials": materials}}]}
+
+
+def small_button(name, label, target, script, op, arg=None, pos=(0, 0), size=(200, 64), **place):
+    return button(name, label, target, script, op, arg, pos=pos, size=size, **place)
+
+
+def plain_button(name, label, pos=(0, 0), size=(200, 64), **place):
+    """A button whose clicks only code listeners take (the ad wiring's)."""
+    made = small_button(name, label, None, None, None, pos=pos, size=size, **place)
+    next(c for c in made["components"] if c["type"] == "Button")["fields"]["onClick"] = []
+    return made
+
+
+def balance(extra=()):
+    """The balance at the top left: "coins", its digits in "coins/Text"."""
+    return {"name": "coins", "components": [
+        layout(anchor=(0, 1), pivot=(0, 1), pos=(20, -20), size=(300, 64)),
+        {"type": "Image", "fields": {"sprite": "coin", "color": [0.95, 0.78, 0.2, 1]}}],
+        "children": [text("Text", "0", font=34, stretch=((0.25, 0), (1, 1)), size=(0, 0))] + list(extra)}
+
+
+def panel(name, children, size=(720, 440), active=True):
+    return {"name": name, "active": active, "components": [
+        layout(size=size),
+        {"type": "Image", "fields": {"sprite": "panel", "color": list(PANEL_BLUE)}}],
+        "children": children}
+
+
+def offer(name, label, words, price, buy, play, buy_arg=None, play_arg=None):
+    """One item's description panel with its button set: price label, buy and play buttons.
+    `buy` and `play` are (target, script, op); a None `buy` is an item that is always owned."""
+    children = [text("Name", label, font=40, anchor=(0.5, 1), pos=(0, -20), size=(560, 60)),
+                text("Description", words, font=26, pos=(0, 30), size=(560, 90))]
+    if buy:
+        children += [text("Price", f"价格：{price}", font=30, pos=(0, -40), size=(400, 50)),
+                     small_button("Buy", "购买", *buy, buy_arg, pos=(-120, -110))]
+    play_button = small_button("Play", "出发", *play, play_arg, pos=(120 if buy else 0, -110))
+    play_button["active"] = not buy
+    children.append(play_button)
+    return panel(name, children, size=(620, 320))
+
+
+def button_sets(names, offers_path):
+    """The till's buyBTNn / playBTNn / priceBTNn fields for items 1 … n."""
+    sets = {}
+    for n, name in enumerate(names, start=1):
+        sets.update({f"buyBTN{n}": offers_path + name + "/Buy", f"playBTN{n}": offers_path + name + "/Play",
+                     f"priceBTN{n}": offers_path + name + "/Price"})
+    return sets
+
+
+def shop_controls(name, carousel, script, offers, main_op, other):
+    """The group the out-of-cash panel hides: arrows, offers, the way back and the way to the other shop.
+    `other` is (button name, label, operation)."""
+    other_name, other_label, other_op = other
+    return {"name": name, "children": [
+        small_button("LeftButton", "<", carousel, script, "moveLeft", pos=(-520, 0), size=(90, 90)),
+        small_button("RightButton", ">", carousel, script, "moveRight", pos=(520, 0), size=(90, 90)),
+        {"name": "Descriptions", "children": offers},
+        small_button("MainButton", "主菜单", carousel, script, main_op, anchor=(0, 0), pivot=(0, 0), pos=(20, 20)),
+        small_button(other_name, other_label, carousel, script, other_op, anchor=(1, 0), pivot=(1, 0), pos=(-20, 20)),
+    ]}
