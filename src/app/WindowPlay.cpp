@@ -17,6 +17,7 @@
 #include "engine/input/InputService.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/ui/UiService.h"
+#include "engine/window/OnScreenControls.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/SliderDrag.h"
 #include "engine/window/Window.h"
@@ -113,10 +114,13 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
   }
   engine.log().write(LogLevel::Info, "window: " + window->videoDriver() + ", " + window->glRenderer());
   SdlInput input(*window);
+  OnScreenControls touchControls(input);
   engine.input().addSource(input);
+  engine.input().addSource(touchControls);
   StartedScene start = loadStartScene(engine, o.scene);
   if (!start.ok) {
     err << "sharksea: no scene to play: " << start.report << '\n';
+    engine.input().removeSource(touchControls);
     engine.input().removeSource(input);
     return 1;
   }
@@ -155,6 +159,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
     }
     window->swap();
   }
+  engine.input().removeSource(touchControls);
   engine.input().removeSource(input);
   if (o.screenshot.empty() && !writeWindowSettings(settingsFile, window->settings(), problem))
     err << "sharksea: window size not kept: " << problem << '\n';

@@ -26,5 +26,5 @@ def wake():
     """Foam left on the water behind a boat's stern."""
     return {"name": "Wake", "position": [0, 0.3, -2.4], "components": [{"type": "ParticleSystem", "fields": {
         "simulationSpace": "world", "startLifetime": [2.0, 3.5], "startSpeed": [0.2, 0.9],
-        "startSize": [0.8, 2.2], "startColor": [0.95, 0.98, 1, 0.55], "rateOverTime": 45,
+        "startSize": [0.6, 1.6], "startColor": [0.95, 0.98, 1, 0.45], "rateOverTime": 30,
         "maxParticles": 400, "shape": "box", "shapeBoxSize": [1.8, 0.05, 0.5]}}]}

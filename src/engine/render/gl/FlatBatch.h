@@ -44,5 +44,7 @@ inline Vec4 flatRounded(float radius, float w, float h) { return {float(shaders:
 inline Vec4 flatSoftDot() { return {float(shaders::kShapeSoftDot), 0, 0, 0}; }
 inline Vec4 flatStar(float w, float h) { return {float(shaders::kShapeStar), 0, w, h}; }
 inline Vec4 flatFin() { return {float(shaders::kShapeFin), 0, 0, 0}; }
+inline Vec4 flatWheel() { return {float(shaders::kShapeWheel), 0, 0, 0}; }
+inline Vec4 flatArrow() { return {float(shaders::kShapeArrow), 0, 0, 0}; }
 
 }  // namespace sea

@@ -122,7 +122,8 @@ void main() {
     float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
-    float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0;
+    // Sun glitter on the far water only: close by the ripples are too smooth for sparkles.
+    float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0 * smoothstep(15.0, 60.0, dist);
     if (glitter > 0.004) glitter *= sunShadow(n);
     color = mix(deep, sky, fresnel) + uSunColor * glitter;
   } else if (uKind == 1) {
@@ -258,6 +259,25 @@ void main() {
     float d = star5((vUv - 0.5) * size, r * 0.95, 0.45);
     c.a *= clamp(0.5 - d, 0.0, 1.0);
     c.rgb *= mix(0.8, 1.15, vUv.y);
+  } else if (shape == 6) {
+    // A steering wheel: rim, hub and three spokes.
+    vec2 p = (vUv - 0.5) * 2.0;
+    float r = length(p);
+    float aa = fwidth(r) * 1.5;
+    float rim = 1.0 - smoothstep(0.09 - aa, 0.09 + aa, abs(r - 0.82));
+    float hub = 1.0 - smoothstep(0.2 - aa, 0.2 + aa, r);
+    float across = 1.0 - smoothstep(0.05, 0.08, abs(p.y));
+    float down = (1.0 - smoothstep(0.05, 0.08, abs(p.x))) * step(p.y, 0.0);
+    float spoke = max(across, down) * step(r, 0.8);
+    c.a *= max(max(rim, hub), spoke);
+    c.rgb *= mix(0.75, 1.1, vUv.y);
+  } else if (shape == 7) {
+    // An arrow head pointing along +v.
+    vec2 p = vUv;
+    float halfWidth = 0.5 * (1.0 - p.y);
+    float edge = fwidth(p.x) * 1.5;
+    c.a *= 1.0 - smoothstep(halfWidth - edge, halfWidth + edge, abs(p.x - 0.5));
+    c.a *= step(0.05, p.y) * step(p.y, 0.95);
   } else {
     // A shark's fin cutting a line of foam: the title art.
     vec2 p = vUv;

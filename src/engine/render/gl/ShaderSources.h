@@ -6,7 +6,7 @@
 //   shadow   depth from the sun, skinned too
 //   sky      the gradient sky with the sun, behind everything
 //   flat     UI and particles: coloured, textured, glyph, rounded-rect,
-//            star, soft-dot and shark-fin quads
+//            star, soft-dot, shark-fin, steering-wheel and arrow quads
 #pragma once
 
 namespace sea::shaders {
@@ -21,7 +21,8 @@ extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;
 
 // Shapes a flat quad can cut out (FlatVertex::shape.x).
-enum UiShape { kShapeTexture = 0, kShapeGlyph = 1, kShapeRounded = 2, kShapeSoftDot = 3, kShapeStar = 4, kShapeFin = 5 };
+enum UiShape { kShapeTexture = 0, kShapeGlyph = 1, kShapeRounded = 2, kShapeSoftDot = 3, kShapeStar = 4, kShapeFin = 5,
+              kShapeWheel = 6, kShapeArrow = 7 };
 
 // Bones a skinned mesh may have on the GPU; more are drawn at rest.
 inline constexpr int kMaxBones = 64;

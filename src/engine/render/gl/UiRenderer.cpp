@@ -8,9 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/host/Host.h"
 #include "engine/host/OverlayLayout.h"
+#include "engine/input/InputService.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiService.h"
+#include "platform/kits/minimap.h"
 #include "platform/scene.h"
 
 namespace sea {
@@ -54,6 +56,7 @@ void UiRenderer::draw(Engine& engine, int width, int height, const PointerState&
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
   batch_.begin(*flat_, pixelProjection(width, height));
+  steering_ = engine.input().value("Horizontal");
   Button* hovered = pointer.position ? ui::hitTest(*pointer.position) : nullptr;
   for (Canvas* c : drawnCanvases(engine.world())) drawObject(c->object(), frameOf(*c).scale, pointer, hovered);
   drawGuiLabels(engine, height);
@@ -75,6 +78,7 @@ void UiRenderer::drawObject(SceneObject& obj, float scale, const PointerState& p
       else if (button == hovered) tint = pointer.pressed ? Color{0.75f, 0.75f, 0.75f, 1} : Color{1.15f, 1.15f, 1.15f, 1};
     }
     if (Image* image = obj.getComponent<Image>(); image && image->enabled()) drawImage(*image, r, scale, tint);
+    if (auto* map = obj.getComponent<MinimapController>(); map && map->enabled()) drawMinimap(*map, r, scale);
     if (Slider* slider = obj.getComponent<Slider>(); slider && slider->enabled() && obj.childCount() == 0)
       drawSlider(*slider, r, scale);
     if (Text* text = obj.getComponent<Text>(); text && text->enabled() && !text->text.empty())
@@ -108,12 +112,44 @@ void UiRenderer::drawImage(const Image& image, const Rect& full, float scale, Co
     batch_.rect(r.x, r.y, r.width, r.height, c, flatStar(r.width, r.height), white_);
   } else if (sprite == "sharkTitle") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatFin(), white_);
+  } else if (sprite == "steeringWheel") {
+    // The wheel turns with the steering, a quarter turn and more each way.
+    turnedQuad({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.width, r.height, steering_ * 110, c, flatWheel());
+  } else if (sprite == "arrowLeft" || sprite == "arrowRight") {
+    arrow({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, std::min(r.width, r.height), sprite == "arrowLeft" ? -90 : 90, c);
+  } else if (sprite.ends_with("Dot")) {
+    batch_.rect(r.x, r.y, r.width, r.height, c, flatSoftDot(), white_);
   } else if (sprite.empty() || sprite == "cover") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatTextured(), white_);
   } else {
     float radius = (sprite == "bar" ? 0.5f * std::min(full.width, full.height) : 16 * scale);
     batch_.rect(r.x, r.y, r.width, r.height, c, flatRounded(radius, r.width, r.height), white_);
   }
+}
+
+void UiRenderer::turnedQuad(Vec2 centre, float w, float h, float degreesClockwise, Color c, Vec4 shape) {
+  float a = degreesClockwise * 3.14159265f / 180.0f;
+  Vec2 up{std::sin(a), std::cos(a)}, right{up.y, -up.x};
+  auto at = [&](float x, float y) { return Vec3{centre.x + right.x * x + up.x * y, centre.y + right.y * x + up.y * y, 0}; };
+  const Vec3 corners[4] = {at(-w * 0.5f, -h * 0.5f), at(w * 0.5f, -h * 0.5f), at(w * 0.5f, h * 0.5f),
+                           at(-w * 0.5f, h * 0.5f)};
+  batch_.quad(corners, c, shape, white_);
+}
+
+void UiRenderer::arrow(Vec2 centre, float size, float degreesClockwise, Color c) {
+  turnedQuad(centre, size, size, degreesClockwise, c, flatArrow());
+}
+
+void UiRenderer::drawMinimap(const MinimapController& map, const Rect& r, float scale) {
+  Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  float k = map.mapSize.x > 0 ? r.width / map.mapSize.x : 1;
+  float dot = 12 * scale;
+  for (const MinimapMarker& m : map.markers()) {
+    if (!m.inside || m.kind >= map.markerKinds.size()) continue;
+    Vec2 p{centre.x + m.position.x * k, centre.y + m.position.y * k};
+    batch_.rect(p.x - dot * 0.5f, p.y - dot * 0.5f, dot, dot, map.markerKinds[m.kind].color, flatSoftDot(), white_);
+  }
+  arrow(centre, 18 * scale, map.rotateWithTarget ? 0 : map.heading(), {1, 1, 1, 0.95f});
 }
 
 void UiRenderer::drawSlider(const Slider& slider, const Rect& r, float scale) {

@@ -19,6 +19,7 @@
 namespace sea {
 
 class Engine;
+class MinimapController;
 struct HostScreen;
 
 class UiRenderer {
@@ -33,6 +34,11 @@ class UiRenderer {
   void drawObject(SceneObject& obj, float scale, const PointerState& pointer, Button* hovered);
   void drawImage(const Image& image, const Rect& r, float scale, Color tint);
   void drawSlider(const Slider& slider, const Rect& r, float scale);
+  // The followed object's arrow at the map's centre and a dot for each marker on the map.
+  void drawMinimap(const MinimapController& map, const Rect& r, float scale);
+  // An arrow head of `size` pixels at `centre`, turned clockwise from pointing up.
+  void arrow(Vec2 centre, float size, float degreesClockwise, Color c);
+  void turnedQuad(Vec2 centre, float w, float h, float degreesClockwise, Color c, Vec4 shape);
   void drawText(std::string_view text, int pixelSize, const Rect& r, TextAlignment align, Color color,
                 bool shadow);
   void drawGuiLabels(Engine& engine, int height);
@@ -44,6 +50,7 @@ class UiRenderer {
   FontAtlas font_;
   std::function<GLuint(std::string_view)> renderTarget_;
   GLuint white_ = 0;
+  float steering_ = 0;  // this frame's "Horizontal", for the wheel's turn
 };
 
 }  // namespace sea
