@@ -9,6 +9,7 @@
 #include "DriverProcess.h"
 #include "Picture.h"
 #include "VirtualDisplay.h"
+#include "engine/host/OverlayLayout.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -110,6 +111,31 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
       blue += p.b > p.r + 40 && p.b > 60;
     }
   EXPECT_GT(double(blue) / double(count), 0.8) << "the sea shows around the panel";
+}
+
+TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string(),
+                                                 "--host", "desktop"});
+  ASSERT_TRUE(drive.send("load startMenu")["ok"]);  // the ad wiring starts here and stays
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("load shop")["ok"]);
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("click /Canvas/coins/CashButton")["ok"]);
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("click /Canvas/Cash_Shop/Cash_Panel/Vedio_Button")["ok"]);
+  drive.send("run 1");
+  Picture shot = shoot(drive, "video");
+  ASSERT_GT(shot.width(), 0);
+
+  HostScreen showing;
+  showing.overlay.kind = OverlayKind::RewardedVideo;
+  OverlayLayout layout = overlayLayout(showing, {1280, 720});
+  EXPECT_GT(shot.countBrighterThan(layout.closeButton, kInk), 60) << "关闭 on its button";
+  Rect countdown{layout.panel.x, layout.panel.y + 100, layout.panel.width, layout.panel.height - 220};
+  EXPECT_GT(shot.countBrighterThan(countdown, 200), 60) << "剩余 … 秒, pale blue on the navy panel";
+  // The progress bar's gold runs along the panel's lower part.
+  Rect bar{layout.panel.x + 60, layout.panel.y + 100, 200, 14};
+  EXPECT_GT(shot.shareNear(bar, {255, 204, 26}, 60), 0.5);
 }
 
 TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {

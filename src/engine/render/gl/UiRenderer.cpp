@@ -196,9 +196,11 @@ void UiRenderer::drawHostScreen(const HostScreen& screen, Vec2 size) {
   }
   const HostOverlay& o = screen.overlay;
   if (o.kind == OverlayKind::None) return;
-  batch_.rect(0, 0, size.x, size.y, {0, 0, 0, 0.6f}, flatTextured(), white_);
+  batch_.rect(0, 0, size.x, size.y, {0, 0, 0, 0.7f}, flatTextured(), white_);
   const Rect& p = l.panel;
-  batch_.rect(p.x, p.y, p.width, p.height, kPanelBlue, flatRounded(20 * unit, p.width, p.height), white_);
+  Color opaque = kPanelBlue;
+  opaque.w = 1;  // the ad covers what is under it
+  batch_.rect(p.x, p.y, p.width, p.height, opaque, flatRounded(20 * unit, p.width, p.height), white_);
   drawText(o.title, int(44 * unit), {p.x, p.y + p.height - 110 * unit, p.width, 90 * unit},
            TextAlignment::MiddleCenter, {1, 1, 1, 1}, true);
   drawText(o.text, int(32 * unit), {p.x + 30 * unit, p.y + 100 * unit, p.width - 60 * unit, p.height - 220 * unit},
