@@ -92,11 +92,7 @@ void BM_Gameplay_Draw(benchmark::State& state) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    o.offscreenFallback = true;
-    window = std::make_unique<Window>(o);
+    window = std::make_unique<Window>(WindowOptions::forPictures());
     renderer = std::make_unique<FrameRenderer>();
   } catch (const std::exception& e) {
     return state.SkipWithError(e.what());

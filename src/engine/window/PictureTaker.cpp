@@ -19,11 +19,7 @@ bool PictureTaker::open(std::string& why) {
     return false;
   }
   try {
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    o.offscreenFallback = true;
-    window_ = std::make_unique<Window>(o);
+    window_ = std::make_unique<Window>(WindowOptions::forPictures());
     renderer_ = std::make_unique<FrameRenderer>();
     return true;
   } catch (const std::exception& e) {

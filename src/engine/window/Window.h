@@ -24,6 +24,15 @@ struct WindowOptions {
   bool hidden = false;
   bool vsync = true;
   bool offscreenFallback = false;
+
+  // A hidden window to draw pictures with, anywhere: no vsync, offscreen without a display.
+  static WindowOptions forPictures() {
+    WindowOptions o;
+    o.hidden = true;
+    o.vsync = false;
+    o.offscreenFallback = true;
+    return o;
+  }
 };
 
 class Window {

@@ -55,7 +55,8 @@ FrameRenderer::FrameRenderer() : offscreen_(std::make_unique<Offscreen>()) {
   if (font.path.empty()) throw std::runtime_error(why);
   scene_ = std::make_unique<SceneRenderer>();
   SceneRenderer* scene = scene_.get();
-  ui_ = std::make_unique<UiRenderer>(font, [scene](std::string_view name) { return scene->renderTarget(name); });
+  ui_ = std::make_unique<UiRenderer>(font, scene->textures().white(),
+                                     [scene](std::string_view name) { return scene->renderTarget(name); });
 }
 
 FrameRenderer::~FrameRenderer() = default;

@@ -16,10 +16,10 @@ std::string infoLog(GLuint object, bool program) {
   return text.data();
 }
 
-GLuint compile(const std::string& program, GLenum stage, const char* source) {
+GLuint compile(const std::string& program, GLenum stage, const char* source, const char* prelude = "") {
   GLuint s = glCreateShader(stage);
-  const char* parts[] = {"#version 330 core\n", source};
-  glShaderSource(s, 2, parts, nullptr);
+  const char* parts[] = {"#version 330 core\n", prelude, source};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -34,8 +34,10 @@ GLuint compile(const std::string& program, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) : name_(name) {
-  GLuint vs = compile(name_, GL_VERTEX_SHADER, vertexSource);
+GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+                     const char* vertexPrelude)
+    : name_(name) {
+  GLuint vs = compile(name_, GL_VERTEX_SHADER, vertexSource, vertexPrelude);
   GLuint fs = 0;
   try {
     fs = compile(name_, GL_FRAGMENT_SHADER, fragmentSource);

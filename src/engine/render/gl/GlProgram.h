@@ -18,7 +18,8 @@ struct GlError : std::runtime_error {
 
 class GlProgram {
  public:
-  GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+  // `vertexPrelude` (may be empty) goes ahead of the vertex source.
+  GlProgram(const char* name, const char* vertexSource, const char* fragmentSource, const char* vertexPrelude = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -72,7 +72,7 @@ bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.la
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  lit_ = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment);
+  lit_ = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning);
   sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();

@@ -3,18 +3,28 @@
 
 namespace sea::shaders {
 
+// Bone skinning on the GPU, put ahead of the vertex programs of meshes.
+const char* const kSkinning = R"(
+layout(location = 4) in vec4 aBones;
+layout(location = 5) in vec4 aWeights;
+uniform int uSkinned;
+uniform mat4 uBones[64];
+// Mesh space to the object's space: the weighted bones, or nothing for a rigid mesh.
+mat4 skin() {
+  if (uSkinned == 0) return mat4(1.0);
+  return aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +
+         aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
+}
+)";
+
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aBones;
-layout(location = 5) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform int uSkinned;
-uniform mat4 uBones[64];
 uniform vec4 uTexST;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -22,14 +32,9 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightPos;
 void main() {
-  vec4 p = vec4(aPosition, 1.0);
-  vec3 n = aNormal;
-  if (uSkinned != 0) {
-    mat4 s = aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +
-             aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
-    p = s * p;
-    n = mat3(s) * n;
-  }
+  mat4 s = skin();
+  vec4 p = s * vec4(aPosition, 1.0);
+  vec3 n = mat3(s) * aNormal;
   vec4 world = uModel * p;
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(uModel))) * n;
@@ -145,20 +150,10 @@ void main() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 aBones;
-layout(location = 5) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uLightViewProj;
-uniform int uSkinned;
-uniform mat4 uBones[64];
 void main() {
-  vec4 p = vec4(aPosition, 1.0);
-  if (uSkinned != 0) {
-    mat4 s = aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +
-             aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
-    p = s * p;
-  }
-  gl_Position = uLightViewProj * (uModel * p);
+  gl_Position = uLightViewProj * (uModel * skin() * vec4(aPosition, 1.0));
 }
 )";
 

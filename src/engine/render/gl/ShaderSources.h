@@ -11,6 +11,7 @@
 
 namespace sea::shaders {
 
+extern const char* const kSkinning;  // goes ahead of kLitVertex and kShadowVertex
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kShadowVertex;

@@ -9,7 +9,7 @@
 namespace sea {
 
 ShadowMap::ShadowMap(int size) : size_(size) {
-  program_ = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+  program_ = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment, shaders::kSkinning);
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);

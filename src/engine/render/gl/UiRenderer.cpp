@@ -37,15 +37,9 @@ const Color kButtonBlue{0.05f, 0.45f, 0.78f, 1};
 
 }  // namespace
 
-UiRenderer::UiRenderer(const FontFile& font, std::function<GLuint(std::string_view)> renderTarget)
-    : font_(font), renderTarget_(std::move(renderTarget)) {
+UiRenderer::UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(std::string_view)> renderTarget)
+    : font_(font), renderTarget_(std::move(renderTarget)), white_(white) {
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
-  const uint8_t pixel[4] = {255, 255, 255, 255};
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note) {

@@ -24,9 +24,10 @@ struct HostScreen;
 
 class UiRenderer {
  public:
-  // `renderTarget` gives the texture a camera draws into by name (0: none),
-  // for images that show a camera's picture, as the minimap does.
-  UiRenderer(const FontFile& font, std::function<GLuint(std::string_view)> renderTarget);
+  // `white` is a 1×1 white texture for untextured quads; `renderTarget`
+  // gives the texture a camera draws into by name (0: none), for images
+  // that show a camera's picture.
+  UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(std::string_view)> renderTarget);
 
   void draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note);
 
@@ -49,7 +50,7 @@ class UiRenderer {
   FlatBatch batch_;
   FontAtlas font_;
   std::function<GLuint(std::string_view)> renderTarget_;
-  GLuint white_ = 0;
+  GLuint white_;
   float steering_ = 0;  // this frame's "Horizontal", for the wheel's turn
 };
 
