@@ -45,6 +45,8 @@ constexpr Pair kPairs[] = {
      Measure::Cpu},
     {"animation, 10,000 characters", "BM_Animators_Evaluate10000", "BM_Animators_Evaluate1000", "1,000 characters",
      11, Measure::Cpu},
+    {"animation against physics, 1,000 characters", "BM_Animators_Evaluate1000", "BM_Characters_PhysicsStep1000",
+     "their physics step", 1, Measure::Cpu},
     {"host call through JNI", "BM_HostCall_Jvm", "BM_HostCall_Recording", "recording host", 0, Measure::Cpu},
     {"host message through the queue", "BM_HostMessage_Queued", "BM_HostMessage_Direct", "direct delivery", 0,
      Measure::Cpu},
