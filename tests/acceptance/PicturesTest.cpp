@@ -138,6 +138,19 @@ TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
   EXPECT_GT(shot.shareNear(bar, {255, 204, 26}, 60), 0.5);
 }
 
+TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
+  std::filesystem::path file = dir_.path() / "window.png";
+  std::string command = "XDG_CONFIG_HOME='" + dir_.path().string() + "' '" SEA_GAME_BINARY "' play --content '" +
+                        std::string(SEA_CONTENT_DIR) + "' --profile '" + profile_.path().string() +
+                        "' --scene startMenu --screenshot '" + file.string() + "' --after 0.5 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  Picture shot(file);
+  ASSERT_EQ(shot.width(), 1280);
+  ASSERT_EQ(shot.height(), 720);
+  EXPECT_GT(shot.distinctColors(), 40);
+  EXPECT_GT(shot.countBrighterThan(shot.whole(), kInk), 500) << "the menu's labels";
+}
+
 TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
                                                  profile_.path().string(), "--scene", "deepFog"});
