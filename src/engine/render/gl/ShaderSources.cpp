@@ -254,6 +254,11 @@ void main() {
     float d = star5((vUv - 0.5) * size, r * 0.95, 0.45);
     c.a *= clamp(0.5 - d, 0.0, 1.0);
     c.rgb *= mix(0.8, 1.15, vUv.y);
+  } else if (shape == 8) {
+    // A radial fill: the part of a full turn clockwise from the top that vShape.y says.
+    vec2 p = vUv - 0.5;
+    float turn = fract(atan(p.x, p.y) / 6.2831853 + 1.0);
+    if (turn > vShape.y) discard;
   } else if (shape == 6) {
     // A steering wheel: rim, hub and three spokes.
     vec2 p = (vUv - 0.5) * 2.0;

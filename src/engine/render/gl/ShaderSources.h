@@ -6,7 +6,7 @@
 //   shadow   depth from the sun, skinned too
 //   sky      the gradient sky with the sun, behind everything
 //   flat     UI and particles: coloured, textured, glyph, rounded-rect,
-//            star, soft-dot, shark-fin, steering-wheel and arrow quads
+//            star, soft-dot, shark-fin, steering-wheel, arrow and radial-fill quads
 #pragma once
 
 namespace sea::shaders {
@@ -23,7 +23,7 @@ extern const char* const kFlatFragment;
 
 // Shapes a flat quad can cut out (FlatVertex::shape.x).
 enum UiShape { kShapeTexture = 0, kShapeGlyph = 1, kShapeRounded = 2, kShapeSoftDot = 3, kShapeStar = 4, kShapeFin = 5,
-              kShapeWheel = 6, kShapeArrow = 7 };
+              kShapeWheel = 6, kShapeArrow = 7, kShapeRadialFill = 8 };
 
 // Bones a skinned mesh may have on the GPU; more are drawn at rest.
 inline constexpr int kMaxBones = 64;

@@ -90,6 +90,10 @@ void UiRenderer::drawImage(const Image& image, const Rect& full, float scale, Co
   Vec2 uv1{1, 1};
   if (image.imageType == ImageType::Filled) {
     float f = image.fillAmount();
+    if (image.fillMethod == FillMethod::Radial360) {
+      if (f > 0) batch_.rect(r.x, r.y, r.width, r.height, c, flatRadialFill(f), white_);
+      return;
+    }
     if (image.fillMethod == FillMethod::Horizontal) {
       r.width *= f;
       uv1.x = f;
