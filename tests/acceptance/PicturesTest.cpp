@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "DriverProcess.h"
 #include "Picture.h"
@@ -24,6 +25,11 @@ class Pictures : public ::testing::Test {
   static void SetUpTestSuite() {
     // Parallel test processes each draw on few threads.
     setenv("LP_NUM_THREADS", "2", 1);
+    // Under the sanitizers: the system's X, D-Bus and Mesa libraries keep a
+    // few small blocks to the end of a drawing process, so the programs
+    // these tests start skip the leak check (every other test keeps it).
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
     display_ = new testing::VirtualDisplay();
   }
   static void TearDownTestSuite() {

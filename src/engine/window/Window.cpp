@@ -69,6 +69,7 @@ Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  SDL_Quit();  // the last window: SDL lets go of the display connection and its helpers
 }
 
 int Window::drawableWidth() const {

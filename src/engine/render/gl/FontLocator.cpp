@@ -17,12 +17,14 @@ const FontFile kKnownFonts[] = {
 
 FontFile askFontconfig() {
   FontFile found;
-  if (!FcInit()) return found;
+  // A configuration of our own, freed again: nothing of fontconfig's stays behind.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return found;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   if (match) {
     FcChar8* file = nullptr;
     int index = 0;
@@ -37,6 +39,7 @@ FontFile askFontconfig() {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
   return found;
 }
 
