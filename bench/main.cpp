@@ -56,6 +56,7 @@ constexpr Pair kPairs[] = {
      11, Measure::Cpu},
     {"gameplay frame drawn at 1280x720", "BM_Gameplay_Draw", "BM_Gameplay_EngineFrame", "its logic and physics", 0,
      Measure::Real},
+    {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
 };
 
 struct Sample {

@@ -18,6 +18,7 @@ import hunting  # noqa: E402
 import gameplay_road  # noqa: E402
 import gameplay_vehicles  # noqa: E402
 import scenery  # noqa: E402
+import sea  # noqa: E402
 from gameplay_parts import FOLLOWER, GM, HOLDER, final_destination  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 
@@ -33,6 +34,7 @@ def add_level_content(scene):
     """One line a module: each adds its levels' content."""
     gameplay_road.add_content(scene)
     hunting.add_content(scene)
+    sea.add_content(scene)
 
 
 class GameplayScene:
@@ -96,7 +98,7 @@ def game_manager():
 def scene():
     built = GameplayScene()
     add_level_content(built)
-    built.add_root(*scenery.look())
+    built.add_root(*scenery.look(built.build()["objects"]))
     return built.build()
 
 

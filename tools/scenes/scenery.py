@@ -1,6 +1,6 @@
-"""What the gameplay scene looks like around its objects: the sun, the sky
-and the sea under every level, and the foam of a boat's wake. The scene's
-scripts never touch these; they only make the levels visible.
+"""What the gameplay scene looks like around its objects: the sun and the
+sky, and the foam of a boat's wake. The scene's scripts never touch these;
+they only make the levels visible.
 """
 
 SKY = {
@@ -9,17 +9,25 @@ SKY = {
 }
 
 
-def look():
-    """The sun, the scene's render settings and the sea around every level."""
-    return [
-        {"name": "Sun", "rotation": [42, -35, 0], "components": [
-            {"type": "Light", "fields": {"type": "directional", "color": [1, 0.95, 0.85, 1], "intensity": 1.05,
-                                         "shadows": True}}]},
-        {"name": "Look", "components": [{"type": "RenderSettingsAsset", "fields": dict(SKY, sun="/Sun")}]},
-        {"name": "Sea", "tag": "Water", "position": [1800, 0, 150], "scale": [600, 1, 200],
-         "components": [{"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
-                        {"type": "MeshRenderer", "fields": {"materials": ["sea"], "castShadows": False}}]},
-    ]
+def look(objects):
+    """The sun, and the sky and the sun's light in the scene's render settings
+    (which the sea's builder made). Answers the objects to add."""
+    for o in _walk(objects):
+        for c in o.get("components", []):
+            if c["type"] == "RenderSettingsAsset":
+                fields = c.setdefault("fields", {})
+                for key, value in SKY.items():
+                    fields.setdefault(key, value)
+                fields["sun"] = "/Sun"
+    return [{"name": "Sun", "rotation": [42, -35, 0], "components": [
+        {"type": "Light", "fields": {"type": "directional", "color": [1, 0.95, 0.85, 1], "intensity": 1.05,
+                                     "shadows": True}}]}]
+
+
+def _walk(objects):
+    for o in objects:
+        yield o
+        yield from _walk(o.get("children", []))
 
 
 def wake():

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,23 @@ struct FrameLight {
 namespace {
 
 constexpr int kTargetSize = 512;
+
+bool isSea(const Renderer& r) {
+  if (r.object().compareTag("Water")) return true;
+  for (const MaterialPtr& m : r.sharedMaterials)
+    if (m && m->shader == "Water") return true;
+  return false;
+}
+
+// The scene's highest drawn water surface, if any: the open sea continues it.
+Renderer* seaSurface() {
+  Renderer* top = nullptr;
+  for (Renderer* r : renderService().renderers())
+    if (r->object().activeInHierarchy() && isSea(*r) &&
+        (!top || r->transform().position().y > top->transform().position().y))
+      top = r;
+  return top;
+}
 constexpr float kShadowExtent = 45;
 
 Vec3 rgb(Color c) { return {c.x, c.y, c.z}; }
@@ -78,8 +96,9 @@ SceneRenderer::SceneRenderer() {
   shadows_ = std::make_unique<ShadowMap>();
   glGenVertexArrays(1, &skyVao_);
   backdropSea_ = std::make_shared<Mesh>("backdrop sea");
-  backdropSea_->setVertices({{-1500, 0, -50}, {-1500, 0, 1500}, {1500, 0, 1500}, {1500, 0, -50}});
+  backdropSea_->setVertices({{-1500, 0, -1500}, {-1500, 0, 1500}, {1500, 0, 1500}, {1500, 0, -1500}});
   backdropSea_->setNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+  backdropSea_->setUv({{-1500, -1500}, {-1500, 1500}, {1500, 1500}, {1500, -1500}});  // metres
   backdropSea_->setTriangles({0, 1, 2, 0, 2, 3});
 }
 
@@ -192,24 +211,58 @@ void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   setFrameUniforms(v, light);
+  drawOpenSea(v, nullptr);
+  drawSky(v, light);
+}
+
+void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
+  // Painted as the scene's own surface, its texture running on across the
+  // world at the same size; opaque, a little below it.
+  Vec2 around{v.eye.x, v.eye.z};
+  float level = -0.15f;
+  Color color{0.03f, 0.2f, 0.4f, 1};
+  Vec4 st{1, 1, 0, 0};
+  float gloss = 0.9f;
+  const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
+  GLuint texture = textures_.white();
+  if (like) {
+    level += like->transform().position().y;
+    Bounds b = like->bounds();
+    float metres = std::max(b.size().x, 0.01f);  // one texture repeat across the surface
+    Vec3 corner = b.min();
+    if (m) {
+      color = m->color();
+      color.w = 1;
+      Vec2 scale = m->mainTextureScale(), offset = m->mainTextureOffset();
+      st = {scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
+            offset.y + (around.y - corner.z) * scale.y / metres};
+      if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
+      texture = textures_.get(m->mainTexture().get());
+    }
+  }
   glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);
   const GlMesh& gl = meshes_.get(*backdropSea_);
-  lit_->set("uModel", Mat4::identity());
+  Mat4 model;
+  model.m[3][0] = around.x;
+  model.m[3][1] = level;
+  model.m[3][2] = around.y;
+  lit_->use();
+  lit_->set("uModel", model);
   lit_->set("uSkinned", 0);
   lit_->set("uVertexColors", 0);
-  lit_->set("uColor", Color{0.03f, 0.2f, 0.4f, 1});
-  lit_->set("uTexST", Vec4{1, 1, 0, 0});
+  lit_->set("uColor", color);
+  lit_->set("uTexST", st);
   lit_->set("uKind", 2);
-  lit_->set("uGloss", 0.9f);
+  lit_->set("uGloss", gloss);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, textures_.white());
+  glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(gl.vao);
   glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++stats_.drawCalls;
-  drawSky(v, light);
 }
 
 void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
@@ -219,7 +272,7 @@ void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
   GlProgram& p = shadows_->program();
   glDisable(GL_CULL_FACE);
   for (Renderer* r : renderService().renderers()) {
-    if (!r->castShadows || !r->object().activeInHierarchy() || r->object().compareTag("Water")) continue;
+    if (!r->castShadows || !r->object().activeInHierarchy() || isSea(*r)) continue;
     Bounds b = r->bounds();
     if ((b.center - focus).length() - b.extents.length() > kShadowExtent * 1.5f) continue;
     Drawn d = drawnOf(*r);
@@ -283,6 +336,8 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   }
   setFrameUniforms(v, light);
   drawRenderers(v, false);
+  // A sea scene's water runs on to the horizon, under the surface it gives.
+  if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
   if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
   setFrameUniforms(v, light);

@@ -66,6 +66,9 @@ class SceneRenderer {
   void renderShadows(const FrameLight& light, Vec3 focus);
   // Scenes without a camera (the menus) stand on an open sea.
   void drawBackdrop(FrameLight light, int width, int height);
+  // The open sea to the horizon below the eye, continuing the surface `like`
+  // (a renderer of the scene's water; nullptr: the menus' plain deep blue at 0).
+  void drawOpenSea(const View& v, const Renderer* like);
 
   std::unique_ptr<GlProgram> lit_, sky_, flat_;
   std::unique_ptr<ShadowMap> shadows_;
