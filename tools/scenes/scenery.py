@@ -33,6 +33,6 @@ def _walk(objects):
 def wake():
     """Foam left on the water behind a boat's stern."""
     return {"name": "Wake", "position": [0, 0.3, -2.4], "components": [{"type": "ParticleSystem", "fields": {
-        "simulationSpace": "world", "startLifetime": [2.0, 3.5], "startSpeed": [0.2, 0.9],
-        "startSize": [0.6, 1.6], "startColor": [0.95, 0.98, 1, 0.45], "rateOverTime": 30,
+        "simulationSpace": "world", "startLifetime": [1.2, 2.2], "startSpeed": [0.2, 0.9],
+        "startSize": [0.6, 1.4], "startColor": [0.95, 0.98, 1, 0.5], "rateOverTime": 16,
         "maxParticles": 400, "shape": "box", "shapeBoxSize": [1.8, 0.05, 0.5]}}]}

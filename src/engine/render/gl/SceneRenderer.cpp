@@ -335,9 +335,10 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
       break;
   }
   setFrameUniforms(v, light);
-  drawRenderers(v, false);
-  // A sea scene's water runs on to the horizon, under the surface it gives.
+  // A sea scene's water runs on to the horizon, under the surface it gives;
+  // drawn first, it hides the sea floor from above before that is shaded.
   if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
+  drawRenderers(v, false);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
   if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
   setFrameUniforms(v, light);
