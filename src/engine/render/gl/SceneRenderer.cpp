@@ -81,7 +81,8 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   if (m->shader == "Water") u.kind = 2;
   else if (m->shader == "Unlit") u.kind = 1;
   else if (m->shader == "Skybox") u.skip = true;
-  u.transparent = m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f;
+  // A sea surface is drawn opaque: the open sea lies under it anyway.
+  u.transparent = u.kind != 2 && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
   return u;
 }
 
@@ -335,10 +336,10 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
       break;
   }
   setFrameUniforms(v, light);
-  // A sea scene's water runs on to the horizon, under the surface it gives;
-  // drawn first, it hides the sea floor from above before that is shaded.
-  if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
   drawRenderers(v, false);
+  // A sea scene's water runs on to the horizon, under the surface it gives;
+  // drawn after the world, it fills only what nothing nearer covers.
+  if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
   if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
   setFrameUniforms(v, light);
@@ -401,8 +402,11 @@ void SceneRenderer::drawRenderers(const View& v, bool transparent) {
     if (blended != transparent) continue;
     order.emplace_back((r->bounds().center - v.eye).lengthSquared(), r);
   }
+  // Opaque things nearest first, so that what they hide is never shaded;
+  // blended ones farthest first, so that each shows through the next.
+  std::stable_sort(order.begin(), order.end(),
+                   [transparent](auto& a, auto& b) { return transparent ? a.first > b.first : a.first < b.first; });
   if (transparent) {
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
