@@ -10,8 +10,9 @@ SKY = {
 
 
 def look(objects):
-    """The sun, and the sky and the sun's light in the scene's render settings
-    (which the sea's builder made). Answers the objects to add."""
+    """The sky and the sun in the scene's render settings (which the sea's
+    builder made), and a sun unless the scene has one ("/Sun", the time of
+    day's). Answers the objects to add."""
     for o in _walk(objects):
         for c in o.get("components", []):
             if c["type"] == "RenderSettingsAsset":
@@ -19,6 +20,8 @@ def look(objects):
                 for key, value in SKY.items():
                     fields.setdefault(key, value)
                 fields["sun"] = "/Sun"
+    if any(o["name"] == "Sun" for o in objects):
+        return []
     return [{"name": "Sun", "rotation": [42, -35, 0], "components": [
         {"type": "Light", "fields": {"type": "directional", "color": [1, 0.95, 0.85, 1], "intensity": 1.05,
                                      "shadows": True}}]}]
