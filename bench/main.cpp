@@ -56,6 +56,8 @@ constexpr Pair kPairs[] = {
     {"physics step", "BM_Physics_ServiceStep", "BM_Bullet_DirectStep", "direct Bullet step", 1.3, Measure::Cpu},
     {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
      11, Measure::Cpu},
+    {"gameplay frame drawn at 1280x720", "BM_Gameplay_Draw", "BM_Gameplay_EngineFrame", "its logic and physics", 0,
+     Measure::Real},
     {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
 };
 

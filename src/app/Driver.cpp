@@ -9,7 +9,7 @@
 
 namespace sea {
 
-Driver::Driver(Engine& engine, std::istream& in, std::ostream& out) : in_(in), out_(out), session_{engine} {
+Driver::Driver(Engine& engine, std::istream& in, std::ostream& out) : in_(in), out_(out), session_{engine, false, nullptr} {
   addFlowCommands(commands_);
   addObjectCommands(commands_);
   addScriptCommands(commands_);

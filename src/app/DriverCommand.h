@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace sea {
 
 class Engine;
+class PictureTaker;
 
 // A command that could not be carried out; the session goes on.
 struct CommandError : std::runtime_error {
@@ -26,6 +28,7 @@ struct CommandError : std::runtime_error {
 struct DriverSession {
   Engine& engine;
   bool ended = false;  // `quit`, or the game asked to quit
+  std::shared_ptr<PictureTaker> pictures;  // opened by the first `screenshot`
 };
 
 using CommandArgs = std::vector<std::string>;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/window/PictureTaker.h"
 
 namespace sea {
 
@@ -70,8 +71,11 @@ Value scene(DriverSession& s, const CommandArgs&) {
       {"name", info.name}, {"buildIndex", info.buildIndex}, {"roots", pathList(s.engine.world().roots())}};
 }
 
-Value screenshot(DriverSession&, const CommandArgs&) {
-  throw CommandError("screenshots need a window build");
+Value screenshot(DriverSession& s, const CommandArgs& a) {
+  if (!s.pictures) s.pictures = std::make_shared<PictureTaker>();
+  std::string why;
+  if (!s.pictures->take(s.engine, a[0], why)) throw CommandError("no screenshot: " + why);
+  return Value::Object{{"file", a[0]}};
 }
 
 Value quit(DriverSession& s, const CommandArgs&) {

@@ -86,6 +86,14 @@ const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
       {"--channel", {true, false, [](Options& o, const std::string& v) { o.channel = v; return std::string(); }}},
       {"--headless", {false, false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
       {"--autoplay", {false, false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+      {"--screenshot", {true, false, [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
+      {"--after", {true, false, [](Options& o, const std::string& v) {
+         double t = 0;
+         if (!(parseNumber(v, t) && std::isfinite(t) && t >= 0))
+           return "--after wants a number of seconds from 0 up, got '" + v + "'";
+         o.screenshotAfter = t;
+         return std::string();
+       }}},
       {"--fullscreen",
        {false, false, [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
   };
@@ -160,6 +168,7 @@ const char* usageText() {
          "  sharksea [play]  [--headless] [--profile DIR] [--content DIR] [--seed N]\n"
          "                   [--host desktop|record|jvm] [--channel NAME] [--scene NAME]\n"
          "                   [--level N] [--autoplay] [--frames N] [--frame-time S] [--fullscreen]\n"
+         "                   [--screenshot FILE [--after SECONDS]]\n"
          "  sharksea drive   [same options]        line commands on stdin, JSON lines out\n"
          "  sharksea prefs   list | get KEY | set KEY VALUE | reset   [--profile DIR]\n"
          "  sharksea --help | --version\n"
@@ -176,7 +185,8 @@ const char* usageText() {
          "  --autoplay        let the bot play\n"
          "  --frames N        headless play: frames to run (default 600)\n"
          "  --frame-time S    seconds of real time per frame (default 1/60)\n"
-         "  --fullscreen      play in a full-screen window\n"
+         "  --fullscreen      play in a full-screen window (F11 switches while playing)\n"
+         "  --screenshot FILE write a PNG of the frame shown SECONDS in (--after, default 3), then quit\n"
          "\n"
          "docs/driver.md describes the commands of 'sharksea drive'.\n";
 }
@@ -195,7 +205,7 @@ std::vector<std::string> unavailableNotices(const Options& o) {
   if (o.mode != Mode::Play && o.mode != Mode::Drive) return out;
   if (o.level) out.push_back("--level is not built yet; it is ignored");
   if (o.autoplay) out.push_back("--autoplay is not built yet; nothing plays the game by itself");
-  if (o.fullscreen) out.push_back("--fullscreen needs the window, which is not built yet");
+  if (o.fullscreen && o.headless) out.push_back("--fullscreen has no window to fill when headless; it is ignored");
   return out;
 }
 

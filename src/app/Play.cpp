@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/Startup.h"
+#include "app/WindowPlay.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 
@@ -19,11 +20,18 @@ bool hasDisplay() {
 
 int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
   if (!o.headless) {
-    if (!hasDisplay())
+    if (!hasDisplay()) {
       err << "sharksea: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to play "
              "without a window. Playing headless.\n";
-    else
-      err << "sharksea: the window is not built yet; playing headless.\n";
+    } else {
+      int code = runWindowPlay(o, out, err);
+      if (code != kNoWindow) return code;
+      err << "sharksea: playing headless instead.\n";
+    }
+  }
+  if (!o.screenshot.empty()) {
+    err << "sharksea: --screenshot needs a window; no picture is written.\n";
+    return 1;
   }
 
   Engine engine(engineConfig(o, /*echoLog=*/true));

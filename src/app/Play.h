@@ -1,6 +1,6 @@
-// `sharksea play`: runs the game. The window is not built yet, so every run
-// is headless for now: the first scene, a number of fixed-time frames, and a
-// one-line summary on stdout.
+// `sharksea play`: runs the game in a window when there is a display
+// (app/WindowPlay.h), else — or with --headless — headless: the first
+// scene, a number of fixed-time frames, and a one-line summary on stdout.
 #pragma once
 
 #include <iosfwd>

@@ -176,7 +176,6 @@ TEST_F(DriverCommands, HostInputLogAndScreenshot) {
             (json{{{"level", "info"}, {"text", "hello"}}, {{"level", "warning"}, {"text", "careful"}}}));
   EXPECT_EQ(ask("log")["lines"], json::array());
 
-  EXPECT_EQ(refusal("screenshot /tmp/shot.png"), "screenshots need a window build");
 }
 
 }  // namespace

@@ -102,11 +102,15 @@ TEST(Options, OptionsNotBuiltYetAreNamedAndTheRestIsQuiet) {
   asking.level = 3;
   asking.autoplay = true;
   asking.fullscreen = true;
+  asking.headless = true;
   auto notices = unavailableNotices(asking);
   ASSERT_EQ(notices.size(), 3u);
   EXPECT_NE(notices[0].find("--level"), std::string::npos);
   EXPECT_NE(notices[1].find("--autoplay"), std::string::npos);
   EXPECT_NE(notices[2].find("--fullscreen"), std::string::npos);
+
+  asking.headless = false;  // a window to fill
+  EXPECT_EQ(unavailableNotices(asking).size(), 2u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ import gameplay_canvas  # noqa: E402
 import hunting  # noqa: E402
 import gameplay_road  # noqa: E402
 import gameplay_vehicles  # noqa: E402
+import scenery  # noqa: E402
 import sea  # noqa: E402
 from gameplay_parts import FOLLOWER, GM, HOLDER, final_destination  # noqa: E402
 from scenefile import write_scene  # noqa: E402
@@ -101,6 +102,7 @@ def game_manager():
 def scene():
     built = GameplayScene()
     add_level_content(built)
+    built.add_root(*scenery.look(built.build()["objects"]))
     return built.build()
 
 

@@ -61,6 +61,10 @@ def figure(name, material, **where):
     return model(name, "procedural:humanoid", [material], **where)
 
 
+# Hunting sharks are drawn large, so their fins stand out of the sea from afar.
+HUNTING_SIZE = (1.6, 1.6, 1.6)
+
+
 def shark_model(name="Model", **where):
     return model(name, "procedural:shark", ["shark"], **where)
 
@@ -74,7 +78,7 @@ def running_shark(name, position, speed, min_dist=5, active=True):
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "RunningSharks", "fields": {"MinDist": min_dist, "MoveSpeed": speed, "animator": ".",
                                              "PlayerBoat": FOLLOWER}}],
-        "children": [shark_model()]}, active=active)
+        "children": [shark_model(scale=HUNTING_SIZE)]}, active=active)
 
 
 def chasing_shark(name, position, yaw=0, active=True):
@@ -88,7 +92,7 @@ def chasing_shark(name, position, yaw=0, active=True):
                       {"type": "SharkController", "fields": {"swimSpeed": 4, "turnRate": 80}},
                       {"type": "SharkChaseAttackScript", "fields": {"chaseTarget": FOLLOWER}},
                       {"type": "ChasingSharkPosition", "fields": {"posy": SEA_Y}}],
-                  "children": [shark_model()]}, active=active)
+                  "children": [shark_model(scale=HUNTING_SIZE)]}, active=active)
 
 
 def circling_shark(name, centre, radius, speed):

@@ -2,6 +2,7 @@
 player holder, what rides with the kept one (driving camera, the level 1
 children), the vehicle set-up that keeps one hull and paints it, and one
 failure sequence per vehicle with its dummy figure and three shots."""
+import scenery
 from gameplay_parts import BOAT1, BOAT2, CAR_CAMERA, GM, HOLDER, camera, figure, model, shark_model
 
 # Per vehicle number: the hull mesh and the paint its dummy figure wears.
@@ -24,7 +25,7 @@ def hull(name, mesh):
             {"hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]], "draft": 0.25}, **ENGINE)},
         {"type": "AudioSource", "fields": {"clip": "generated:engineHum", "loop": True, "volume": 0.6,
                                            "spatial": True}}],
-        "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}]}
+        "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}, scenery.wake()]}
 
 
 def player_holder():

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
 from ui import button, canvas, image, layout, text  # noqa: E402
 
-SEA_BLUE = (0.02, 0.16, 0.3, 1)
+SEA_BLUE = (0.02, 0.16, 0.3, 0.45)  # the open sea drawn behind the menus shows through
 MENU = "/SocailManager"
 LINK = "https://example.com/sharksea"
 

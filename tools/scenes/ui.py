@@ -10,10 +10,11 @@ def layout(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 40), pivot=None, stretch=No
         "anchoredPosition": list(pos), "sizeDelta": list(size)}}
 
 
-def text(name, words, size=32, font=28, **place):
+def text(name, words, size=32, font=28, color=(1, 1, 1, 1), **place):
     return {"name": name, "components": [
         layout(size=size if isinstance(size, tuple) else (600, 60), **place),
-        {"type": "Text", "fields": {"text": words, "fontSize": font, "alignment": "middleCenter"}}]}
+        {"type": "Text", "fields": {"text": words, "fontSize": font, "alignment": "middleCenter",
+                                    "color": list(color)}}]}
 
 
 def image(name, sprite, color=(1, 1, 1, 1), **place):

@@ -1,0 +1,112 @@
+// A gameplay level's frame at 1280×720 under the OpenGL renderer (Mesa's
+// software renderer when no GPU is there), in three parts:
+//   BM_Gameplay_EngineFrame  game logic and physics: one Engine::frame
+//   BM_Gameplay_PhysicsStep  the physics alone: one fixed step of the world
+//   BM_Gameplay_Draw         drawing the frame, waited for to the end
+// Level 2 after its objective panel, the boat driving ahead. The pair in
+// the ratio table is drawing against logic and physics; the counters give
+// the milliseconds and the cores Mesa draws with (LP_NUM_THREADS or all).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/InputService.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/gl/FrameRenderer.h"
+#include "engine/window/Window.h"
+#include "platform/scene.h"
+#include "setup/PlayerPositionManager.h"
+#include "platform/ui.h"
+
+namespace sea::bench {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+double drawingCores() {
+  if (const char* n = std::getenv("LP_NUM_THREADS"); n && *n) return std::atof(n);
+  return double(std::thread::hardware_concurrency());
+}
+
+// The gameplay scene of level 2, a few seconds into driving.
+class Level {
+ public:
+  Level() {
+    profile_ = std::filesystem::temp_directory_path() / ("sharksea-render-bench-" + std::to_string(::getpid()));
+    EngineConfig c;
+    c.contentDir = SEA_CONTENT_DIR;
+    c.profileDir = profile_;
+    engine_ = std::make_unique<Engine>(c);
+    engine_->frame();
+    PlayerPositionManager::currentLevel = 1;
+    std::string why;
+    ok_ = engine_->scenes().loadNow("gameplay", &why);
+    if (!ok_) return;
+    engine_->frames(150);  // the cover lifts
+    if (SceneObject* start = engine_->world().findPath("/Canvas/ObjectivePanel/StartButton"))
+      if (Button* b = start->getComponent<Button>()) b->press();
+    engine_->input().set("Vertical", 1);
+    engine_->frames(180);
+  }
+  ~Level() {
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(profile_, ec);
+  }
+  bool ok() const { return ok_; }
+  Engine& engine() { return *engine_; }
+
+ private:
+  std::filesystem::path profile_;
+  std::unique_ptr<Engine> engine_;
+  bool ok_ = false;
+};
+
+void BM_Gameplay_EngineFrame(benchmark::State& state) {
+  Level level;
+  if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+  for (auto _ : state) level.engine().frame();
+}
+BENCHMARK(BM_Gameplay_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+void BM_Gameplay_PhysicsStep(benchmark::State& state) {
+  Level level;
+  if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+  PhysicsWorld& physics = level.engine().physics();
+  for (auto _ : state) {
+    physics.step(float(Clock::kFixedStep));
+    physics.deliverContacts();
+  }
+}
+BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
+
+void BM_Gameplay_Draw(benchmark::State& state) {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<FrameRenderer> renderer;
+  try {
+    window = std::make_unique<Window>(WindowOptions::forPictures());
+    renderer = std::make_unique<FrameRenderer>();
+  } catch (const std::exception& e) {
+    return state.SkipWithError(e.what());
+  }
+  {
+    Level level;
+    if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+    renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
+    for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
+    state.counters["cores"] = drawingCores();
+  }
+  renderer.reset();
+}
+BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+}  // namespace
+}  // namespace sea::bench

@@ -1,0 +1,61 @@
+// Drawing one whole frame of the current engine with OpenGL: the world
+// (SceneRenderer), then the UI, the host's overlay and the window's note
+// (UiRenderer). Needs a current OpenGL 3.3 context; nothing headless uses
+// it. This header names no GL type, so the executable's window loop can
+// hold one without GL headers.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/ScreenNote.h"
+
+namespace sea {
+
+class Engine;
+class SceneRenderer;
+class UiRenderer;
+
+// Milliseconds the CPU spent on the parts of the last drawn frame.
+struct FrameDrawTimes {
+  double world = 0;
+  double ui = 0;
+};
+
+class FrameRenderer {
+ public:
+  // Throws std::runtime_error when there is no Chinese font (naming what was
+  // tried) or a shader does not build.
+  FrameRenderer();
+  ~FrameRenderer();
+
+  // Draws into the framebuffer bound now (the window's), `width` × `height` pixels.
+  void draw(Engine& engine, int width, int height, const PointerState& pointer = {}, const ScreenNote* note = nullptr);
+  // Draws into an off-screen buffer of that size and waits for the GPU to finish.
+  void drawOffscreen(Engine& engine, int width, int height, const PointerState& pointer = {},
+                     const ScreenNote* note = nullptr);
+  // Draws off-screen as above and reads the picture back: RGBA, top row first.
+  std::vector<uint8_t> drawToImage(Engine& engine, int width, int height, const PointerState& pointer = {},
+                                   const ScreenNote* note = nullptr);
+  // Reads the framebuffer bound now: RGBA, top row first.
+  static std::vector<uint8_t> readPixels(int width, int height);
+  // Blocks until the GPU has finished what it was given.
+  static void finish();
+  const FrameDrawTimes& times() const { return times_; }
+
+ private:
+  struct Offscreen;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<Offscreen> offscreen_;
+  FrameDrawTimes times_;
+};
+
+// Writes an RGBA image (top row first) as a PNG; false with the reason on failure.
+bool writePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
+              std::string& why);
+
+}  // namespace sea

@@ -1,0 +1,496 @@
+// Drawing the world: cameras, sky, renderers, particles and shadows.
+#include "engine/render/gl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleService.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/gl/ShaderSources.h"
+#include "engine/render/gl/ViewMath.h"
+#include "platform/particles.h"
+#include "platform/scene.h"
+
+namespace sea {
+
+// The sun of this frame and the scene's look.
+struct FrameLight {
+  Vec3 sunDir{-0.35f, -0.75f, 0.55f};  // the way the light travels
+  Vec3 sunColor{1.0f, 0.95f, 0.86f};
+  bool sunShadows = true;
+  RenderLook look;
+};
+
+namespace {
+
+constexpr int kTargetSize = 512;
+
+bool isSea(const Renderer& r) {
+  if (r.object().compareTag("Water")) return true;
+  for (const MaterialPtr& m : r.sharedMaterials)
+    if (m && m->shader == "Water") return true;
+  return false;
+}
+
+// The scene's highest drawn water surface, if any: the open sea continues it.
+Renderer* seaSurface() {
+  Renderer* top = nullptr;
+  for (Renderer* r : renderService().renderers())
+    if (r->object().activeInHierarchy() && isSea(*r) &&
+        (!top || r->transform().position().y > top->transform().position().y))
+      top = r;
+  return top;
+}
+constexpr float kShadowExtent = 45;
+
+Vec3 rgb(Color c) { return {c.x, c.y, c.z}; }
+
+FrameLight frameLight(Engine& engine) {
+  FrameLight f;
+  f.look = engine.render().look();
+  Light* sun = RenderSettings::sun();
+  if (!sun)
+    for (Light* l : Light::allLights())
+      if (l->type == LightType::Directional) {
+        sun = l;
+        break;
+      }
+  if (sun) {
+    f.sunDir = sun->transform().forward().normalized();
+    f.sunColor = rgb(sun->color) * sun->intensity;
+  }
+  f.sunDir = f.sunDir.normalized();
+  return f;
+}
+
+// What a material asks of the lit program: 0 lit, 1 unlit, 2 sea; and
+// whether it is blended.
+struct MaterialUse {
+  int kind = 0;
+  bool transparent = false;
+  bool skip = false;
+};
+
+MaterialUse useOf(const Material* m, const SceneObject& obj) {
+  MaterialUse u;
+  if (obj.compareTag("Water")) u.kind = 2;
+  if (!m) return u;
+  if (m->shader == "Water") u.kind = 2;
+  else if (m->shader == "Unlit") u.kind = 1;
+  else if (m->shader == "Skybox") u.skip = true;
+  // A sea surface is drawn opaque: the open sea lies under it anyway.
+  u.transparent = u.kind != 2 && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  return u;
+}
+
+bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.layer() > 31 || (mask >> obj.layer()) & 1; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() {
+  lit_ = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning);
+  sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
+  shadows_ = std::make_unique<ShadowMap>();
+  glGenVertexArrays(1, &skyVao_);
+  backdropSea_ = std::make_shared<Mesh>("backdrop sea");
+  backdropSea_->setVertices({{-1500, 0, -1500}, {-1500, 0, 1500}, {1500, 0, 1500}, {1500, 0, -1500}});
+  backdropSea_->setNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+  backdropSea_->setUv({{-1500, -1500}, {-1500, 1500}, {1500, 1500}, {1500, -1500}});  // metres
+  backdropSea_->setTriangles({0, 1, 2, 0, 2, 3});
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [name, t] : targets_) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+  }
+  glDeleteVertexArrays(1, &skyVao_);
+}
+
+GLuint SceneRenderer::renderTarget(std::string_view name) const {
+  auto it = targets_.find(name);
+  return it == targets_.end() ? 0 : it->second.color;
+}
+
+SceneRenderer::Target& SceneRenderer::target(const std::string& name) {
+  Target& t = targets_[name];
+  if (t.fbo) return t;
+  t.size = kTargetSize;
+  glGenTextures(1, &t.color);
+  glBindTexture(GL_TEXTURE_2D, t.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.size, t.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size, t.size);
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  return t;
+}
+
+void SceneRenderer::draw(Engine& engine, int width, int height, GLuint screen) {
+  stats_ = {};
+  time_ = float(engine.clock().time());
+  FrameLight light = frameLight(engine);
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  std::vector<Camera*> cameras = Camera::allCameras();
+  if (cameras.empty()) {
+    drawBackdrop(light, width, height);
+    return;
+  }
+  Camera* main = Camera::main() ? Camera::main() : cameras.front();
+  Vec3 focus = main->transform().position() + main->transform().forward() * (kShadowExtent * 0.6f);
+  renderShadows(light, focus);
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  for (Camera* c : cameras) drawCamera(engine, *c, light, width, height, screen);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  glViewport(0, 0, width, height);
+}
+
+namespace {
+
+// What a renderer draws: the mesh on the GPU, its model matrix and, for a
+// skinned mesh, its bones' matrices (mesh space to this object's space).
+struct Drawn {
+  const Mesh* mesh = nullptr;
+  Mat4 model;
+  std::vector<Mat4> bones;
+};
+
+Drawn drawnOf(Renderer& r) {
+  Drawn d;
+  d.model = r.transform().localToWorldMatrix();
+  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+    if (!skinned->sharedMesh) return d;
+    d.mesh = skinned->sharedMesh.get();
+    const auto& bind = d.mesh->bindPoses();
+    if (d.mesh->boneWeights().empty() || bind.empty()) return d;
+    Mat4 toLocal = r.transform().worldToLocalMatrix();
+    size_t count = std::min(bind.size(), size_t(shaders::kMaxBones));
+    d.bones.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      Transform* bone = i < skinned->bones.size() ? skinned->bones[i].get() : nullptr;
+      d.bones[i] = bone ? toLocal * bone->localToWorldMatrix() * bind[i] : Mat4::identity();
+    }
+    return d;
+  }
+  d.mesh = r.drawnMesh();
+  return d;
+}
+
+void setBones(GlProgram& p, const Drawn& d, const GlMesh& gl) {
+  bool skinned = gl.skinned && !d.bones.empty();
+  p.set("uSkinned", skinned ? 1 : 0);
+  if (skinned) glUniformMatrix4fv(p.uniform("uBones[0]"), GLsizei(d.bones.size()), GL_FALSE, &d.bones[0].m[0][0]);
+}
+
+}  // namespace
+
+void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
+  // The menus' open sea under a high sun, waves rolling towards the viewer.
+  light.sunShadows = false;
+  light.sunDir = Vec3{0.75f, -0.5f, -0.45f}.normalized();
+  View v;
+  v.eye = {0, 7, 0};
+  v.view = lookAlong(v.eye, Vec3{0, -0.12f, 1});
+  v.proj = perspective(55, float(width) / float(std::max(height, 1)), 0.5f, 1500);
+  v.viewProj = v.proj * v.view;
+  v.farPlane = 1500;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  setFrameUniforms(v, light);
+  drawOpenSea(v, nullptr);
+  drawSky(v, light);
+}
+
+void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
+  // Painted as the scene's own surface, its texture running on across the
+  // world at the same size; opaque, a little below it.
+  Vec2 around{v.eye.x, v.eye.z};
+  float level = -0.15f;
+  Color color{0.03f, 0.2f, 0.4f, 1};
+  Vec4 st{1, 1, 0, 0};
+  float gloss = 0.9f;
+  const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
+  GLuint texture = textures_.white();
+  if (like) {
+    level += like->transform().position().y;
+    Bounds b = like->bounds();
+    float metres = std::max(b.size().x, 0.01f);  // one texture repeat across the surface
+    Vec3 corner = b.min();
+    if (m) {
+      color = m->color();
+      color.w = 1;
+      Vec2 scale = m->mainTextureScale(), offset = m->mainTextureOffset();
+      st = {scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
+            offset.y + (around.y - corner.z) * scale.y / metres};
+      if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
+      texture = textures_.get(m->mainTexture().get());
+    }
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);
+  const GlMesh& gl = meshes_.get(*backdropSea_);
+  Mat4 model;
+  model.m[3][0] = around.x;
+  model.m[3][1] = level;
+  model.m[3][2] = around.y;
+  lit_->use();
+  lit_->set("uModel", model);
+  lit_->set("uSkinned", 0);
+  lit_->set("uVertexColors", 0);
+  lit_->set("uColor", color);
+  lit_->set("uTexST", st);
+  lit_->set("uKind", 2);
+  lit_->set("uGloss", gloss);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(gl.vao);
+  glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  ++stats_.drawCalls;
+}
+
+void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  shadows_->begin(focus, light.sunDir, kShadowExtent);
+  GlProgram& p = shadows_->program();
+  glDisable(GL_CULL_FACE);
+  for (Renderer* r : renderService().renderers()) {
+    if (!r->castShadows || !r->object().activeInHierarchy() || isSea(*r)) continue;
+    Bounds b = r->bounds();
+    if ((b.center - focus).length() - b.extents.length() > kShadowExtent * 1.5f) continue;
+    Drawn d = drawnOf(*r);
+    if (!d.mesh || d.mesh->vertexCount() == 0) continue;
+    const GlMesh& gl = meshes_.get(*d.mesh);
+    p.set("uModel", d.model);
+    setBones(p, d, gl);
+    glBindVertexArray(gl.vao);
+    for (const auto& range : gl.subMeshes)
+      glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
+  }
+  glBindVertexArray(0);
+  shadows_->end(1, 1, GLuint(previous));
+}
+
+void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& light, int width, int height,
+                               GLuint screen) {
+  ++stats_.cameras;
+  int vx = 0, vy = 0, vw = width, vh = height;
+  if (!camera.targetTexture.empty()) {
+    Target& t = target(camera.targetTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    vw = vh = t.size;
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    vx = int(std::lround(camera.rect.x * float(width)));
+    vy = int(std::lround(camera.rect.y * float(height)));
+    vw = int(std::lround(camera.rect.z * float(width)));
+    vh = int(std::lround(camera.rect.w * float(height)));
+  }
+  if (vw <= 0 || vh <= 0) return;
+  glViewport(vx, vy, vw, vh);
+  glScissor(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+
+  View v;
+  v.view = camera.worldToCameraMatrix();
+  v.proj = camera.projectionMatrix(float(vw) / float(vh));
+  v.viewProj = v.proj * v.view;
+  v.eye = camera.transform().position();
+  v.farPlane = camera.farClipPlane;
+  v.cullingMask = camera.cullingMask;
+
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::SolidColor: {
+      Color c = camera.backgroundColor;
+      glClearColor(c.x, c.y, c.z, c.w);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+  setFrameUniforms(v, light);
+  drawRenderers(v, false);
+  // A sea scene's water runs on to the horizon, under the surface it gives;
+  // drawn after the world, it fills only what nothing nearer covers.
+  if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
+  // The sky after the opaque world: only the pixels nothing covers pay for it.
+  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
+  setFrameUniforms(v, light);
+  drawRenderers(v, true);
+  drawParticles(engine, v);
+}
+
+void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
+  const RenderLook& look = light.look;
+  sky_->use();
+  sky_->set("uInvViewProj", v.viewProj.inverse());
+  sky_->set("uSkyTop", rgb(look.skyTopColor));
+  sky_->set("uSkyHorizon", rgb(look.skyHorizonColor));
+  sky_->set("uSkyBottom", rgb(look.skyBottomColor));
+  sky_->set("uSunDir", light.sunDir);
+  sky_->set("uSunColor", light.sunColor);
+  sky_->set("uFogColor", rgb(look.fogColor));
+  sky_->set("uFogAmount", RenderSettings::fogAmount(v.farPlane));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++stats_.drawCalls;
+}
+
+void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
+  const RenderLook& look = light.look;
+  lit_->use();
+  lit_->set("uViewProj", v.viewProj);
+  lit_->set("uLightViewProj", shadows_->lightViewProj());
+  lit_->set("uCamPos", v.eye);
+  lit_->set("uSunDir", light.sunDir);
+  lit_->set("uSunColor", light.sunColor);
+  lit_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
+  lit_->set("uFogMode", look.fog ? int(look.fogMode) + 1 : 0);
+  lit_->set("uFogColor", rgb(look.fogColor));
+  lit_->set("uFogParams", Vec3{look.fogDensity, look.fogStartDistance, look.fogEndDistance});
+  lit_->set("uSkyTop", rgb(look.skyTopColor));
+  lit_->set("uSkyHorizon", rgb(look.skyHorizonColor));
+  lit_->set("uHazeFar", std::max(v.farPlane, 1.0f));
+  lit_->set("uTime", time_);
+  lit_->set("uShadows", light.sunShadows ? 1 : 0);
+  lit_->set("uMainTex", 0);
+  lit_->set("uShadowMap", 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadows_->depthTexture());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::drawRenderers(const View& v, bool transparent) {
+  std::vector<std::pair<float, Renderer*>> order;
+  for (Renderer* r : renderService().renderers()) {
+    if (!r->object().activeInHierarchy() || !inMask(r->object(), v.cullingMask)) continue;
+    bool blended = false;
+    for (const MaterialPtr& m : r->sharedMaterials) blended |= useOf(m.get(), r->object()).transparent;
+    if (blended != transparent) continue;
+    order.emplace_back((r->bounds().center - v.eye).lengthSquared(), r);
+  }
+  // Opaque things nearest first, so that what they hide is never shaded;
+  // blended ones farthest first, so that each shows through the next.
+  std::stable_sort(order.begin(), order.end(),
+                   [transparent](auto& a, auto& b) { return transparent ? a.first > b.first : a.first < b.first; });
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // meshes wind their front faces clockwise
+  lit_->use();
+  for (auto& [distance, r] : order) drawRenderer(*r);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::drawRenderer(Renderer& r) {
+  Drawn d = drawnOf(r);
+  if (!d.mesh || d.mesh->vertexCount() == 0) return;
+  const GlMesh& gl = meshes_.get(*d.mesh);
+  lit_->set("uModel", d.model);
+  setBones(*lit_, d, gl);
+  glBindVertexArray(gl.vao);
+  for (size_t s = 0; s < gl.subMeshes.size(); ++s) {
+    const auto& mats = r.sharedMaterials;
+    const Material* m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
+    MaterialUse use = useOf(m, r.object());
+    if (use.skip) continue;
+    Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
+    Vec2 scale = m ? m->mainTextureScale() : Vec2{1, 1};
+    Vec2 offset = m ? m->mainTextureOffset() : Vec2{};
+    lit_->set("uColor", color);
+    // A mesh's own vertex colours show only where no material paints it.
+    lit_->set("uVertexColors", m ? 0 : 1);
+    lit_->set("uTexST", Vec4{scale.x, scale.y, offset.x, offset.y});
+    lit_->set("uKind", use.kind);
+    lit_->set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
+    const auto& range = gl.subMeshes[s];
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::drawParticles(Engine& engine, const View& v) {
+  const auto& systems = engine.particles().systems();
+  if (systems.empty()) return;
+  // The camera's right and up in the world, from the rows of its view matrix.
+  Vec3 right{v.view.m[0][0], v.view.m[1][0], v.view.m[2][0]};
+  Vec3 up{v.view.m[0][1], v.view.m[1][1], v.view.m[2][1]};
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  particles_.begin(*flat_, v.viewProj);
+  for (ParticleSystem* s : systems) {
+    if (!s->object().activeInHierarchy() || !inMask(s->object(), v.cullingMask)) continue;
+    Mat4 toWorld = s->simulationSpace == ParticleSpace::Local ? s->transform().localToWorldMatrix() : Mat4::identity();
+    for (const Particle& p : s->particles()) {
+      float h = p.size * 0.5f;
+      // Drawn a half size nearer the eye, so the sea does not cut quads floating on it in half.
+      Vec3 at = toWorld.transformPoint(p.position);
+      at += (v.eye - at).normalized() * h;
+      Color c = p.color.toColor();
+      float life = p.startLifetime > 0 ? clamp01(p.remainingLifetime / p.startLifetime) : 1;
+      c.w *= std::min(1.0f, life * 3);
+      const Vec3 corners[4] = {at - right * h - up * h, at + right * h - up * h, at + right * h + up * h,
+                               at - right * h + up * h};
+      particles_.quad(corners, c, flatSoftDot(), textures_.white());
+    }
+  }
+  particles_.flush();
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  ++stats_.drawCalls;
+}
+
+void SceneRenderer::endFrame() {
+  meshes_.endFrame();
+  textures_.endFrame();
+}
+
+}  // namespace sea

@@ -1,0 +1,171 @@
+// Pictures of the real program drawn with OpenGL (Mesa's software renderer
+// under Xvfb when no display is there): the start menu, the level selection
+// and a level at its start show what a player must see, and a camera deep
+// in fog sees mostly fog.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "DriverProcess.h"
+#include "Picture.h"
+#include "VirtualDisplay.h"
+#include "engine/host/OverlayLayout.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+using nlohmann::json;
+using testing::Picture;
+using testing::Pixel;
+
+class Pictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Parallel test processes each draw on few threads.
+    setenv("LP_NUM_THREADS", "2", 1);
+    // Under the sanitizers: the system's X, D-Bus and Mesa libraries keep a
+    // few small blocks to the end of a drawing process, so the programs
+    // these tests start skip the leak check (every other test keeps it).
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
+    display_ = new testing::VirtualDisplay();
+  }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(display_->problem().empty()) << display_->problem(); }
+
+  // A screenshot taken through the driver, read back.
+  Picture shoot(testing::DriverProcess& drive, const std::string& name) {
+    std::filesystem::path file = dir_.path() / (name + ".png");
+    json answer = drive.send("screenshot " + file.string());
+    EXPECT_TRUE(answer["ok"]) << answer.dump();
+    return Picture(file);
+  }
+
+  // The rectangle of a UI object on the screen; the whole screen for a text
+  // without a layout of its own (it covers its canvas).
+  static Rect rectOf(testing::DriverProcess& drive, const std::string& path) {
+    json got = drive.send("get " + path);
+    if (!got.contains("rect")) return {0, 0, 1280, 720};
+    auto r = got["rect"];
+    return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+  }
+
+  static inline testing::VirtualDisplay* display_ = nullptr;
+  testing::TempDir dir_;
+  testing::TempDir profile_;
+};
+
+// White glyph cores: every channel this bright is text ink, not sea or sky.
+constexpr int kInk = 235;
+
+TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
+  for (const char* scene : {"startMenu", "levelSelection"}) {
+    SCOPED_TRACE(scene);
+    testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+    ASSERT_TRUE(drive.send(std::string("load ") + scene)["ok"]);
+    drive.send("step 5");
+    Picture shot = shoot(drive, scene);
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    EXPECT_GT(shot.distinctColors(), 40) << "a picture, not a blank screen";
+    int texts = 0;
+    json found = drive.send("find Text");
+    for (const auto& path : found["paths"]) {
+      json got = drive.send("get " + path.get<std::string>());
+      if (!got["activeInHierarchy"].get<bool>() || got.value("text", std::string()).empty()) continue;
+      ++texts;
+      EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), kInk), 25) << path << " shows no ink: " << got["text"];
+    }
+    EXPECT_GT(texts, 0);
+  }
+}
+
+TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 0")["ok"]);
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 2.5");  // the cover lifts 0.2 s of game time in, at a tenth of the speed
+  ASSERT_TRUE(drive.send("get /Canvas/ObjectivePanel")["activeInHierarchy"]);
+  Picture shot = shoot(drive, "levelStart");
+  ASSERT_GT(shot.width(), 0);
+
+  // The panel's dark navy covers the world behind it, its text on top.
+  Rect panel = rectOf(drive, "/Canvas/ObjectivePanel");
+  long navy = 0, all = 0;
+  for (int y = int(panel.y) + 20; y < int(panel.y + panel.height) - 20; y += 3)
+    for (int x = int(panel.x) + 20; x < int(panel.x + panel.width) - 20; x += 3) {
+      Pixel p = shot.at(x, y);
+      ++all;
+      navy += p.r < 50 && p.g < 70 && p.b < 105 && p.b > p.r;
+    }
+  EXPECT_GT(double(navy) / double(all), 0.6) << "the objective panel is in front";
+  EXPECT_GT(shot.countBrighterThan(rectOf(drive, "/Canvas/ObjectivePanel/ObjectiveText"), kInk), 100);
+  EXPECT_GT(shot.countBrighterThan(rectOf(drive, "/Canvas/ObjectivePanel/Title"), kInk), 50);
+
+  // Below the panel lies the sea: blue, neither black nor grey.
+  Rect below{0, 0, 1280, panel.y - 10};
+  long blue = 0, count = 0;
+  for (int y = 0; y < int(below.height); y += 4)
+    for (int x = 0; x < 1280; x += 4) {
+      Pixel p = shot.at(x, y);
+      ++count;
+      blue += p.b > p.r + 40 && p.b > 60;
+    }
+  EXPECT_GT(double(blue) / double(count), 0.8) << "the sea shows around the panel";
+}
+
+TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string(),
+                                                 "--host", "desktop"});
+  ASSERT_TRUE(drive.send("load startMenu")["ok"]);  // the ad wiring starts here and stays
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("load shop")["ok"]);
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("click /Canvas/coins/CashButton")["ok"]);
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("click /Canvas/Cash_Shop/Cash_Panel/Vedio_Button")["ok"]);
+  drive.send("run 1");
+  Picture shot = shoot(drive, "video");
+  ASSERT_GT(shot.width(), 0);
+
+  HostScreen showing;
+  showing.overlay.kind = OverlayKind::RewardedVideo;
+  OverlayLayout layout = overlayLayout(showing, {1280, 720});
+  EXPECT_GT(shot.countBrighterThan(layout.closeButton, kInk), 60) << "关闭 on its button";
+  Rect countdown{layout.panel.x, layout.panel.y + 100, layout.panel.width, layout.panel.height - 220};
+  EXPECT_GT(shot.countBrighterThan(countdown, 200), 60) << "剩余 … 秒, pale blue on the navy panel";
+  // The progress bar's gold runs along the panel's lower part.
+  Rect bar{layout.panel.x + 60, layout.panel.y + 100, 200, 14};
+  EXPECT_GT(shot.shareNear(bar, {255, 204, 26}, 60), 0.5);
+}
+
+TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
+  std::filesystem::path file = dir_.path() / "window.png";
+  std::string command = "XDG_CONFIG_HOME='" + dir_.path().string() + "' '" SEA_GAME_BINARY "' play --content '" +
+                        std::string(SEA_CONTENT_DIR) + "' --profile '" + profile_.path().string() +
+                        "' --scene startMenu --screenshot '" + file.string() + "' --after 0.5 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  Picture shot(file);
+  ASSERT_EQ(shot.width(), 1280);
+  ASSERT_EQ(shot.height(), 720);
+  EXPECT_GT(shot.distinctColors(), 40);
+  EXPECT_GT(shot.countBrighterThan(shot.whole(), kInk), 500) << "the menu's labels";
+}
+
+TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
+                                                 profile_.path().string(), "--scene", "deepFog"});
+  drive.send("step 2");
+  Picture shot = shoot(drive, "fog");
+  ASSERT_GT(shot.width(), 0);
+  EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
+  EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
+}
+
+}  // namespace
+}  // namespace sea

@@ -1,0 +1,28 @@
+// A display for tests that open windows: the one in DISPLAY when there is
+// one, else an Xvfb server started for this test process (on a display
+// number Xvfb picks) and stopped again at the end. Child processes started
+// while it lives inherit DISPLAY.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace sea::testing {
+
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // Empty when a display is there; else why none could be started.
+  const std::string& problem() const { return problem_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string problem_;
+};
+
+}  // namespace sea::testing
