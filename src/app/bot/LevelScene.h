@@ -1,0 +1,72 @@
+// What the gameplay scene holds for the level being played, as the bot sees
+// it: the boat, the level's intermediate stops, its shark hunt with the
+// boat's fire, its final destinations, and the panels that end the level.
+// It is surveyed once the level's set-up has run (the first gameplay frame)
+// and answers cheaply every frame after that.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ref.h"
+#include "platform/scene.h"
+
+namespace sea {
+
+class Engine;
+
+enum class LevelOutcome { Running, Completed, Failed, TimesUp };
+
+// What the boat should be doing now.
+struct Goal {
+  enum class Kind { Drive, Stop, Hunt, Wait };
+  Kind kind = Kind::Wait;
+  Vec3 at;  // Drive and Stop: the place; Hunt: the hunting ground's centre
+};
+
+class LevelScene {
+ public:
+  explicit LevelScene(Engine& engine) : engine_(engine) {}
+
+  // Finds the level's objects; `levelIndex` is 0 … 9.
+  void survey(int levelIndex);
+  // Why the bot cannot finish the level with what the scene gives; empty
+  // when it can.
+  std::string missingForPlay() const;
+
+  LevelOutcome outcome() const;
+  Goal goal() const;
+  // The vehicle the player drives now (active, with a BoatController), or nullptr.
+  SceneObject* boat();
+  // The hunt's fire input, held to drop fire; empty without a hunt.
+  const std::string& fireInput() const { return fireInput_; }
+  // Stars of a completed level and the clock's time left.
+  int stars() const;
+  double timeLeft() const;
+
+ private:
+  struct Stop {
+    Ref<SceneObject> object;
+    Ref<SceneObject> next;  // what the stop opens once the boat has been held there
+  };
+  struct Hunt {
+    Ref<SceneObject> counter;
+    Ref<SceneObject> ground;  // where the sharks are hunted
+    Ref<SceneObject> next;    // opens when the target is met
+    int target = 0;
+  };
+
+  Engine& engine_;
+  std::vector<Stop> stops_;
+  std::vector<Hunt> hunts_;
+  std::vector<Ref<SceneObject>> destinations_;
+  Ref<SceneObject> completeMenu_, failedMenu_, timesUpMenu_;
+  Ref<Component> gameManager_;
+  Ref<SceneObject> boat_;
+  int64_t boatSearchedAt_ = -1;
+  std::string fireInput_;
+  bool hasLevelGroup_ = false;
+};
+
+}  // namespace sea
