@@ -40,6 +40,13 @@ void Level1EnemyAttack::video() {
 }
 
 void Level1EnemyAttack::Attack() {
+  // The scene names one hull; when the vehicle set-up removed it, the player
+  // is the boat it kept.
+  if (!Player) Player = findWithTag("Player");
+  if (!Player) {
+    logWarning(Component::describe() + ": no player to ambush (no active object tagged Player)");
+    return;
+  }
   // A second entry starts the shots over: the steps of the earlier run are dropped.
   for (const char* step : kShotSteps) cancelCalls(step);
   KestoCanvas->setActive(false);

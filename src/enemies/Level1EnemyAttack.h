@@ -18,7 +18,7 @@ class Level1EnemyAttack : public Script {
  public:
   Ref<SceneObject> KestoCanvas;
   Ref<SceneObject> dummyPlayer;
-  Ref<SceneObject> Player;
+  Ref<SceneObject> Player;  // when it reads empty, the ambush takes the active object tagged "Player"
   Ref<SceneObject> KestoCamera;
   std::vector<Ref<SceneObject>> SharkEnemy;
   Ref<SceneObject> DangerImage;

@@ -10,7 +10,7 @@ constexpr float kCompleteAfter = 7;  // game seconds after arrival
 
 void DestinationManager::onCreate() {
   DestinationCamra->setActive(false);
-  showObjectives();
+  openWithTheLevel();
 }
 
 void DestinationManager::onTriggerEnter(Collider& other) {

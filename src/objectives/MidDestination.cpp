@@ -12,7 +12,7 @@ constexpr float kRemoveStopAfter = 5;  // game seconds after release
 void MidDestination::onCreate() {
   nextDestination->setActive(false);
   DestinationCamra->setActive(false);
-  showObjectives();
+  openWithTheLevel();
 }
 
 void MidDestination::onTriggerEnter(Collider& other) {

@@ -16,6 +16,12 @@ void ObjectivePanelScript::showObjectives() {
   callLater("readForGame", kPanelSeconds);
 }
 
+void ObjectivePanelScript::openWithTheLevel() {
+  if (objectiveMenu && openedPanel_ == objectiveMenu) return;
+  openedPanel_ = objectiveMenu;
+  showObjectives();
+}
+
 void ObjectivePanelScript::readForGame() {
   Time::setTimeScale(1.0f);
   hideObjective();

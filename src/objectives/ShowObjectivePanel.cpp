@@ -3,7 +3,7 @@
 
 namespace sea {
 
-void ShowObjectivePanel::onCreate() { showObjectives(); }
+void ShowObjectivePanel::onCreate() { openWithTheLevel(); }
 
 void ShowObjectivePanel::describe(TypeInfo<ShowObjectivePanel>& t) {
   t.field("objectiveMenu", &ShowObjectivePanel::objectiveMenu);

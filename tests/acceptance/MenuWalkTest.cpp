@@ -35,12 +35,17 @@ class MenuWalk : public ::testing::Test {
   int stored(const std::string& key) { return send("prefs get " + key)["value"]; }
   std::string balance() { return send("get /Canvas/coins/Text")["text"]; }
 
-  // Drives the boat of the level just loaded to its destination.
+  // Drives the boat of the level just loaded into its destination.
   void winLevel(int level) {
     reach("gameplay");
     send("step 1");
     ASSERT_EQ(send("children /Levels")["paths"], json::array({"/Levels/Level" + std::to_string(level)}));
     send("run 7.5");  // the objective panel closes itself
+    // The walk is about the menus, not the level's route: the boat starts
+    // its run 30 m short of the destination.
+    json end = send("get /Levels/Level" + std::to_string(level) + "/Destination")["position"];
+    ASSERT_TRUE(send("move /PlayerHolder/Boat1 " + std::to_string(end[0].get<float>()) + " 0.5 " +
+                     std::to_string(end[2].get<float>() - 30))["ok"]);
     send("input Vertical 1");
     bool won = false;
     for (int second = 0; second < 60 && !won; ++second) {

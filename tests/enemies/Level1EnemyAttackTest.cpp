@@ -130,6 +130,26 @@ TEST_F(Ambush, ASecondEntryBeforeTheDummyIsGoneStartsTheShotsOver) {
   EXPECT_EQ(errors(), 0);
 }
 
+// The scene names the first hull; with a vehicle of the second hull chosen
+// the first is gone, and the ambush takes the boat that was kept.
+TEST_F(Ambush, TheBoatKeptInPlaceOfARemovedHullIsTheOneAmbushed) {
+  destroy(*findPath("/Player"));
+  SceneObject& kept = *findPath("/Stranger");
+  kept.setTag("Player");
+  engine->frame();
+  const Vec3 entry{1, 0, 50};
+  move("/Stranger", entry);
+  enteredAt = Time::timeAsDouble();
+  runTo(2.1);
+  EXPECT_FALSE(kept.activeSelf());
+  EXPECT_TRUE(active("/Dummy"));
+  EXPECT_EQ(shotsShown(), "1");
+  runTo(16.6);
+  EXPECT_TRUE(kept.activeSelf()) << "back at the sixth shot";
+  EXPECT_LT(distance(findPath("/Stop")->transform().position(), entry), 1e-4f);
+  EXPECT_EQ(errors(), 0);
+}
+
 TEST_F(Ambush, OnlyThePlayerSetsItOff) {
   enter({0, 0, 0});
   move("/Stranger", {0, 0, 50});  // tagged "Boat"

@@ -158,6 +158,26 @@ TEST_F(Destinations, TheStopHoldsTheBoatClearsSharksAndOpensTheNextDestination) 
   }
 }
 
+// The objective panel belongs to the level's opening: the destination that
+// the stop opens leaves it closed, and leaves alone whatever time scale the
+// level is at by then (a failed level's slow motion stays slow).
+TEST_F(Destinations, TheDestinationTheStopOpensDoesNotBringTheObjectivePanelBack) {
+  for (float scale : {1.0f, 0.1f}) {
+    SCOPED_TRACE(scale);
+    open("nextpanel");
+    const double t0 = arriveAtTheDestination("/Boat");
+    Time::setTimeScale(scale);
+    runUntil(t0 + 3.1);
+    ASSERT_TRUE(active("/Final"));
+    EXPECT_FALSE(active("/Final/Camera")) << "the destination set itself up";
+    for (double after : {3.2, 4.5}) {
+      runUntil(t0 + after);
+      EXPECT_FALSE(active("/Objective")) << after;
+      EXPECT_FLOAT_EQ(Time::timeScale(), scale) << after;
+    }
+  }
+}
+
 TEST_F(Destinations, AnArrivalWithoutARigidBodyIsLoggedAndTheLevelGoesOn) {
   struct Case {
     const char* scene;

@@ -1,0 +1,30 @@
+// The boat follower.
+#include "setup/BoatFollower.h"
+
+#include <cmath>
+
+namespace sea {
+
+void BoatFollower::onStart() { follow(); }
+
+void BoatFollower::onLateFrame() { follow(); }
+
+void BoatFollower::follow() {
+  SceneObject* boat = nullptr;
+  for (size_t i = 0; i < playerHolder->childCount() && !boat; ++i) {
+    SceneObject* candidate = playerHolder->child(i);
+    if (!candidate->isDestroying()) boat = candidate;
+  }
+  if (!boat || !boat->activeInHierarchy()) return;
+  const Transform& hull = boat->transform();
+  // Only the heading: the camera does not roll and pitch with the waves.
+  Vec3 ahead = hull.forward();
+  float heading = std::atan2(ahead.x, ahead.z) * kRad2Deg;
+  transform().setPositionAndRotation(hull.position(), Quat::euler({0, heading, 0}));
+}
+
+void BoatFollower::describe(TypeInfo<BoatFollower>& t) { t.field("playerHolder", &BoatFollower::playerHolder); }
+
+SEA_REGISTER(BoatFollower);
+
+}  // namespace sea

@@ -1,0 +1,131 @@
+// The real gameplay scene's wiring: each vehicle number keeps its hull, its
+// paint and its own failure sequence (a dummy figure and three camera
+// shots), and the driving camera and the minimap (with the sharks on it)
+// ride with the kept hull;
+// every level opens with only its own group, placed at its start, without a
+// script fault.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "enemies/LevelFailedVideoManager.h"
+#include "platform/camera.h"
+#include "platform/kits/minimap.h"
+#include "platform/render.h"
+#include "platform/script.h"
+#include "progress/TimeManager.h"
+#include "setup/PlayerPositionManager.h"
+#include "setup/TruckSwitchManager.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+class GameplayScene : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    TruckSwitchManager::SELECTED_TRUCK = 0;
+    PlayerPositionManager::currentLevel = 0;
+  }
+  // Opens a level with a vehicle and runs until the boat stands at its start.
+  void open(int level, int vehicle) {
+    PlayerPositionManager::currentLevel = level;
+    TruckSwitchManager::SELECTED_TRUCK = vehicle;
+    TimeManager::isTimerPaused = true;
+    ASSERT_TRUE(engine->scenes().loadNow("gameplay"));
+    engine.runFor(2.5);  // the set-up places the boat 0.2 s of game time in, at a tenth of the speed
+  }
+  bool active(const std::string& path) {
+    SceneObject* o = findPath(path);
+    return o && o->activeInHierarchy();
+  }
+  std::string faults() {
+    std::string all;
+    for (const LogLine& line : engine->log().all())
+      if (line.level != LogLevel::Info) all += line.text + "\n";
+    return all;
+  }
+  testing::TestEngine engine{SEA_CONTENT_DIR};
+};
+
+struct VehicleCase {
+  int vehicle;
+  const char* hull;
+  const char* otherHull;
+  int failureHolder;  // 1 … 4
+  Color paint;        // of the painted mesh, texture times colour at its centre
+};
+
+TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
+  const VehicleCase cases[] = {
+      {0, "/PlayerHolder/Boat1", "/PlayerHolder/Boat2", 1, {0x2a / 255.f, 0x6f / 255.f, 0xdb / 255.f, 1}},
+      {1, "/PlayerHolder/Boat1", "/PlayerHolder/Boat2", 2, {0xe8 / 255.f, 0xb0 / 255.f, 0x20 / 255.f, 1}},
+      {2, "/PlayerHolder/Boat2", "/PlayerHolder/Boat1", 3, {1, 1, 1, 1}},
+      {3, "/PlayerHolder/Boat2", "/PlayerHolder/Boat1", 4, {1, 0, 0, 1}},
+  };
+  for (const VehicleCase& c : cases) {
+    SCOPED_TRACE(c.vehicle);
+    open(1, c.vehicle);
+    ASSERT_TRUE(active(c.hull));
+    EXPECT_EQ(findPath(c.otherHull), nullptr);
+    Transform& hull = findPath(c.hull)->transform();
+    EXPECT_LT(distance(hull.position(), {400, hull.position().y, 0}), 0.5f) << "at level 2's start";
+
+    Material& painted = findPath(std::string(c.hull) + "/Model/Body/Hull")->getComponent<Renderer>()->material();
+    Color seen = painted.color();
+    if (TexturePtr t = painted.mainTexture()) {
+      Color texel = t->getPixel(0, 0);
+      seen = {seen.x * texel.x, seen.y * texel.y, seen.z * texel.z, seen.w * texel.w};
+    }
+    EXPECT_NEAR(seen.x, c.paint.x, 0.01f);
+    EXPECT_NEAR(seen.y, c.paint.y, 0.01f);
+    EXPECT_NEAR(seen.z, c.paint.z, 0.01f);
+
+    for (int holder = 1; holder <= 4; ++holder) {
+      std::string path = "/Failures/Vehicle" + std::to_string(holder);
+      EXPECT_EQ(findPath(path) != nullptr, holder == c.failureHolder) << path;
+    }
+    std::string holder = "/Failures/Vehicle" + std::to_string(c.failureHolder);
+    ASSERT_TRUE(active(holder));
+    auto& sequence = *findPath(holder + "/FailureSequence")->getComponent<LevelFailedVideoManager>();
+    EXPECT_EQ(findPath(holder)->child(0), &sequence.object()) << "the failure cue starts the first child";
+    EXPECT_EQ(sequence.dummyPlayer.get(), findPath(holder + "/Dummy"));
+    for (auto* shot : {&sequence.Video1, &sequence.Video2, &sequence.Video3}) {
+      ASSERT_TRUE(*shot);
+      EXPECT_TRUE((*shot)->transform().isChildOf(sequence.dummyPlayer->transform())) << "shot where the dummy stands";
+      EXPECT_NE((*shot)->getComponent<Camera>(), nullptr);
+      EXPECT_EQ((*shot)->tag(), "MainCamera");
+    }
+
+    auto& map = *findPath("/Canvas/Minimap")->getComponent<MinimapController>();
+    EXPECT_EQ(map.target.get(), &hull);
+    EXPECT_EQ(map.markers().size(), 4u) << "level 2's two running and two chasing sharks";
+    EXPECT_LT(distance(findPath("/BoatFollower")->transform().position(), hull.position()), 0.01f);
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(&Camera::main()->object(), findPath("/BoatFollower/CarCamera")) << "driving on the boat's camera";
+  }
+  EXPECT_EQ(faults(), "");
+}
+
+TEST_F(GameplayScene, EveryLevelOpensWithOnlyItsOwnGroupAtItsStart) {
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    open(level, 0);
+    std::string group = "/Levels/Level" + std::to_string(level + 1);
+    ASSERT_EQ(findPath("/Levels")->childCount(), 1u);
+    EXPECT_TRUE(active(group));
+    Vec3 start = findPath("/StartPoints/Start" + std::to_string(level + 1))->transform().position();
+    Vec3 boat = findPath("/PlayerHolder/Boat1")->transform().position();
+    EXPECT_LT(distance({boat.x, 0, boat.z}, {start.x, 0, start.z}), 0.5f);
+    EXPECT_EQ(active("/BoatFollower/Girl"), level == 0);
+    EXPECT_EQ(active("/Canvas/BoatToManButton"), level != 0);
+    engine.runFor(1);
+  }
+  EXPECT_EQ(faults(), "");
+}
+
+}  // namespace
+}  // namespace sea

@@ -1,0 +1,99 @@
+"""The gameplay scene's canvas, laid out for a 1280x720 screen: the clock,
+the shark counter, the pause and leave-boat buttons, the driving controls
+(three control sets and the control-mode buttons), the minimap, the danger
+warning, the cover shown until the boat is placed, and the five panels."""
+from gameplay_parts import GM
+from ui import button, canvas, image, layout, text
+
+PANEL_SIZE = (720, 460)
+SETUP = "/TruckSwitchManager"
+
+
+def gm_button(name, label, op, x):
+    return button(name, label, GM, "GameManager", op, pos=(x, 50), size=(200, 70),
+                  anchor=(0.5, 0), pivot=(0.5, 0))
+
+
+def panel(name, title, buttons, extra=()):
+    return {"name": name, "components": [
+        layout(pos=(0, 0), size=PANEL_SIZE),
+        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 0.9]}}],
+        "children": [text("Title", title, font=44, anchor=(0.5, 1), pos=(0, -30), size=(600, 70))]
+        + list(extra) + buttons}
+
+
+def restart(x):
+    return gm_button("RestartButton", "重新开始", "restartGame", x)
+
+
+def main_menu(x):
+    return gm_button("MainButton", "主菜单", "backToMain", x)
+
+
+def stars():
+    return {"name": "Stars", "components": [layout(anchor=(0.5, 1), pos=(0, -110), size=(360, 100))],
+            "children": [image(f"Star{i + 1}", "star", (1, 0.85, 0.1, 1), pos=(-120 + 120 * i, 0), size=(90, 90))
+                         for i in range(3)]}
+
+
+def control_sets():
+    """Steering wheel, arrow buttons and tilt: the wheel and the buttons
+    alternate with the toggle, tilt replaces both. The boat itself follows
+    the "Vertical" and "Horizontal" axes (keys, sticks)."""
+    corner = {"anchor": (0, 0), "pivot": (0, 0)}
+    wheel = {"name": "Wheel", "components": [layout(pos=(30, 30), size=(220, 220), **corner)], "children": [
+        image("WheelImage", "steeringWheel", (0.9, 0.9, 0.9, 0.8), stretch=((0, 0), (1, 1)), size=(0, 0))]}
+    arrows = {"name": "Buttons", "active": False, "components": [layout(pos=(30, 30), size=(300, 140), **corner)],
+              "children": [image("Left", "arrowLeft", (1, 1, 1, 0.8), anchor=(0, 0.5), pos=(70, 0), size=(120, 120)),
+                           image("Right", "arrowRight", (1, 1, 1, 0.8), anchor=(1, 0.5), pos=(-70, 0),
+                                 size=(120, 120))]}
+    tilt = {"name": "Tilt", "active": False, "components": [layout(pos=(30, 30), size=(300, 80), **corner)],
+            "children": [text("TiltHint", "倾斜设备转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
+    mode = {"anchor": (0, 1), "pivot": (0, 1), "size": (150, 56)}
+    return {"name": "Controls", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))], "children": [
+        wheel, arrows, tilt,
+        button("ToggleButton", "方向盘/按键", SETUP, "TruckSwitchManager", "toggleControls", pos=(20, -100), **mode),
+        button("ButtonsMode", "按键转向", SETUP, "ControllChange", "useBTNnow", pos=(20, -166), **mode),
+        button("TiltMode", "重力转向", SETUP, "ControllChange", "useTiltNow", pos=(20, -232), **mode),
+        button("PowerButton", "加速", SETUP, "TruckSwitchManager", "changePower",
+               anchor=(1, 0), pivot=(1, 0), pos=(-20, 100), size=(140, 60))]}
+
+
+def minimap():
+    return {"name": "Minimap", "components": [
+        layout(anchor=(1, 1), pivot=(1, 1), pos=(-20, -100), size=(200, 200)),
+        {"type": "Image", "fields": {"sprite": "minimap", "color": [0.05, 0.25, 0.45, 0.7]}},
+        {"type": "MinimapController", "fields": {"scale": 1, "mapSize": [200, 200], "markerKinds": [
+            {"tag": "Sharks", "sprite": "sharkDot", "color": [1, 0.1, 0.1, 1]},
+            {"tag": "SharkFinishLine", "sprite": "lineDot", "color": [1, 1, 0, 1]}]}}]}
+
+
+def danger_image():
+    """The warning of the level 1 ambush, shown while the sharks wake."""
+    warning = image("DangerImage", "danger", (1, 0.15, 0.1, 0.85), pos=(0, 120), size=(360, 120))
+    warning["active"] = False
+    warning["children"] = [text("Label", "危险！鲨鱼来了", font=40, stretch=((0, 0), (1, 1)), size=(0, 0))]
+    return warning
+
+
+def objects():
+    return [canvas([
+        text("Clock", "00:02:00", font=40, anchor=(0.5, 1), pos=(0, -20), size=(260, 60)),
+        text("SharkCounter", "鲨鱼: 0/0", font=32, anchor=(0, 1), pos=(20, -20), size=(260, 60), pivot=(0, 1)),
+        control_sets(),
+        minimap(),
+        danger_image(),
+        button("BoatToManButton", "上岸", GM, "GameManager", "pauseGame",
+               anchor=(1, 0), pos=(-20, 20), size=(140, 60), pivot=(1, 0)),
+        image("BlockOut", "cover", (0, 0, 0, 1), stretch=((0, 0), (1, 1)), size=(0, 0)),
+        button("PauseButton", "暂停", GM, "GameManager", "pauseGame",
+               anchor=(1, 1), pos=(-20, -20), size=(140, 60)),
+        panel("ObjectivePanel", "任务目标", [gm_button("StartButton", "开始", "readForGame", 0)],
+              [text("ObjectiveText", "", font=30, pos=(0, 20), size=(640, 180))]),
+        panel("PausePanel", "游戏暂停", [gm_button("ResumeButton", "继续", "resumeGame", -120), main_menu(120)]),
+        panel("LevelCompletePanel", "任务完成",
+              [restart(-220), gm_button("NextButton", "下一关", "nextLevel", 0), main_menu(220)],
+              [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),
+        panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)]),
+        panel("TimesUpPanel", "时间到", [restart(-120), main_menu(120)]),
+    ])]

@@ -1,0 +1,138 @@
+"""Paths and small builders shared by the gameplay scene's modules: models,
+cameras, trigger volumes, sharks and destinations (see docs/scene-format.md)."""
+
+GM = "/GameManager"
+HOLDER = "/PlayerHolder"
+BOAT1 = HOLDER + "/Boat1"  # the first hull (vehicles 0 and 1)
+BOAT2 = HOLDER + "/Boat2"  # the second hull (vehicles 2 and 3)
+# Rides with whichever hull the vehicle set-up kept: the driving camera, the
+# level 1 children, and the point the sharks swim at.
+FOLLOWER = "/BoatFollower"
+CAR_CAMERA = FOLLOWER + "/CarCamera"
+CANVAS = "/Canvas/"
+OBJECTIVE_PANEL = CANVAS + "ObjectivePanel"
+DRIVING_CONTROLS = CANVAS + "Controls"
+DANGER_IMAGE = CANVAS + "DangerImage"
+
+SEA_Y = -0.3  # sharks swim just under the surface
+
+
+def place(obj, position=None, rotation=None, scale=None, active=None, tag=None):
+    for key, value in (("position", position), ("rotation", rotation), ("scale", scale)):
+        if value is not None:
+            obj[key] = list(value)
+    if active is not None:
+        obj["active"] = active
+    if tag is not None:
+        obj["tag"] = tag
+    return obj
+
+
+def model(name, mesh, materials, children=(), **where):
+    """A mesh drawn with one material a sub-mesh; rigged models draw skinned."""
+    if mesh in ("procedural:shark", "procedural:humanoid"):
+        draw = [{"type": "SkinnedMeshRenderer", "fields": {"mesh": mesh, "materials": list(materials)}}]
+    else:
+        draw = [{"type": "MeshFilter", "fields": {"mesh": mesh}},
+                {"type": "MeshRenderer", "fields": {"materials": list(materials)}}]
+    obj = {"name": name, "components": draw}
+    if children:
+        obj["children"] = list(children)
+    return place(obj, **where)
+
+
+def camera(name, position, rotation, fov=50, depth=0, rect=None, children=(), **where):
+    """A shot or view: the main camera while it is the lowest active one."""
+    fields = {"fieldOfView": fov, "depth": depth}
+    if rect is not None:
+        fields["rect"] = list(rect)
+    obj = {"name": name, "tag": "MainCamera", "position": list(position), "rotation": list(rotation),
+           "components": [{"type": "Camera", "fields": fields}]}
+    if children:
+        obj["children"] = list(children)
+    return place(obj, **where)
+
+
+def trigger(size, center=(0, 0, 0)):
+    return {"type": "BoxCollider", "fields": {"isTrigger": True, "size": list(size), "center": list(center)}}
+
+
+def figure(name, material, **where):
+    return model(name, "procedural:humanoid", [material], **where)
+
+
+def shark_model(name="Model", **where):
+    return model(name, "procedural:shark", ["shark"], **where)
+
+
+def running_shark(name, position, speed, min_dist=5, active=True):
+    """Turns to the boat and swims straight at it; touching the boat or a
+    shark finish line fails the level."""
+    return place({"name": name, "tag": "Sharks", "position": list(position), "components": [
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1}},
+        {"type": "Animator", "fields": {"controller": "runningShark"}},
+        {"type": "RunningSharks", "fields": {"MinDist": min_dist, "MoveSpeed": speed, "animator": ".",
+                                             "PlayerBoat": FOLLOWER}}],
+        "children": [shark_model()]}, active=active)
+
+
+def chasing_shark(name, position, yaw=0, active=True):
+    """Steers a swimming shark body at the boat and bites when close; held at
+    the sea's surface."""
+    return place({"name": name, "tag": "Sharks", "position": list(position), "rotation": [0, yaw, 0],
+                  "components": [
+                      {"type": "Rigidbody", "fields": {"mass": 120, "useGravity": False, "drag": 0.5}},
+                      {"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 3, "direction": 2}},
+                      {"type": "Animator", "fields": {"controller": "chasingShark"}},
+                      {"type": "SharkController", "fields": {"swimSpeed": 4, "turnRate": 80}},
+                      {"type": "SharkChaseAttackScript", "fields": {"chaseTarget": FOLLOWER}},
+                      {"type": "ChasingSharkPosition", "fields": {"posy": SEA_Y}}],
+                  "children": [shark_model()]}, active=active)
+
+
+def circling_shark(name, centre, radius, speed):
+    """A pivot that turns about the vertical with a shark hung at `radius`:
+    the shark swims round the pivot."""
+    return {"name": name, "position": [centre[0], SEA_Y, centre[1]], "components": [
+        {"type": "SharkMoveAround", "fields": {"speed": speed, "cube": ".", "x": 0, "y": 30, "z": 0}}],
+        "children": [place(shark_model("Shark", position=(radius, 0, 0)), tag="Sharks")]}
+
+
+def destination_camera(offset=(10, 7, -14), look=(22, -35, 0)):
+    return camera("DestinationCamera", offset, look, fov=55)
+
+
+def final_destination(name, position, size=(24, 6, 6), active=True, children=()):
+    """The level's end: driving in switches to its camera, stops the boat
+    after 1 s and completes the level after 7 s."""
+    return place({"name": name, "position": list(position), "components": [
+        trigger(size),
+        {"type": "DestinationManager", "fields": {
+            "carCamra": CAR_CAMERA, "DestinationCamra": "./DestinationCamera",
+            "Tag": "Player", "objectiveMenu": OBJECTIVE_PANEL}}],
+        "children": [destination_camera()] + list(children)}, active=active)
+
+
+def intermediate_stop(name, position, next_destination, size=(24, 6, 8), active=True, children=()):
+    """A stop on the way: clears the sharks, holds the boat from 1 s to 3 s,
+    then opens `next_destination` and removes itself 5 s later."""
+    return place({"name": name, "position": list(position), "components": [
+        trigger(size),
+        {"type": "MidDestination", "fields": {
+            "carCamra": CAR_CAMERA, "DestinationCamra": "./DestinationCamera", "Destination": ".",
+            "nextDestination": next_destination, "Tag": "Player", "objectiveMenu": OBJECTIVE_PANEL}}],
+        "children": [destination_camera((12, 6, -12), (20, -45, 0))] + list(children)}, active=active)
+
+
+def wake_up_trigger(name, position, shark, size=(80, 8, 4)):
+    """Wakes `shark` when the player passes, once."""
+    return {"name": name, "position": list(position), "components": [
+        trigger(size), {"type": "destinationOneLevel1", "fields": {"AwakeShark": shark}}]}
+
+
+def finish_line(name, z, x, width=80):
+    """A line across the water that a shark must not cross; the boat passes through."""
+    return {"name": name, "tag": "SharkFinishLine", "position": [x, 0, z], "components": [
+        trigger((width, 8, 1))], "children": [
+        model("Buoys", "primitive:box", ["finishLine"], position=(0, 0.1, 0), scale=(width, 0.2, 0.4))]}
