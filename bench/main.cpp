@@ -52,6 +52,8 @@ constexpr Pair kPairs[] = {
     {"physics step", "BM_Physics_ServiceStep", "BM_Bullet_DirectStep", "direct Bullet step", 1.3, Measure::Cpu},
     {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
      11, Measure::Cpu},
+    {"gameplay from the level selection", "BM_Gameplay_LoadFromSelection", "BM_Gameplay_ParseSceneFiles",
+     "parsing its scene files", 3, Measure::Real},
 };
 
 struct Sample {

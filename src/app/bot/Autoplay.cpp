@@ -76,19 +76,20 @@ std::string routeBeyondTheBot(const LevelPlan& plan) {
   return {};
 }
 
-std::string playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, int level, const LevelPlan& plan) {
-  if (std::string why = routeBeyondTheBot(plan); !why.empty()) return notPlayable(level, why);
+LevelReport playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, int level, const LevelPlan& plan) {
+  if (std::string why = routeBeyondTheBot(plan); !why.empty()) return {notPlayable(level, why)};
   if (writer) writer->startLevel(level);
   run.releaseAll();
-  if (std::string why; !startLevelFromSelection(engine, level, why)) return notPlayable(level, why);
+  if (std::string why; !startLevelFromSelection(engine, level, why)) return {notPlayable(level, why)};
 
   LevelTrack track(engine, level);
   while (!track.surveyed()) {
-    if (track.loadingStuck()) return notPlayable(level, "the gameplay scene did not come in");
+    if (track.loadingStuck()) return {notPlayable(level, "the gameplay scene did not come in"), false, track.frames()};
     run.frame();
     track.frameRan();
   }
-  if (std::string why = track.scene().missingForPlay(); !why.empty()) return notPlayable(level, why);
+  if (std::string why = track.scene().missingForPlay(); !why.empty())
+    return {notPlayable(level, why), false, track.frames()};
 
   LevelPilot pilot(track.scene(), plan);
   double seconds = (plan.seconds > 0 ? plan.seconds : 300) + kGraceSeconds;
@@ -98,7 +99,7 @@ std::string playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, i
     run.frame();
     track.frameRan();
   }
-  return track.outcomeSummary();
+  return {track.outcomeSummary(), track.scene().outcome() == LevelOutcome::Completed, track.frames()};
 }
 
 std::vector<int> levelsToPlay(const Options& o) {
@@ -110,6 +111,11 @@ std::vector<int> levelsToPlay(const Options& o) {
 }
 
 }  // namespace
+
+LevelReport playLevelWithBot(Engine& engine, RecordingWriter* writer, int level, const LevelPlan& plan) {
+  RunFrames run(engine, writer);
+  return playLevel(engine, run, writer, level, plan);
+}
 
 int runAutoplay(const Options& o, std::ostream& out, std::ostream& err) {
   LevelPlans plans = readLevelPlans(o.contentDir / "levels.json");
@@ -123,7 +129,8 @@ int runAutoplay(const Options& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<RecordingWriter> writer;
   if (!o.record.empty()) writer = std::make_unique<RecordingWriter>(o.seed, o.frameTime, levels);
   RunFrames run(*engine, writer.get());
-  for (int level : levels) out << playLevel(*engine, run, writer.get(), level, plans.of(level)) << '\n' << std::flush;
+  for (int level : levels)
+    out << playLevel(*engine, run, writer.get(), level, plans.of(level)).line << '\n' << std::flush;
   if (writer) {
     std::string why;
     if (!saveRecording(writer->recording(), o.record, why)) {

@@ -19,11 +19,17 @@ constexpr const char* kGameplayScene = "gameplay";
 }  // namespace
 
 bool startLevelFromSelection(Engine& engine, int level, std::string& why) {
+  return openLevelSelection(engine, why) && pressLevelStart(engine, level, why);
+}
+
+bool openLevelSelection(Engine& engine, std::string& why) {
   std::string error;
-  if (!engine.scenes().loadNow(kSelectionScene, &error)) {
-    why = "the level selection does not load: " + error;
-    return false;
-  }
+  if (engine.scenes().loadNow(kSelectionScene, &error)) return true;
+  why = "the level selection does not load: " + error;
+  return false;
+}
+
+bool pressLevelStart(Engine& engine, int level, std::string& why) {
   Component* selection = firstComponentNamed(engine.world(), "LevelLockManager");
   const OpDesc* start = selection ? selection->type().op("startLevel", 1) : nullptr;
   if (!start) {

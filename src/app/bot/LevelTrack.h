@@ -18,8 +18,12 @@ class Engine;
 inline constexpr int64_t kLoadingFramesAllowed = 600;
 
 // Starts level `level` (1 … 10) the way its button in the level selection
-// does. False with the reason when the selection or its start is missing.
+// does: opens the level selection, then presses the level's start. False
+// with the reason when the selection or its start is missing.
 bool startLevelFromSelection(Engine& engine, int level, std::string& why);
+bool openLevelSelection(Engine& engine, std::string& why);
+// In the open level selection.
+bool pressLevelStart(Engine& engine, int level, std::string& why);
 
 class LevelTrack {
  public:
