@@ -2,6 +2,7 @@
 #include "sharks/RunningSharks.h"
 
 #include "sharks/FailureCue.h"
+#include "sharks/SharkAnimation.h"
 
 namespace sea {
 
@@ -27,9 +28,7 @@ void RunningSharks::onTriggerEnter(Collider& other) {
 void RunningSharks::Idle() {
   isRunning = false;
   isAttack = false;
-  animator->setBool("isAttacking", false);
-  animator->setBool("isSwiming", false);
-  animator->setBool("isDead", false);
+  showSharkIdle(*animator);
 }
 
 void RunningSharks::Run() {

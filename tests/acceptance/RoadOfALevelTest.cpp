@@ -112,7 +112,9 @@ TEST_P(RoadOfALevel, DrivingToTheDestinationCompletesTheLevel) {
   EXPECT_EQ(game.send("get /Canvas/LevelCompletePanel/Reward")["text"], "获取钞票" + std::to_string(c.reward));
   EXPECT_EQ(game.send("prefs get playerCash")["value"], c.reward);
   EXPECT_EQ(game.send("prefs get " + std::string(c.starKey))["value"], 3);
-  if (c.unlockKey) EXPECT_EQ(game.send("prefs get " + std::string(c.unlockKey))["value"], 1);
+  if (c.unlockKey) {
+    EXPECT_EQ(game.send("prefs get " + std::string(c.unlockKey))["value"], 1);
+  }
   EXPECT_EQ(game.finish(), 0);
 }
 

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gameplay_canvas  # noqa: E402
+import hunting  # noqa: E402
 import gameplay_road  # noqa: E402
 import gameplay_vehicles  # noqa: E402
 from gameplay_parts import FOLLOWER, GM, HOLDER, final_destination  # noqa: E402
@@ -30,6 +31,7 @@ LEVELS = [
 def add_level_content(scene):
     """One line a module: each adds its levels' content."""
     gameplay_road.add_content(scene)
+    hunting.add_content(scene)
 
 
 class GameplayScene:
