@@ -14,6 +14,7 @@
 #include "app/bot/Recording.h"
 #include "app/bot/StateHash.h"
 #include "app/bot/TempProfile.h"
+#include "engine/core/Clock.h"
 #include "engine/input/InputService.h"
 
 namespace sea {
@@ -95,7 +96,7 @@ LevelReport playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, i
   double seconds = (plan.seconds > 0 ? plan.seconds : 300) + kGraceSeconds;
   auto frameCap = int64_t(seconds / engine.config().frameTime);
   while (track.scene().outcome() == LevelOutcome::Running && track.frames() < frameCap) {
-    for (const auto& [name, value] : pilot.decide(track.frames())) run.hold(name, value);
+    for (const auto& [name, value] : pilot.decide(track.frames(), engine.clock().deltaTime())) run.hold(name, value);
     run.frame();
     track.frameRan();
   }

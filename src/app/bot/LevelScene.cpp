@@ -1,6 +1,8 @@
 // Surveying the level's objects and reading them frame by frame.
 #include "app/bot/LevelScene.h"
 
+#include <limits>
+
 #include "app/bot/SceneLookup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -28,10 +30,24 @@ void LevelScene::survey(int levelIndex) {
   for (Component* c : componentsNamed(world, group, "MidDestination"))
     stops_.push_back({&c->object(), referencedObject(world, *c, "nextDestination")});
   for (Component* c : componentsNamed(world, group, "SharkCounter")) {
-    Value target = fieldValue(*c, "totalSharks");
-    hunts_.push_back({&c->object(), referencedObject(world, *c, "Destination"),
-                      referencedObject(world, *c, "nextDestination"), target.isInt() ? int(target.asInt()) : 0});
+    Hunt hunt;
+    hunt.counter = &c->object();
+    hunt.ground = referencedObject(world, *c, "Destination");
+    hunt.next = referencedObject(world, *c, "nextDestination");
+    hunts_.push_back(std::move(hunt));
   }
+  // Sharks of the level that swim a way of points (the visitors' loop).
+  if (!hunts_.empty())
+    for (Component* mover : componentsNamed(world, group, "WaypointMover")) {
+      if (!mover->object().compareTag("Sharks") || !mover->object().activeInHierarchy()) continue;
+      Hunt& hunt = hunts_.front();
+      hunt.pathSharks.emplace_back(&mover->object());
+      if (!hunt.sharkPath.empty()) continue;
+      Value points = fieldValue(*mover, "waypoints");
+      for (size_t i = 0; points.isList() && i < points.asList().size(); ++i)
+        if (SceneObject* p = referencedObject(world, *mover, "waypoints", int(i)))
+          hunt.sharkPath.push_back(p->transform().position());
+    }
   for (Component* c : componentsNamed(world, group, "DestinationManager")) destinations_.push_back(&c->object());
   if (!hunts_.empty())
     if (Component* dropper = firstComponentNamed(world, "FireBarrelDropper")) {
@@ -70,7 +86,8 @@ Goal LevelScene::goal() const {
   for (const Stop& s : stops_)
     if (isActive(s.object) && !isActive(s.next)) return {Goal::Kind::Stop, s.object->transform().position()};
   for (const Hunt& h : hunts_)
-    if (h.counter && !isActive(h.next) && h.ground) return {Goal::Kind::Hunt, h.ground->transform().position()};
+    if (h.counter && !isActive(h.next) && h.ground)
+      return {Goal::Kind::Hunt, h.ground->transform().position(), h.sharkPath.empty() ? nullptr : &h.sharkPath};
   for (const Ref<SceneObject>& d : destinations_)
     if (isActive(d)) return {Goal::Kind::Drive, d->transform().position()};
   return {};
@@ -88,6 +105,22 @@ SceneObject* LevelScene::boat() {
       break;
     }
   return boat_.get();
+}
+
+bool LevelScene::crossingClear(Vec3 at, float coming, float leaving) {
+  bool clear = true;
+  for (Hunt& h : hunts_) {
+    h.lastDistance.resize(h.pathSharks.size(), std::numeric_limits<float>::max());
+    for (size_t i = 0; i < h.pathSharks.size(); ++i) {
+      if (!isActive(h.pathSharks[i])) continue;
+      Vec3 d = h.pathSharks[i]->transform().position() - at;
+      d.y = 0;
+      float now = d.length();
+      if (now < leaving || (now < coming && now < h.lastDistance[i])) clear = false;
+      h.lastDistance[i] = now;
+    }
+  }
+  return clear;
 }
 
 int LevelScene::stars() const {

@@ -23,6 +23,9 @@ struct Goal {
   enum class Kind { Drive, Stop, Hunt, Wait };
   Kind kind = Kind::Wait;
   Vec3 at;  // Drive and Stop: the place; Hunt: the hunting ground's centre
+  // Hunt: the points of the way the hunted sharks swim, when they keep to one
+  // (empty: they come for the boat).
+  const std::vector<Vec3>* sharkPath = nullptr;
 };
 
 class LevelScene {
@@ -41,6 +44,10 @@ class LevelScene {
   SceneObject* boat();
   // The hunt's fire input, held to drop fire; empty without a hunt.
   const std::string& fireInput() const { return fireInput_; }
+  // True when no hunted shark that keeps to its way is coming towards `at`
+  // from nearer than `coming`, nor is nearer than `leaving` at all. Asked
+  // every frame: a shark comes when it is nearer than at the last asking.
+  bool crossingClear(Vec3 at, float coming, float leaving);
   // Stars of a completed level and the clock's time left.
   int stars() const;
   double timeLeft() const;
@@ -54,7 +61,9 @@ class LevelScene {
     Ref<SceneObject> counter;
     Ref<SceneObject> ground;  // where the sharks are hunted
     Ref<SceneObject> next;    // opens when the target is met
-    int target = 0;
+    std::vector<Vec3> sharkPath;               // where the sharks that keep to a way swim
+    std::vector<Ref<SceneObject>> pathSharks;  // those sharks
+    std::vector<float> lastDistance;           // from the crossing at the last asking
   };
 
   Engine& engine_;
