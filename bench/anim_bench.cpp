@@ -1,12 +1,17 @@
-// Animation of many characters, in pairs that show it grows with the count:
+// Animation of many characters, in pairs that show it grows with the count
+// and that it costs less than the physics of the same characters:
 //   BM_Animators_Evaluate1000   vs BM_Animators_Evaluate100    (aim: within 11x)
 //   BM_Animators_Evaluate10000  vs BM_Animators_Evaluate1000   (aim: within 11x)
+//   BM_Animators_Evaluate1000   vs BM_Characters_PhysicsStep1000 (aim: below 1x)
 // Each character is the generated humanoid rig (22 bones) with an Animator
 // playing five layers: a 1D walk / run tree with root motion, two override
 // layers, an additive 2D swim tree and a masked override layer. The
 // characters' speeds differ, so their trees blend different clips. The
 // engine side is AnimationService::evaluate alone: one frame of every
 // animator. `per_character` is the time of one character's frame.
+// The physics side gives the same 1,000 characters a body each: a capsule
+// on a dynamic, upright Rigidbody, kept awake, standing on one floor. Its
+// engine side is one physics step with its contacts delivered.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +21,10 @@
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/ProceduralRigs.h"
 #include "engine/core/JsonValue.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "platform/anim.h"
+#include "platform/physics.h"
 #include "platform/scenes.h"
 
 namespace sea::bench {
@@ -50,7 +58,7 @@ constexpr const char* kFiveLayers = R"({
   ]
 })";
 
-void populate(benchmark::State& state, Engine& engine, int characters) {
+void populate(benchmark::State& state, Engine& engine, int characters, bool bodies = false) {
   std::string why;
   if (!engine.anim().defineController("fiveLayers", fromJson(nlohmann::ordered_json::parse(kFiveLayers)), why)) {
     state.SkipWithError(why.c_str());
@@ -68,6 +76,15 @@ void populate(benchmark::State& state, Engine& engine, int characters) {
     a.setFloat("Speed Input", float(i % 5) * 0.5f);
     a.setFloat("Swim X", float(i % 3) * 0.3f);
     a.setFloat("Swim Y", 0.5f);
+    if (!bodies) continue;
+    auto& capsule = model.addComponent<CapsuleCollider>();
+    capsule.center = {0, 0.9f, 0};
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    auto& body = model.addComponent<Rigidbody>();
+    body.mass = 70;
+    body.constraints = RigidbodyConstraints::FreezeRotation;
+    body.sleepThreshold = 0;
   }
 }
 
@@ -87,6 +104,29 @@ void BM_Animators_Evaluate10000(benchmark::State& state) { evaluateCharacters(st
 BENCHMARK(BM_Animators_Evaluate100);
 BENCHMARK(BM_Animators_Evaluate1000);
 BENCHMARK(BM_Animators_Evaluate10000);
+
+// The same 1,000 characters with their bodies, settled on the floor first.
+void BM_Characters_PhysicsStep1000(benchmark::State& state) {
+  BenchEngine engine;
+  SceneObject& floor = createObject("Floor");
+  floor.transform().setPosition({50, -0.5f, 5});
+  floor.addComponent<BoxCollider>().size = {120, 1, 30};
+  populate(state, *engine, 1'000, true);
+  engine->world().runStarts();
+  PhysicsWorld& physics = engine->physics();
+  for (int i = 0; i < 50; ++i) {
+    physics.step(0.02f);
+    physics.deliverContacts();
+  }
+  for (auto _ : state) {
+    physics.step(0.02f);
+    physics.deliverContacts();
+  }
+  const Vec3 last = findObject("Character 999")->transform().position();
+  if (last.y < -0.1f || last.y > 0.1f) state.SkipWithError("the characters do not stand on the floor");
+  if (std::string e = engine.firstError(); !e.empty()) state.SkipWithError(e.c_str());
+}
+BENCHMARK(BM_Characters_PhysicsStep1000);
 
 }  // namespace
 }  // namespace sea::bench

@@ -45,6 +45,8 @@ constexpr Pair kPairs[] = {
      Measure::Cpu},
     {"animation, 10,000 characters", "BM_Animators_Evaluate10000", "BM_Animators_Evaluate1000", "1,000 characters",
      11, Measure::Cpu},
+    {"animation against physics, 1,000 characters", "BM_Animators_Evaluate1000", "BM_Characters_PhysicsStep1000",
+     "their physics step", 1, Measure::Cpu},
     {"host call through JNI", "BM_HostCall_Jvm", "BM_HostCall_Recording", "recording host", 0, Measure::Cpu},
     {"host message through the queue", "BM_HostMessage_Queued", "BM_HostMessage_Direct", "direct delivery", 0,
      Measure::Cpu},
@@ -52,6 +54,7 @@ constexpr Pair kPairs[] = {
     {"physics step", "BM_Physics_ServiceStep", "BM_Bullet_DirectStep", "direct Bullet step", 1.3, Measure::Cpu},
     {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
      11, Measure::Cpu},
+    {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
     {"gameplay from the level selection", "BM_Gameplay_LoadFromSelection", "BM_Gameplay_ParseSceneFiles",
      "parsing its scene files", 3, Measure::Real},
 };

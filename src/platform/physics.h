@@ -44,6 +44,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/bounds.h"
 #include "platform/reflect.h"
 
 namespace sea {
@@ -194,6 +195,9 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // The ray against this collider alone.
   bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity) const;
+  // The world-space box around the collider as the physics world holds it;
+  // an empty box at the origin while the collider is not in the world.
+  Bounds bounds() const;
   // Local-space description of the shape, before the object's scale.
   virtual ColliderShape shape() const = 0;
 

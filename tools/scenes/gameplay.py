@@ -17,6 +17,7 @@ import gameplay_canvas  # noqa: E402
 import hunting  # noqa: E402
 import gameplay_road  # noqa: E402
 import gameplay_vehicles  # noqa: E402
+import sea  # noqa: E402
 from gameplay_parts import FOLLOWER, GM, HOLDER, final_destination  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 
@@ -32,6 +33,7 @@ def add_level_content(scene):
     """One line a module: each adds its levels' content."""
     gameplay_road.add_content(scene)
     hunting.add_content(scene)
+    sea.add_content(scene)
 
 
 class GameplayScene:

@@ -51,6 +51,7 @@ struct MotionChild {
 struct Motion {
   MotionKind kind = MotionKind::Clip;
   int clip = -1;                      // Clip: index into AnimatorController::clips
+  int keyCursors = -1;                // Clip: where its curves' key cursors start in a player's table
   int paramX = -1, paramY = -1;       // blend parameters (float)
   std::vector<MotionChild> children;  // 1D: sorted by threshold
   // Simple directional: the child at the centre (or -1) and the others by angle.
@@ -112,6 +113,7 @@ class AnimatorController {
   std::vector<uint8_t> boneChannels;
   std::vector<ClipUse> clips;
   std::vector<Motion> motions;
+  size_t keyCursorCount = 0;  // one per curve of every clip motion
   std::vector<AnimLayer> layers;
 
   // Index of a parameter, or -1.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/BlendTree.h"
 #include "engine/anim/RootMotion.h"
@@ -38,8 +39,16 @@ void dueEvents(const Clip& clip, double from, double to, std::vector<const ClipE
 
 AnimatorRuntime::AnimatorRuntime(Animator& owner, std::shared_ptr<const AnimatorController> controller,
                                  AnimScratch& scratch)
-    : owner_(owner), controller_(std::move(controller)), scratch_(scratch) {
+    : owner_(owner),
+      controller_(std::move(controller)),
+      keyCursors_(controller_->keyCursorCount, 0),
+      scratch_(scratch) {
   for (const AnimParameter& p : controller_->parameters) params_.push_back(p.initial);
+  trees_.resize(controller_->motions.size());
+  for (size_t m = 0; m < trees_.size(); ++m) {
+    trees_[m].first = treeWeights_.size();
+    treeWeights_.resize(treeWeights_.size() + controller_->motions[m].children.size());
+  }
   for (const AnimLayer& l : controller_->layers) {
     LayerPlay play;
     play.current.state = l.defaultState;
@@ -187,22 +196,30 @@ bool AnimatorRuntime::stepStateMachine(int layer, float deltaTime) {
 
 // ---- clips of states ----
 
+const float* AnimatorRuntime::treeWeights(int motion) {
+  const Motion& m = controller_->motions[size_t(motion)];
+  const float x = m.paramX >= 0 ? params_[size_t(m.paramX)].f : 0;
+  const float y = m.paramY >= 0 ? params_[size_t(m.paramY)].f : 0;
+  TreeWeights& t = trees_[size_t(motion)];
+  float* weights = treeWeights_.data() + t.first;
+  if (!t.known || t.x != x || t.y != y) {
+    childWeights(m, x, y, weights);
+    t.x = x;
+    t.y = y;
+    t.known = true;
+  }
+  return weights;
+}
+
 void AnimatorRuntime::expand(int motion, float weight, double from, double to, std::vector<ClipWeight>& out) {
   const Motion& m = controller_->motions[size_t(motion)];
   if (m.kind == MotionKind::Clip) {
-    out.push_back({m.clip, weight, from, to});
+    out.push_back({m.clip, weight, from, to, m.keyCursors});
     return;
   }
-  const size_t base = scratch_.weights.size(), n = m.children.size();
-  scratch_.weights.resize(base + n);
-  const float x = m.paramX >= 0 ? params_[size_t(m.paramX)].f : 0;
-  const float y = m.paramY >= 0 ? params_[size_t(m.paramY)].f : 0;
-  childWeights(m, x, y, &scratch_.weights[base]);
-  for (size_t i = 0; i < n; ++i) {
-    const float w = scratch_.weights[base + i];
-    if (w > 0) expand(m.children[i].motion, weight * w, from, to, out);
-  }
-  scratch_.weights.resize(base);
+  const float* weights = treeWeights(motion);
+  for (size_t i = 0; i < m.children.size(); ++i)
+    if (weights[i] > 0) expand(m.children[i].motion, weight * weights[i], from, to, out);
 }
 
 void AnimatorRuntime::stateClips(int layer, const StatePlay& play, float weight, std::vector<ClipWeight>& out) {
@@ -288,11 +305,11 @@ void AnimatorRuntime::mixLayer(int layer, const std::vector<ClipWeight>& clips, 
   const float weight = layer == 0 ? 1.0f : layers_[size_t(layer)].weight;
   if (weight <= 0) return;
   PoseMixer& mixer = scratch_.mixer;
-  mixer.beginLayer(def.additive);
+  mixer.beginLayer(def.additive, clips.size() == 1 && clips.front().weight == 1);
   const uint8_t* mask = def.mask.empty() ? nullptr : def.mask.data();
   for (const ClipWeight& c : clips) {
     const ClipUse& use = controller_->clips[size_t(c.clip)];
-    mixer.add(use, clipTime(*use.clip, c.to), c.weight, mask, applyRootMotion);
+    mixer.add(use, clipTime(*use.clip, c.to), c.weight, mask, applyRootMotion, keyCursors_.data() + c.keyCursors);
   }
   mixer.endLayer(weight);
 }
@@ -307,9 +324,11 @@ void AnimatorRuntime::moveRoot(const RootDelta& delta) {
 // ---- bones ----
 
 namespace {
+// Every cache line the bytes touch, the first one from its start.
 void prefetchBytes(const void* start, size_t bytes) {
   const char* p = static_cast<const char*>(start);
-  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+  const char* end = p + bytes;
+  for (p -= reinterpret_cast<uintptr_t>(p) % 64; p < end; p += 64) __builtin_prefetch(p);
 }
 template <class T>
 void prefetchBytes(const std::vector<T>& v) {
@@ -324,14 +343,20 @@ void AnimatorRuntime::prefetchBuffers() const {
   prefetchBytes(layers_);
   prefetchBytes(bones_);
   prefetchBytes(rest_);
+  prefetchBytes(keyCursors_);
+  prefetchBytes(trees_);
+  prefetchBytes(treeWeights_);
 }
 
-// A prefetch never faults, so the addresses of bones that are gone do no harm.
+// A prefetch never faults, so the addresses of bones that are gone do no
+// harm. Only the local pose is written, and a Transform keeps it last.
 void AnimatorRuntime::prefetchBones() const {
+  constexpr size_t kLocalPose = sizeof(Vec3) + sizeof(Quat) + sizeof(Vec3);
   for (const BoundBone& b : bones_) {
     if (!b.transform) continue;
-    __builtin_prefetch(b.transform, 1);
-    __builtin_prefetch(reinterpret_cast<const char*>(b.transform) + sizeof(Transform) - 1, 1);
+    const char* end = reinterpret_cast<const char*>(b.transform) + sizeof(Transform);
+    __builtin_prefetch(end - kLocalPose, 1);
+    __builtin_prefetch(end - 1, 1);
     __builtin_prefetch(b.token);
   }
 }

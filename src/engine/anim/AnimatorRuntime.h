@@ -28,6 +28,7 @@ struct ClipWeight {
   int clip;
   float weight;
   double from, to;
+  int keyCursors;  // the motion's first key cursor
 };
 
 // Working buffers of one frame of one animator. Animators are evaluated one
@@ -37,7 +38,6 @@ struct AnimScratch {
   PoseMixer mixer;
   std::vector<ClipWeight> clips;
   std::vector<ClipWeight> lengths;
-  std::vector<float> weights;  // blend tree weights, used as a stack
 };
 
 struct LayerPlay {
@@ -92,6 +92,8 @@ class AnimatorRuntime {
     const void* token = nullptr;  // where `alive` is counted: only ever prefetched
   };
 
+  // The weights a blend tree gives its children for the present parameters.
+  const float* treeWeights(int motion);
   // Clips of a state's motion with their weights (sum: `weight`).
   void expand(int motion, float weight, double from, double to, std::vector<ClipWeight>& out);
   void stateClips(int layer, const StatePlay& play, float weight, std::vector<ClipWeight>& out);
@@ -113,6 +115,16 @@ class AnimatorRuntime {
   std::vector<LayerPlay> layers_;
   bool bound_ = false;
   std::vector<BoundBone> bones_;
+  std::vector<uint32_t> keyCursors_;  // per curve of each clip motion: the key its last sample began at
+  // Each blend tree's last weights and the parameter values they are for:
+  // they depend on nothing else, and a frame asks for them several times.
+  struct TreeWeights {
+    size_t first = 0;  // in treeWeights_, one per child
+    float x = 0, y = 0;
+    bool known = false;
+  };
+  std::vector<TreeWeights> trees_;  // per motion
+  std::vector<float> treeWeights_;
   std::vector<BonePose> rest_;
   AnimScratch& scratch_;
   std::set<std::string> warned_;

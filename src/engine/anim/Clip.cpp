@@ -1,4 +1,5 @@
-// Curve sampling (linear or cubic Hermite) and the finishing of clips.
+// Curve sampling by binary search (the sampling itself is inline in
+// Clip.h) and the finishing of clips.
 #include "engine/anim/Clip.h"
 
 #include <algorithm>
@@ -13,28 +14,47 @@ Vec4 sub(Vec4 a, Vec4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; 
 Vec4 mul(Vec4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
 float dot4(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
-Vec4 normalizedQuat(Vec4 v) {
-  const Quat q = unitQuat(v);
-  return {q.x, q.y, q.z, q.w};
-}
-
-// Catmull-Rom slopes; a looping curve whose ends meet takes its end slopes
+// Catmull-Rom slopes (value change per second) at the keys; a looping curve whose ends meet takes its end slopes
 // across the seam so the loop has no kink.
-void computeTangents(Curve& c, float length, bool loop) {
+std::vector<Vec4> tangents(const Curve& c, float length, bool loop) {
   const size_t n = c.times.size();
-  c.tangents.assign(n, Vec4{});
-  if (n < 2) return;
+  std::vector<Vec4> out(n, Vec4{});
+  if (n < 2) return out;
   for (size_t i = 1; i + 1 < n; ++i)
-    c.tangents[i] = mul(sub(c.values[i + 1], c.values[i - 1]), 1.0f / (c.times[i + 1] - c.times[i - 1]));
+    out[i] = mul(sub(c.values[i + 1], c.values[i - 1]), 1.0f / (c.times[i + 1] - c.times[i - 1]));
   Vec4 seam = sub(c.values.back(), c.values.front());
   bool closed =
       loop && n > 2 && c.times.front() == 0 && std::fabs(c.times.back() - length) < 1e-5f && dot4(seam, seam) < 1e-10f;
   if (closed) {
     float span = c.times[1] + (length - c.times[n - 2]);
-    c.tangents.front() = c.tangents.back() = mul(sub(c.values[1], c.values[n - 2]), 1.0f / span);
+    out.front() = out.back() = mul(sub(c.values[1], c.values[n - 2]), 1.0f / span);
   } else {
-    c.tangents.front() = mul(sub(c.values[1], c.values[0]), 1.0f / (c.times[1] - c.times[0]));
-    c.tangents.back() = mul(sub(c.values[n - 1], c.values[n - 2]), 1.0f / (c.times[n - 1] - c.times[n - 2]));
+    out.front() = mul(sub(c.values[1], c.values[0]), 1.0f / (c.times[1] - c.times[0]));
+    out.back() = mul(sub(c.values[n - 1], c.values[n - 2]), 1.0f / (c.times[n - 1] - c.times[n - 2]));
+  }
+  return out;
+}
+
+// Each piece's polynomial, from its keys and their tangents (Hermite); a
+// linear piece has only a and b.
+void computePieces(Curve& c, const std::vector<Vec4>& slopes) {
+  const size_t n = c.times.size();
+  c.pieces.assign(n > 0 ? n - 1 : 0, CurvePiece{});
+  c.rates.assign(c.pieces.size(), 0);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const float h = c.times[i + 1] - c.times[i];
+    const Vec4 v0 = c.values[i], v1 = c.values[i + 1];
+    CurvePiece& p = c.pieces[i];
+    c.rates[i] = 1.0f / h;
+    p.a = v0;
+    if (c.interpolation == Interpolation::Linear) {
+      p.b = sub(v1, v0);
+      continue;
+    }
+    const Vec4 m0 = mul(slopes[i], h), m1 = mul(slopes[i + 1], h);
+    p.b = m0;
+    p.c = sub(sub(mul(sub(v1, v0), 3), mul(m0, 2)), m1);
+    p.d = add(add(mul(sub(v0, v1), 2), m0), m1);
   }
 }
 
@@ -43,22 +63,14 @@ void computeTangents(Curve& c, float length, bool loop) {
 Vec4 Curve::sample(float t) const {
   if (t <= times.front()) return values.front();
   if (t >= times.back()) return values.back();
-  const size_t i = size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
-  const float h = times[i + 1] - times[i];
-  const float s = (t - times[i]) / h;
-  if (interpolation == Interpolation::Linear) {
-    if (property == CurveProperty::Rotation) {
-      Quat q = slerp(toQuat(values[i]), toQuat(values[i + 1]), s);
-      return {q.x, q.y, q.z, q.w};
-    }
-    return add(values[i], mul(sub(values[i + 1], values[i]), s));
-  }
-  const float s2 = s * s, s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-  Vec4 v = add(add(mul(values[i], h00), mul(tangents[i], h10 * h)),
-               add(mul(values[i + 1], h01), mul(tangents[i + 1], h11 * h)));
-  return property == CurveProperty::Rotation ? normalizedQuat(v) : v;
+  return between(size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1, t);
 }
+
+size_t Curve::search(float t) const {
+  return size_t(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+}
+
+Quat Curve::slerpBetween(size_t i, float s) const { return slerp(toQuat(values[i]), toQuat(values[i + 1]), s); }
 
 ClipBuilder::ClipBuilder(std::string name, float length, bool loop) {
   clip_.name = std::move(name);
@@ -97,7 +109,7 @@ Clip ClipBuilder::finish() {
     clip_.length = last > 0 ? last : 1;
   }
   for (Curve& c : clip_.curves) {
-    computeTangents(c, clip_.length, clip_.loop);
+    computePieces(c, tangents(c, clip_.length, clip_.loop));
     c.first = c.sample(0);
   }
   std::stable_sort(clip_.events.begin(), clip_.events.end(),

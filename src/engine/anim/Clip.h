@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace sea {
 enum class CurveProperty { Position, Rotation, Scale };
 enum class Interpolation { Linear, Cubic };
 
+// The value of a curve between two keys: a + s·(b + s·(c + s·d)), where s
+// runs from 0 at the first key to 1 at the next.
+struct CurvePiece {
+  Vec4 a, b, c, d;
+};
+
 // One curve. Values are four floats: x, y, z (position, scale) or a unit
 // quaternion x, y, z, w (rotation, kept on one hemisphere key to key).
 struct Curve {
@@ -24,10 +31,28 @@ struct Curve {
   Interpolation interpolation = Interpolation::Linear;
   std::vector<float> times;  // increasing, seconds
   std::vector<Vec4> values;
-  std::vector<Vec4> tangents;  // per key, for cubic curves (value change per second)
-  Vec4 first;                  // the value at time 0: the reference of additive layers
+  // Per pair of neighbouring keys: the polynomial between them (cubic
+  // curves take Catmull-Rom slopes at the keys; linear rotations slerp
+  // instead) and 1 / the seconds between them.
+  std::vector<CurvePiece> pieces;
+  std::vector<float> rates;
+  Vec4 first;  // the value at time 0: the reference of additive layers
 
   Vec4 sample(float t) const;
+  // The same value, starting the key search from `cursor` (the key the
+  // last sample of this curve by the same player began at) and leaving the
+  // key found there: playing forward then needs no search.
+  // With `unit` false, a cubic rotation comes as its polynomial gives it,
+  // not yet of length 1, for a caller that normalises it anyway.
+  // Inline: the pose mixer calls it for every curve of every clip it plays.
+  Vec4 sample(float t, uint32_t& cursor, bool unit = true) const;
+
+ private:
+  // The value at t, with times[key] <= t < times[key + 1].
+  Vec4 between(size_t key, float t, bool unit = true) const;
+  // The key before t, by binary search.
+  size_t search(float t) const;
+  Quat slerpBetween(size_t key, float s) const;
 };
 
 struct ClipEvent {
@@ -56,6 +81,33 @@ inline Quat unitQuat(Vec4 v) {
   return {v.x * inverse, v.y * inverse, v.z * inverse, v.w * inverse};
 }
 
+inline Vec4 Curve::sample(float t, uint32_t& cursor, bool unit) const {
+  if (t <= times.front()) return values.front();
+  if (t >= times.back()) return values.back();
+  // t lies inside the keys, so there is always a key after `key` to compare with.
+  constexpr int kSteps = 4;
+  size_t key = cursor;
+  if (key + 1 < times.size() && times[key] <= t)
+    for (int step = 0; step < kSteps && t >= times[key + 1]; ++step) ++key;
+  if (key + 1 >= times.size() || times[key] > t || t >= times[key + 1]) key = search(t);
+  cursor = uint32_t(key);
+  return between(key, t, unit);
+}
+
+inline Vec4 Curve::between(size_t i, float t, bool unit) const {
+  const float s = (t - times[i]) * rates[i];
+  if (interpolation == Interpolation::Linear && property == CurveProperty::Rotation) {
+    const Quat q = slerpBetween(i, s);
+    return {q.x, q.y, q.z, q.w};
+  }
+  const CurvePiece& p = pieces[i];
+  const Vec4 v{p.a.x + s * (p.b.x + s * (p.c.x + s * p.d.x)), p.a.y + s * (p.b.y + s * (p.c.y + s * p.d.y)),
+               p.a.z + s * (p.b.z + s * (p.c.z + s * p.d.z)), p.a.w + s * (p.b.w + s * (p.c.w + s * p.d.w))};
+  if (property != CurveProperty::Rotation || !unit) return v;
+  const Quat q = unitQuat(v);
+  return {q.x, q.y, q.z, q.w};
+}
+
 // Builds a clip key by key: the parser and the procedural generators both
 // go through it, so every clip is finished the same way.
 class ClipBuilder {
@@ -66,8 +118,8 @@ class ClipBuilder {
   void curve(const std::string& path, CurveProperty property, Interpolation interpolation,
              const std::vector<std::pair<float, Vec3>>& keys);
   void event(float normalizedTime, std::string function, Value arg = {});
-  // Computes tangents and references; a length of 0 becomes the last key's
-  // time, or 1 s for a still pose.
+  // Computes the pieces and references; a length of 0 becomes the last
+  // key's time, or 1 s for a still pose.
   Clip finish();
 
  private:

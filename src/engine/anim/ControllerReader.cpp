@@ -169,6 +169,8 @@ class ControllerBuilder {
       std::shared_ptr<const Clip> clip = findClip(v.asString(), at);
       if (!clip) return false;
       Motion m;
+      m.keyCursors = int(out_.keyCursorCount);
+      out_.keyCursorCount += clip->curves.size();
       m.clip = useClip(std::move(clip));
       out = addMotion(std::move(m));
       return true;

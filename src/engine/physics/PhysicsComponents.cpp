@@ -233,6 +233,13 @@ bool Collider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   return true;
 }
 
+Bounds Collider::bounds() const {
+  ColliderEntry* e = physics().liveCollider(*this);
+  Vec3 min, max;
+  if (!e || !boundsOf(*e, min, max)) return {};
+  return Bounds::fromMinMax(min, max);
+}
+
 void Collider::describe(TypeInfo<Collider>& t) { t.field("isTrigger", &Collider::isTrigger); }
 
 ColliderShape BoxCollider::shape() const {

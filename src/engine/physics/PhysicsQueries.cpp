@@ -237,6 +237,16 @@ bool castRayAt(ColliderEntry& collider, Vec3 origin, Vec3 dir, float maxDistance
   return true;
 }
 
+bool boundsOf(const ColliderEntry& collider, Vec3& min, Vec3& max) {
+  Geometry g;
+  if (!geometryOf(collider, g)) return false;
+  btVector3 lo, hi;
+  g.shape->getAabb(g.transform, lo, hi);
+  min = toVec(lo);
+  max = toVec(hi);
+  return true;
+}
+
 bool sweep(PhysicsWorld& physics, const btConvexShape& shape, Quat rotation, Vec3 from, Vec3 to,
            const QueryFilter& filter, QueryHit& hit) {
   physics.ensureStructure();

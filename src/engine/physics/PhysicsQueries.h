@@ -31,6 +31,8 @@ std::vector<QueryHit> castRay(PhysicsWorld& physics, Vec3 origin, Vec3 dir, floa
                               bool nearestOnly);
 // The ray against one collider.
 bool castRayAt(ColliderEntry& collider, Vec3 origin, Vec3 dir, float maxDistance, QueryHit& hit);
+// The world-space box around one collider's shape; false when it has none.
+bool boundsOf(const ColliderEntry& collider, Vec3& min, Vec3& max);
 // The first collider `shape` meets moving from `from` to `to` (rotation
 // `rotation`); hits it is moving away from do not count.
 bool sweep(PhysicsWorld& physics, const btConvexShape& shape, Quat rotation, Vec3 from, Vec3 to,

@@ -95,17 +95,20 @@ MeshPtr makeCylinder() {
   return b.build("cylinder");
 }
 
-MeshPtr makePlane() {
-  constexpr int kCells = 10;
+MeshPtr makePlane() { return makePlaneGrid(10, 10); }
+
+MeshPtr makePlaneGrid(float size, int cells) {
   MeshBuilder b;
-  for (int z = 0; z <= kCells; ++z)
-    for (int x = 0; x <= kCells; ++x)
-      b.vertex({float(x) - 5, 0, float(z) - 5}, {0, 1, 0}, {float(x) / kCells, float(z) / kCells});
-  for (int z = 0; z < kCells; ++z)
-    for (int x = 0; x < kCells; ++x) {
-      int i = z * (kCells + 1) + x;
-      b.triangleFacing(i, i + kCells + 1, i + kCells + 2, {0, 1, 0});
-      b.triangleFacing(i, i + kCells + 2, i + 1, {0, 1, 0});
+  const float cell = size / float(cells), half = size * 0.5f;
+  for (int z = 0; z <= cells; ++z)
+    for (int x = 0; x <= cells; ++x)
+      b.vertex({float(x) * cell - half, 0, float(z) * cell - half}, {0, 1, 0},
+               {float(x) / float(cells), float(z) / float(cells)});
+  for (int z = 0; z < cells; ++z)
+    for (int x = 0; x < cells; ++x) {
+      int i = z * (cells + 1) + x;
+      b.triangleFacing(i, i + cells + 1, i + cells + 2, {0, 1, 0});
+      b.triangleFacing(i, i + cells + 2, i + 1, {0, 1, 0});
     }
   return b.build("plane");
 }
