@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -58,21 +57,20 @@ TEST(Autoplay, EveryLevelThatWasPlayableIsStillFinished) {
   ASSERT_FALSE(playable.empty());
   GameRun run = runGame("play --headless --autoplay --content " + quoted(SEA_CONTENT_DIR));
   ASSERT_EQ(run.code, 0) << run.err;
-  std::regex line(R"(^level (\d+): ([a-z ]+)[,(])");
   std::set<int> seen;
   std::istringstream lines(run.out);
   for (std::string text; std::getline(lines, text);) {
-    std::smatch m;
-    if (!std::regex_search(text, m, line)) continue;
-    int level = std::stoi(m[1]);
-    std::string result = m[2];
+    // "level N: RESULT, …" or "level N: not playable yet (…)"
+    int level = 0;
+    char result[64] = {};
+    if (std::sscanf(text.c_str(), "level %d: %63[a-z ]", &level, result) != 2) continue;
     seen.insert(level);
     if (playable.count(level)) {
-      EXPECT_EQ(result, "completed") << text;
+      EXPECT_STREQ(result, "completed") << text;
       EXPECT_THAT(text, ::testing::MatchesRegex(R"(.*, [1-3] stars, .*)")) << text;
-    } else if (result == "completed") {
+    } else if (std::string(result) == "completed") {
       std::printf("level %d is finished by the bot now: add it to tests/fixtures/bot/playable-levels.txt\n", level);
-    } else if (result.rfind("not playable yet", 0) == 0) {
+    } else if (std::string(result).rfind("not playable yet", 0) == 0) {
       EXPECT_THAT(text, ::testing::MatchesRegex(R"(.*not playable yet \(.+\))")) << "a reason is given: " << text;
     }
   }
