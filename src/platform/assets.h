@@ -14,6 +14,8 @@ namespace sea {
 struct DataFiles {
   // Reads content/<name>.json; false with the reason when missing or not JSON.
   static bool read(std::string_view name, Value& out, std::string& error);
+  // The content folder the files are read from now.
+  static std::string folder();
 };
 
 template <class T>

@@ -170,7 +170,9 @@ struct FieldCodec<Ref<T>> {
     }
     if (!v.isString()) return codec_detail::wrongKind(v, "reference path", why);
     SceneObject* target = nullptr;
-    if (!r.resolve(v.asString(), isObject ? nullptr : &typeid(T), target, why)) return false;
+    // Ref<Component> takes the object's first component, whatever its type.
+    constexpr bool anyComponent = std::is_same_v<T, Component>;
+    if (!r.resolve(v.asString(), isObject || anyComponent ? nullptr : &typeid(T), target, why)) return false;
     if (!target) return true;  // checking a file: nothing to point at yet
     if constexpr (std::is_same_v<T, SceneObject>) {
       out = target;

@@ -119,7 +119,8 @@ using MeshPtr = std::shared_ptr<Mesh>;
 //   primitive:box, primitive:sphere, primitive:capsule, primitive:cylinder,
 //   primitive:plane (10 × 10 units, 10 × 10 cells), primitive:quad
 //   procedural:boat1 … boat4, procedural:shark, procedural:humanoid,
-//   procedural:island
+//   procedural:island, procedural:swimmer, procedural:swimmerClothes,
+//   procedural:sword
 struct Meshes {
   // The shared mesh of that name, or nullptr with the reason.
   static MeshPtr find(std::string_view name, std::string& why);

@@ -71,6 +71,12 @@ class RefRemap {
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// A mark on a field for the editor (how the field is shown). The running
+// game carries it along and never acts on it.
+struct FieldAttribute {
+  virtual ~FieldAttribute() = default;
+};
+
 struct FieldDesc {
   std::string name;
   std::string typeName;
@@ -78,6 +84,7 @@ struct FieldDesc {
   std::function<bool(const Value&, RefResolver&, std::string&)> check;
   std::function<Value(const Component&)> get;
   std::function<void(const Component&, Component&, const RefRemap&)> copy;
+  std::vector<std::shared_ptr<const FieldAttribute>> attributes;
 };
 
 struct OpDesc {
@@ -196,6 +203,16 @@ class TypeInfo {
     };
     desc_->ops_.push_back(std::move(o));
     return *this;
+  }
+
+  // Marks a registered field with an editor attribute.
+  TypeInfo& attribute(std::string_view fieldName, std::shared_ptr<const FieldAttribute> mark) {
+    for (auto& f : desc_->fields_)
+      if (f.name == fieldName) {
+        f.attributes.push_back(std::move(mark));
+        return *this;
+      }
+    throw std::logic_error("attribute for an unregistered field: " + std::string(fieldName));
   }
 
   // A static member that lives for the whole process: "Class.FIELD".

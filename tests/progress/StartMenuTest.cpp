@@ -145,7 +145,7 @@ TEST_F(StartMenu, EverySceneButtonLeadsToItsSceneOfTheBuildList) {
     EXPECT_EQ(activeScene().buildIndex, engine->scenes().indexOf(scene)) << path;
     reached.insert(activeScene().name);
   }
-  EXPECT_EQ(reached, (std::set<std::string>{"levelSelection", "shop", "WeaponsShop"}));
+  EXPECT_EQ(reached, (std::set<std::string>{"levelSelection", "shop", "WeaponsShop", "swimmerDemo"}));
   EXPECT_FALSE(engine->log().contains("scene not loaded"));
   EXPECT_TRUE(Prefs::hasKey(keys::playerName));  // the play button clears the player name
   EXPECT_EQ(Prefs::getString(keys::playerName, "unset"), "");

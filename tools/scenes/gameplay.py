@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import ashore  # noqa: E402
 import gameplay_canvas  # noqa: E402
 import hunting  # noqa: E402
 import gameplay_road  # noqa: E402
@@ -34,6 +35,7 @@ def add_level_content(scene):
     gameplay_road.add_content(scene)
     hunting.add_content(scene)
     sea.add_content(scene)
+    ashore.add_content(scene)
 
 
 class GameplayScene:

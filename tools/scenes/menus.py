@@ -79,6 +79,8 @@ def start_menu():
             menu_button("LinkButton", "更多游戏", "openThisLink", LINK, anchor=(0, 0), pos=(20, 20),
                         size=(220, 70)),
             ad_button(),
+            menu_button("SwimmerDemoButton", "游泳演示", "gotoLevel", "swimmerDemo", anchor=(1, 0), pos=(-20, 20),
+                        size=(220, 70)),
             sound_on,
             sound_off,
         ]),

@@ -30,4 +30,6 @@ bool DataFiles::read(std::string_view name, Value& out, std::string& error) {
   return true;
 }
 
+std::string DataFiles::folder() { return Engine::current().config().contentDir.string(); }
+
 }  // namespace sea

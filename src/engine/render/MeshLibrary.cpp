@@ -6,6 +6,7 @@
 
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralModels.h"
+#include "engine/render/SwimmerModels.h"
 
 namespace sea {
 
@@ -34,6 +35,9 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
       {"procedural:woodenSpear", [] { return makeWeapon(WeaponModel::WoodenSpear); }},
       {"procedural:ironSpear", [] { return makeWeapon(WeaponModel::IronSpear); }},
       {"procedural:revolver", [] { return makeWeapon(WeaponModel::Revolver); }},
+      {"procedural:swimmer", makeSwimmer},
+      {"procedural:swimmerClothes", makeSwimmerClothes},
+      {"procedural:sword", makeSword},
   };
   return all;
 }

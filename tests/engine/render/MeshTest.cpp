@@ -138,6 +138,8 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
       {"procedural:shotgun", {}, false, 1},    {"procedural:huntingRifle", {}, false, 1},
       {"procedural:woodenSpear", {}, false, 1}, {"procedural:ironSpear", {}, false, 1},
       {"procedural:revolver", {}, false, 1},
+      {"procedural:swimmer", {}, false, 1},    {"procedural:swimmerClothes", {}, false, 1},
+      {"procedural:sword", {}, false, 1},
   };
   ASSERT_EQ(Meshes::names().size(), std::size(cases));
   for (const Case& c : cases) {

@@ -1,0 +1,85 @@
+// Boat and on-foot switching.
+#include "setup/KitController.h"
+
+namespace sea {
+
+namespace {
+void show(Ref<SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+SceneObject* KitController::character() const { return ManHolder ? ManHolder->child(0) : nullptr; }
+
+void KitController::onCreate() {
+  SetPlayer();
+  callLater("SetPlayer", 2);
+}
+
+void KitController::SetPlayer() {
+  Player = PlayerHolder ? PlayerHolder->child(0) : nullptr;
+  Player.setLabel("Player");
+}
+
+void KitController::BoatControllerActivate() {
+  show(KestoCamera, true);
+  show(firstPerson, false);
+  show(firstPersonGUI, false);
+  show(KestoGUI, true);
+  show(Player, true);
+  if (SceneObject* man = character()) man->setActive(false);
+  show(fpsCanvas, false);
+  show(manBTN, true);
+  show(boatBTN, false);
+  show(fstpController, false);
+}
+
+void KitController::PlayerPosition() {
+  SceneObject* man = character();
+  SceneObject* boatMark = Player ? Player->child(0) : nullptr;
+  if (!man || !boatMark) {
+    logWarning("KitController: no character or boat to place the character at");
+    return;
+  }
+  man->transform().setPosition(boatMark->transform().position());
+  man->transform().setRotation(boatMark->transform().rotation());
+  if (!firstPerson) return;
+  if (SceneObject* view = man->child(0)) firstPerson->transform().setPosition(view->transform().position());
+  firstPerson->transform().setRotation(man->transform().rotation());
+}
+
+void KitController::FirstPersonActivate() {
+  PlayerPosition();
+  show(fstpController, true);
+  if (SceneObject* man = character()) man->setActive(true);
+  show(manBTN, false);
+  show(boatBTN, true);
+  show(firstPerson, true);
+  show(firstPersonGUI, true);
+  show(fpsCanvas, true);
+  show(Player, false);
+  show(KestoCamera, false);
+  show(KestoGUI, false);
+}
+
+void KitController::describe(TypeInfo<KitController>& t) {
+  t.field("KestoCamera", &KitController::KestoCamera);
+  t.field("Player", &KitController::Player);
+  t.field("PlayerHolder", &KitController::PlayerHolder);
+  t.field("ManHolder", &KitController::ManHolder);
+  t.field("firstPerson", &KitController::firstPerson);
+  t.field("firstPersonGUI", &KitController::firstPersonGUI);
+  t.field("fpsCanvas", &KitController::fpsCanvas);
+  t.field("fstpController", &KitController::fstpController);
+  t.field("KestoGUI", &KitController::KestoGUI);
+  t.field("manBTN", &KitController::manBTN);
+  t.field("boatBTN", &KitController::boatBTN);
+  t.op("BoatControllerActivate", &KitController::BoatControllerActivate);
+  t.op("FirstPersonActivate", &KitController::FirstPersonActivate);
+  t.op("PlayerPosition", &KitController::PlayerPosition);
+  t.op("SetPlayer", &KitController::SetPlayer);
+}
+
+SEA_REGISTER(KitController);
+
+}  // namespace sea

@@ -1,0 +1,39 @@
+// The switch between the boat and going on foot. It holds the two sets of
+// objects (boat: vehicle camera, boat, its on-screen controls; on foot: the
+// first-person player, its controller, HUD and canvas), shows one set and
+// hides the other, and each time the player leaves the boat puts the on-foot
+// character where the boat is. Every gameplay scene starts in the boat.
+#pragma once
+
+#include "platform/script.h"
+
+namespace sea {
+
+class KitController : public Script {
+ public:
+  Ref<SceneObject> KestoCamera;
+  Ref<SceneObject> Player;        // the boat: the first child of PlayerHolder
+  Ref<SceneObject> PlayerHolder;
+  Ref<SceneObject> ManHolder;     // first child: the character; its first child: the viewpoint
+  Ref<SceneObject> firstPerson;
+  Ref<SceneObject> firstPersonGUI;
+  Ref<SceneObject> fpsCanvas;
+  Ref<SceneObject> fstpController;
+  Ref<SceneObject> KestoGUI;
+  Ref<SceneObject> manBTN;
+  Ref<SceneObject> boatBTN;
+
+  void onCreate() override;
+  void onStart() override { BoatControllerActivate(); }
+  void BoatControllerActivate();
+  void FirstPersonActivate();
+  void PlayerPosition();
+  void SetPlayer();
+
+  static void describe(TypeInfo<KitController>& t);
+
+ private:
+  SceneObject* character() const;
+};
+
+}  // namespace sea

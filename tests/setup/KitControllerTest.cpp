@@ -1,0 +1,117 @@
+// Going ashore and back: the two sets of objects, the character put at the
+// boat each time, and the suspension riding on its wheel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "platform/scenes.h"
+#include "setup/KitController.h"
+#include "setup/MarlinorSuspension.h"
+#include "support/TestEngine.h"
+
+namespace sea {
+namespace {
+
+const std::vector<std::string> kSwitched = {"/CarCamera", "/Holder/Boat", "/BoatGUI", "/ManHolder/Man",
+                                            "/FirstPerson", "/FpsHud", "/FpsCanvas", "/FpsControls",
+                                            "/ManButton", "/BoatButton"};
+
+std::vector<std::string> activeOnes() {
+  std::vector<std::string> out;
+  for (const auto& p : kSwitched)
+    if (findPath(p)->activeSelf()) out.push_back(p);
+  return out;
+}
+
+class BoatAndFoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World& w = engine->world();
+    SceneObject& root = w.create("Kit", nullptr, false);
+    kit = &root.addComponent<KitController>();
+    SceneObject& holder = w.create("Holder");
+    boat = &w.create("Boat", &holder);
+    boat->transform().setPosition({10, 0.5f, 20});
+    w.create("Seat", boat).transform().setLocalPosition({0, 1, 2});
+    SceneObject& man = w.create("Man", &w.create("ManHolder"));
+    w.create("View", &man).transform().setLocalPosition({0, 1.6f, 0});
+    kit->PlayerHolder = &holder;
+    kit->ManHolder = findPath("/ManHolder");
+    kit->KestoCamera = &w.create("CarCamera");
+    kit->KestoGUI = &w.create("BoatGUI");
+    kit->firstPerson = &w.create("FirstPerson");
+    kit->firstPersonGUI = &w.create("FpsHud");
+    kit->fpsCanvas = &w.create("FpsCanvas");
+    kit->fstpController = &w.create("FpsControls");
+    kit->manBTN = &w.create("ManButton");
+    kit->boatBTN = &w.create("BoatButton");
+    root.setActive(true);
+    engine.runFor(0.05);
+  }
+  testing::TestEngine engine;
+  KitController* kit = nullptr;
+  SceneObject* boat = nullptr;
+};
+
+TEST_F(BoatAndFoot, StartsInTheBoat) {
+  EXPECT_EQ(kit->Player.get(), boat);
+  EXPECT_EQ(activeOnes(), (std::vector<std::string>{"/CarCamera", "/Holder/Boat", "/BoatGUI", "/ManButton"}));
+}
+
+TEST_F(BoatAndFoot, EachSwitchToFootPutsTheCharacterAtTheBoat) {
+  const std::vector<std::string> onFoot = {"/ManHolder/Man", "/FirstPerson", "/FpsHud", "/FpsCanvas", "/FpsControls",
+                                           "/BoatButton"};
+  boat->transform().setEulerAngles({0, 90, 0});
+  for (Vec3 boatAt : {Vec3{10, 0.5f, 20}, Vec3{-40, 0.5f, 70}}) {
+    boat->transform().setPosition(boatAt);
+    kit->FirstPersonActivate();
+    const Vec3 seat = boatAt + Vec3{2, 1, 0};  // the seat, turned with the boat
+    EXPECT_NEAR(distance(findPath("/ManHolder/Man")->transform().position(), seat), 0, 1e-4f);
+    EXPECT_NEAR(distance(findPath("/FirstPerson")->transform().position(), seat + Vec3{0, 1.6f, 0}), 0, 1e-4f);
+    EXPECT_NEAR(angle(findPath("/FirstPerson")->transform().rotation(), boat->transform().rotation()), 0, 0.01f);
+    EXPECT_EQ(activeOnes(), onFoot);
+    kit->FirstPersonActivate();  // twice in a row: the same place, the same set
+    EXPECT_NEAR(distance(findPath("/ManHolder/Man")->transform().position(), seat), 0, 1e-4f);
+    EXPECT_EQ(activeOnes(), onFoot);
+    kit->BoatControllerActivate();
+  }
+}
+
+TEST_F(BoatAndFoot, BackToTheBoatLeavesTheCharacterWhereItStood) {
+  kit->FirstPersonActivate();
+  SceneObject* man = findPath("/ManHolder/Man");
+  man->transform().setPosition({50, 0, 50});
+  kit->BoatControllerActivate();
+  EXPECT_FALSE(man->activeSelf());
+  EXPECT_EQ(man->transform().position(), (Vec3{50, 0, 50}));
+  EXPECT_EQ(boat->transform().position(), (Vec3{10, 0.5f, 20}));
+  EXPECT_TRUE(boat->activeSelf());
+}
+
+TEST_F(BoatAndFoot, TheBoatIsLookedUpAgainTwoSecondsIn) {
+  SceneObject& spare = engine->world().create("Spare", findPath("/Holder"));
+  spare.transform().setAsFirstSibling();
+  engine.runFor(2.0);
+  EXPECT_EQ(kit->Player.get(), &spare);
+}
+
+TEST(Suspension, RidesThirtyTwoCentimetresAboveItsWheel) {
+  testing::TestEngine engine;
+  World& w = engine->world();
+  SceneObject& car = w.create("Car");
+  SceneObject& wheel = w.create("Wheel", &car);
+  wheel.transform().setLocalPosition({1, -0.32f, 3});
+  SceneObject& body = w.create("Body", &car);
+  body.transform().setLocalPosition({4, 9, 5});
+  body.addComponent<MarlinorSuspension>().wheel = &wheel;
+  engine.runFor(0.05);
+  EXPECT_NEAR(body.transform().localPosition().y, 0, 1e-6f);
+  EXPECT_EQ(body.transform().localPosition().x, 4);
+  EXPECT_EQ(body.transform().localPosition().z, 5);
+}
+
+}  // namespace
+}  // namespace sea
