@@ -37,6 +37,8 @@ constexpr Pair kPairs[] = {
     {"frame dispatch", "BM_World_DispatchFrame", "BM_HandLoop_OnFrame", "hand loop", 2, Measure::Cpu},
     {"timed calls", "BM_TimedCalls_ScheduleAndFire", "BM_PriorityQueue_PushAndPop", "std::priority_queue", 2,
      Measure::Cpu},
+    {"timed calls, 50 hunters x 500 pending", "BM_TimedCalls_50Hunters", "BM_PriorityQueue_50Hunters",
+     "std::priority_queue", 2, Measure::Cpu},
     {"scene load", "BM_Scene_ParseCheckInstantiate", "BM_Json_Parse", "nlohmann-json parse", 3, Measure::Cpu},
     {"store write", "BM_Store_Write", "BM_RawSqlite_Upsert", "raw SQLite upsert", 1.5, Measure::Real},
     {"store read", "BM_Store_Read", "BM_UnorderedMap_Read", "std::unordered_map", 3, Measure::Cpu},

@@ -59,7 +59,7 @@ TEST_F(SwimmerSession, WalksIntoTheWaterSwimsToTheLedgeClimbsOutAndTakesUpTheSwo
   drive.send("step 10");
   auto start = position("/Swimmer");
   EXPECT_LT(start[2], 0) << "on the shore";
-  EXPECT_NEAR(start[1], 0, 0.05f);
+  EXPECT_NEAR(start[1], 0.5f, 0.05f) << "on the sea floor's bent shore";
   EXPECT_FALSE(field("underwater").get<bool>());
 
   // Forward, off the shore and into the water.

@@ -6,7 +6,16 @@
 #include "SwimmerWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "environment/CameraWaterFog.h"
+#include "environment/Fog.h"
+#include "environment/Sun.h"
+#include "environment/WaterFlipNormals.h"
+#include "environment/WaterMoverjs.h"
+#include "environment/WaterWave.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
 #include "platform/render.h"
+#include "swimmer/CharacterCamera.h"
 #include "swimmer/CopyAnimation.h"
 #include "swimmer/RestoreTriangles.h"
 
@@ -102,6 +111,74 @@ TEST(SwimmerContent, TheDemonstrationSceneDressesTheSwimmerAndHasWaterAndASword)
   EXPECT_EQ(restorer.modifiedMesh->name, "procedural:swimmer(Clone)");
   EXPECT_LT(restorer.modifiedMesh->triangles().size(), restorer.originalMesh->triangles().size())
       << "skin under the clothes is hidden";
+}
+
+// The demonstration's sea: the generated floor is the shore and its pits
+// are the swimming water, filled by the one water body the swimmer and the
+// camera's looks share.
+TEST(SwimmerContent, TheDemonstrationSceneStandsOnTheGeneratedSeaFloorWithItsPitsForWater) {
+  testing::TestEngine engine{SEA_CONTENT_DIR};
+  ASSERT_TRUE(engine->scenes().loadNow("swimmerDemo"));
+  engine->frames(3);
+  EXPECT_EQ(findPath("/SeaFloor/FloorTile"), nullptr) << "the tile that made the floor is gone";
+
+  const Bounds water = findPath("/Water")->getComponent<Collider>()->bounds();
+  SceneObject& floor = *findPath("/SeaFloor");
+  int pits = 0;
+  for (size_t i = 0; i < floor.childCount(); ++i) {
+    SceneObject& marker = *floor.child(i);
+    if (marker.name() != "PitWater(Clone)") continue;
+    ++pits;
+    const Vec3 p = marker.transform().position();
+    EXPECT_TRUE(water.min().x <= p.x - 5 && p.x + 5 <= water.max().x && water.min().z <= p.z - 5 &&
+                p.z + 5 <= water.max().z)
+        << "pit at " << p.x << ", " << p.z << " lies in the water";
+  }
+  EXPECT_EQ(pits, 16);
+  EXPECT_FLOAT_EQ(water.size().x * water.size().z, 16 * 100.0f) << "the pits fill the water's footprint";
+  EXPECT_FLOAT_EQ(water.min().y, -10) << "one tile deep";
+  EXPECT_FLOAT_EQ(water.max().y, 0);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({{1, 5, -6}, Vec3::down()}, hit));
+  EXPECT_NEAR(hit.point.y, 0.5f, 0.05f) << "the bent shore beside the swimmer's start";
+  ASSERT_TRUE(Physics::raycast({{10, -1, 10}, Vec3::down()}, hit));
+  EXPECT_NEAR(hit.point.y, -9.5f, 0.2f) << "the bent bottom of a pit";
+}
+
+TEST(SwimmerContent, TheDemonstrationCameraSeesTheUnderwaterLookBelowTheRipplingSurface) {
+  testing::TestEngine engine{SEA_CONTENT_DIR};
+  ASSERT_TRUE(engine->scenes().loadNow("swimmerDemo"));
+  engine.runFor(0.5);
+  SceneObject& camera = *findPath("/CharacterCamera");
+  auto& fog = *camera.getComponent<CameraWaterFog>();
+  ASSERT_TRUE(fog.outSideState && fog.underwaterState);
+  EXPECT_EQ(fog.waterObjects.size(), 1u);
+  EXPECT_TRUE(RenderSettings::fog());
+  EXPECT_EQ(RenderSettings::fogMode(), FogMode::Linear);
+  EXPECT_FALSE(fog.IsUnderwater());
+  EXPECT_EQ(RenderSettings::fogColor(), fog.outSideState->fogcolor);
+
+  SceneObject& surface = *findPath("/WaterSurface");
+  EXPECT_NE(surface.getComponent<WaterWave>(), nullptr);
+  EXPECT_NE(surface.getComponent<WaterMoverjs>(), nullptr);
+  EXPECT_NE(surface.getComponent<WaterFlipNormals>(), nullptr);
+  EXPECT_NE(findPath("/UnderwaterFog")->getComponent<Fog>(), nullptr);
+  EXPECT_NE(findPath("/Sun")->getComponent<Sun>(), nullptr);
+  EXPECT_NE(findPath("/Sun")->getComponent<Light>(), nullptr);
+
+  camera.getComponent<CharacterCamera>()->setEnabled(false);
+  camera.transform().setPosition({10, -3, 10});
+  engine.runFor(0.1);
+  EXPECT_TRUE(fog.IsUnderwater());
+  EXPECT_EQ(RenderSettings::fogColor(), fog.underwaterState->fogcolor);
+  EXPECT_EQ(RenderSettings::ambientLight(), fog.underwaterState->ambientLight);
+  EXPECT_EQ(surface.transform().localScale().y, -1) << "the surface seen from below";
+
+  camera.transform().setPosition({10, 3, 10});
+  engine.runFor(0.1);
+  EXPECT_FALSE(fog.IsUnderwater());
+  EXPECT_EQ(RenderSettings::fogColor(), fog.outSideState->fogcolor);
 }
 
 }  // namespace

@@ -386,10 +386,12 @@ def weapon_switch():
 
 
 def sun():
+    # Afternoon at the start: with a day of 600 s, nightfall (20:00) comes about
+    # 125 s in, well inside level 8, whose cannibals come at night.
     return [{"name": "Sun", "rotation": [50, -30, 0], "components": [
         {"type": "Light", "fields": {"type": "directional", "intensity": 1, "shadows": True}}]},
         {"name": "TimeOfDay", "components": [{"type": "TimeOfDay", "fields": {
-            "m_Sun": "/Sun", "m_DayDuration": 600, "m_Hour": 9}}]}]
+            "m_Sun": "/Sun", "m_DayDuration": 600, "m_Hour": 15}}]}]
 
 
 # ---- putting it into the scene ----

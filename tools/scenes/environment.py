@@ -77,10 +77,12 @@ def surface_components(wave_distance=40):
     ]
 
 
-def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor"):
+def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor", pit_water=True):
     """The generated floor: a grid of bent 10 x 10 tiles about the world origin
     (at y = 0), with a water-filled pit, one tile deep, in each listed cell
-    (column, row). The tiles end up below the holder named `name`."""
+    (column, row). The tiles end up below the holder named `name`. With
+    `pit_water` False the pits get an empty marker each instead of a pool of
+    their own, for a scene whose own water body fills them."""
     half = TILE / 2
     # The tile's own collider until the floor is generated: its flat square.
     square = [[-half, 0, -half], [-half, 0, half], [half, 0, half], [half, 0, -half]]
@@ -99,8 +101,9 @@ def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor"):
         {"type": "mipmap2"},
         {"type": "WaterFlipNormals"}]}
     # Kept inactive: only its copies in the pits take part in the scene.
+    pool = water_body("PitWater", (0, 0, 0), (TILE, TILE, TILE), center=(0, -half, 0), surface=pit_surface)
     templates = {"name": f"{name}Templates", "active": False, "children": [
-        water_body("PitWater", (0, 0, 0), (TILE, TILE, TILE), center=(0, -half, 0), surface=pit_surface)]}
+        pool if pit_water else {"name": "PitWater"}]}
     floor = {"name": name, "children": [tile]}
     scene["objects"] += [floor, templates]
     return floor

@@ -1,6 +1,8 @@
 """Writes content/scenes/swimmerDemo.json: the swimmer's demonstration scene.
-A shore to start on, a stretch of water (the trigger volume tagged "Water",
-which the water effects reuse), a ledge rising out of the water with a sword
+A generated sea floor whose dry tiles are the shore and whose pits hold the
+stretch of water (one trigger volume tagged "Water", which the swimmer and
+the camera's under-water look share), a rippling surface, fog particles and
+a sun, a ledge rising out of the water with a sword
 lying on it, the swimmer in swim trunks with clothes riding on a second rig,
 its orbit camera, a keyboard walker on the shore and the labels.
 
@@ -10,10 +12,22 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from environment import (add_sea_floor, add_sun, add_underwater_fog, camera_water_fog,  # noqa: E402
+                         ensure_linear_fog, surface_components)
 from scenefile import write_scene  # noqa: E402
 
 SWIMMER = "/Swimmer"
 CAMERA = "/CharacterCamera"
+CAMERA_START = (0, 2, -8)
+
+# The generated floor lays 7 x 11 tiles of 10 units about the origin: columns
+# at x -35 ... 35, rows at z -60 ... 50. The pits in columns 2 ... 5 and rows
+# 6 ... 9 make the water: x -20 ... 20, z 0 ... 40, from y -10 up to the
+# surface at y 0. The floor bends up by about 0.5 near the origin, so the
+# shore stands a little above the surface.
+FLOOR_TILES = (7, 11)
+WATER_PITS = [(column, row) for column in range(2, 6) for row in range(6, 10)]
+WATER_CENTER, WATER_SIZE = (0, -5, 20), (40, 10, 40)
 
 # The bones of the engine's "humanoid" layout: name, parent, rest offset.
 BONES = [("Bip01", None, (0, 0, 0)), ("Hips", "Bip01", (0, 0.95, 0)), ("Spine", "Hips", (0, 0.12, 0)),
@@ -68,7 +82,7 @@ def label(text, offset=(0, 0, 0), screen=(-150, 0)):
 
 
 def swimmer():
-    return {"name": "Swimmer", "position": [0, 0, -6], "components": [
+    return {"name": "Swimmer", "position": [0, 0.55, -6], "components": [
         {"type": "Rigidbody", "fields": {"mass": 70, "constraints": ["FreezeRotation"], "sleepThreshold": 0}},
         {"type": "CapsuleCollider", "fields": {"center": [0, 0.9, 0], "radius": 0.28, "height": 1.8}},
         {"type": "Animator", "fields": {"controller": "swimmer", "rig": "humanoid", "applyRootMotion": True}},
@@ -101,22 +115,18 @@ def sword():
 
 
 def scene():
-    return {"objects": [
-        {"name": "Sun", "rotation": [50, -30, 0], "components": [
-            {"type": "Light", "fields": {"type": "directional", "intensity": 1.1}}]},
-        {"name": CAMERA[1:], "tag": "MainCamera", "position": [0, 2, -8], "components": [
+    demo = {"objects": [
+        {"name": CAMERA[1:], "tag": "MainCamera", "position": list(CAMERA_START), "components": [
             {"type": "Camera", "fields": {"farClipPlane": 500}},
-            {"type": "CharacterCamera", "fields": {"character": SWIMMER, "angle": -90}}]},
-        block("Shore", (0, -1, -10), (40, 2, 20), "grass", extra=[label("海岸", (0, 1.2, 8))]),
-        block("SeaFloor", (0, -5, 20), (40, 2, 40), "sand", extra=[{"type": "CopyMesh", "fields": {"otherMesh": "/Shore"}}]),
-        water("Water", (0, -2, 20), (40, 4, 40)),
-        {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": [
-            {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
-            {"type": "MeshRenderer", "fields": {"materials": ["paintBlue"]}}]},
-        block("Ledge", (0, -1.6, 19), (6, 4.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 2.9, -3))]),
+            {"type": "CharacterCamera", "fields": {"character": SWIMMER, "angle": -90}},
+            camera_water_fog()]},
+        {"name": "Shore", "position": [0, 0.5, -2], "components": [label("海岸", (0, 1.2, 0))]},
+        water("Water", WATER_CENTER, WATER_SIZE),
+        {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": surface_components()},
+        block("Ledge", (0, -4.6, 19), (6, 10.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 5.9, -3))]),
         swimmer(),
         sword(),
-        {"name": "Walker", "position": [-8, 1, -12], "components": [
+        {"name": "Walker", "position": [-8, 1.5, -12], "components": [
             {"type": "CharacterController", "fields": {"height": 1.8, "radius": 0.3}},
             {"type": "CharacterMovement"},
             {"type": "MeshFilter", "fields": {"mesh": "primitive:capsule"}}, {"type": "MeshRenderer"},
@@ -127,6 +137,11 @@ def scene():
             {"type": "TestWorldLabels", "fields": {
                 "sword": "/Sword", "warrior": SWIMMER, "relativeCamera": CAMERA}}]},
     ]}
+    add_sea_floor(demo, duplicates=FLOOR_TILES, pits=WATER_PITS, pit_water=False)
+    add_underwater_fog(demo, CAMERA, center=WATER_CENTER, size=WATER_SIZE)
+    add_sun(demo, CAMERA, camera_position=CAMERA_START)
+    demo["objects"] += ensure_linear_fog(demo["objects"])
+    return demo
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/ClipReader.h"
 #include "engine/anim/ControllerReader.h"
+#include "engine/anim/Prefetch.h"
 #include "engine/anim/ProceduralClips.h"
 #include "engine/anim/ProceduralRigs.h"
 #include "engine/core/Engine.h"
@@ -128,16 +129,17 @@ void AnimationService::compact() {
 }
 
 // While one animator is evaluated, the ones after it are fetched into the
-// cache in stages: four ahead the Animator, three ahead its live state, two
-// ahead that state's buffers, the next one its bones.
+// cache in stages: sixteen ahead the whole Animator, twelve ahead its live
+// state, eight ahead that state's buffers, four ahead its bones. With
+// thousands of characters a nearer start left the fetches too little time.
 void AnimationService::prefetchAhead(size_t i, size_t count) const {
   auto runtimeAt = [&](size_t k) -> const AnimatorRuntime* {
     return k < count && animators_[k] ? animators_[k]->runtime_.get() : nullptr;
   };
-  if (i + 4 < count) __builtin_prefetch(animators_[i + 4]);
-  if (const AnimatorRuntime* r = runtimeAt(i + 3)) r->prefetchObject();
-  if (const AnimatorRuntime* r = runtimeAt(i + 2)) r->prefetchBuffers();
-  if (const AnimatorRuntime* r = runtimeAt(i + 1)) r->prefetchBones();
+  if (i + 16 < count && animators_[i + 16]) prefetchBytes(animators_[i + 16], sizeof(Animator));
+  if (const AnimatorRuntime* r = runtimeAt(i + 12)) r->prefetchObject();
+  if (const AnimatorRuntime* r = runtimeAt(i + 8)) r->prefetchBuffers();
+  if (const AnimatorRuntime* r = runtimeAt(i + 4)) r->prefetchBones();
 }
 
 void AnimationService::evaluate(float deltaTime) {

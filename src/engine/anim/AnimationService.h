@@ -21,6 +21,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/HumanRig.h"
+#include "engine/anim/RestPoses.h"
 
 namespace sea {
 
@@ -50,6 +51,8 @@ class AnimationService {
   void evaluate(float deltaTime);
   // The working buffers every animator uses in turn.
   AnimScratch& scratch() { return scratch_; }
+  // The rest poses the animators bind, each distinct one kept once.
+  RestPoses& restPoses() { return restPoses_; }
 
  private:
   std::filesystem::path contentFile(const char* folder, std::string_view name) const;
@@ -64,6 +67,7 @@ class AnimationService {
   size_t vacant_ = 0;
   std::vector<const ClipEvent*> due_;  // reused every frame
   AnimScratch scratch_;
+  RestPoses restPoses_;
 };
 
 }  // namespace sea

@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/anim/AnimationService.h"
 #include "engine/anim/BlendTree.h"
+#include "engine/anim/Prefetch.h"
 #include "engine/anim/RootMotion.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "platform/log.h"
 
 namespace sea {
@@ -41,7 +45,9 @@ AnimatorRuntime::AnimatorRuntime(Animator& owner, std::shared_ptr<const Animator
                                  AnimScratch& scratch)
     : owner_(owner),
       controller_(std::move(controller)),
+      world_(Engine::current().world()),
       keyCursors_(controller_->keyCursorCount, 0),
+      restPoses_(Engine::current().anim().restPoses()),
       scratch_(scratch) {
   for (const AnimParameter& p : controller_->parameters) params_.push_back(p.initial);
   trees_.resize(controller_->motions.size());
@@ -275,7 +281,7 @@ void AnimatorRuntime::update(float deltaTime, bool applyRootMotion, std::vector<
   if (!bound_) bind();
   RootMotionSum root;
   std::vector<ClipWeight>& clips = scratch_.clips;
-  scratch_.mixer.reset(rest_);
+  scratch_.mixer.reset(*rest_, rootRest_);
   for (size_t li = 0; li < layers_.size(); ++li) {
     const int layer = int(li);
     LayerPlay& l = layers_[li];
@@ -323,26 +329,12 @@ void AnimatorRuntime::moveRoot(const RootDelta& delta) {
 
 // ---- bones ----
 
-namespace {
-// Every cache line the bytes touch, the first one from its start.
-void prefetchBytes(const void* start, size_t bytes) {
-  const char* p = static_cast<const char*>(start);
-  const char* end = p + bytes;
-  for (p -= reinterpret_cast<uintptr_t>(p) % 64; p < end; p += 64) __builtin_prefetch(p);
-}
-template <class T>
-void prefetchBytes(const std::vector<T>& v) {
-  prefetchBytes(v.data(), v.size() * sizeof(T));
-}
-}  // namespace
-
 void AnimatorRuntime::prefetchObject() const { prefetchBytes(this, sizeof(*this)); }
 
 void AnimatorRuntime::prefetchBuffers() const {
   prefetchBytes(params_);
   prefetchBytes(layers_);
   prefetchBytes(bones_);
-  prefetchBytes(rest_);
   prefetchBytes(keyCursors_);
   prefetchBytes(trees_);
   prefetchBytes(treeWeights_);
@@ -352,43 +344,61 @@ void AnimatorRuntime::prefetchBuffers() const {
 // harm. Only the local pose is written, and a Transform keeps it last.
 void AnimatorRuntime::prefetchBones() const {
   constexpr size_t kLocalPose = sizeof(Vec3) + sizeof(Quat) + sizeof(Vec3);
-  for (const BoundBone& b : bones_) {
-    if (!b.transform) continue;
-    const char* end = reinterpret_cast<const char*>(b.transform) + sizeof(Transform);
+  for (const Transform* t : bones_) {
+    if (!t) continue;
+    const char* end = reinterpret_cast<const char*>(t) + sizeof(Transform);
     __builtin_prefetch(end - kLocalPose, 1);
     __builtin_prefetch(end - 1, 1);
-    __builtin_prefetch(b.token);
   }
 }
 
 void AnimatorRuntime::bind() {
   const std::vector<std::string>& paths = controller_->bones;
-  bones_.assign(paths.size(), {});
-  rest_.assign(paths.size(), {});
+  bones_.assign(paths.size(), nullptr);
+  boneTokens_.assign(paths.size(), {});
+  std::vector<BonePose> rest(paths.size());
   for (size_t b = 0; b < paths.size(); ++b) {
     Transform* t = b == size_t(kRootBone) ? &owner_.transform() : owner_.transform().find(paths[b]);
     if (!t) continue;
-    bones_[b] = {t, t->lifeToken(), t->lifeToken().lock().get()};
-    rest_[b] = {t->localPosition(), t->localRotation(), t->localScale()};
+    bones_[b] = t;
+    boneTokens_[b] = t->lifeToken();
+    rest[b] = {t->localPosition(), t->localRotation(), t->localScale()};
   }
+  // Characters stand in different places: their own entry is not shared.
+  if (!rest.empty()) {
+    rootRest_ = rest[size_t(kRootBone)];
+    rest[size_t(kRootBone)] = {};
+  }
+  rest_ = restPoses_.share(rest);
+  checkedAt_ = world_.destroyCount();
   bound_ = true;
 }
 
+void AnimatorRuntime::recheckBones() {
+  for (size_t b = 0; b < bones_.size(); ++b)
+    if (bones_[b] && boneTokens_[b].expired()) bones_[b] = nullptr;
+  checkedAt_ = world_.destroyCount();
+}
+
 void AnimatorRuntime::writeBones(const std::vector<BonePose>& pose, bool applyRootMotion) {
+  if (checkedAt_ != world_.destroyCount()) recheckBones();
   for (size_t b = 0; b < bones_.size(); ++b) {
-    const BoundBone& bone = bones_[b];
-    if (!bone.transform || bone.alive.expired()) continue;
+    Transform* bone = bones_[b];
+    if (!bone) continue;
     uint8_t channels = controller_->boneChannels[b];
     if (b == size_t(kRootBone) && applyRootMotion) channels &= kChannelScale;
-    if (channels & kChannelPosition) bone.transform->setLocalPosition(pose[b].position);
-    if (channels & kChannelRotation) bone.transform->setLocalRotation(pose[b].rotation);
-    if (channels & kChannelScale) bone.transform->setLocalScale(pose[b].scale);
+    if (channels & kChannelPosition) bone->setLocalPosition(pose[b].position);
+    if (channels & kChannelRotation) bone->setLocalRotation(pose[b].rotation);
+    if (channels & kChannelScale) bone->setLocalScale(pose[b].scale);
   }
 }
 
 // The object's own position and rotation stay: they may have been moved on purpose.
 void AnimatorRuntime::restoreRestPose() {
-  if (bound_) writeBones(rest_, true);
+  if (!bound_) return;
+  std::vector<BonePose> rest = *rest_;
+  if (!rest.empty()) rest[size_t(kRootBone)] = rootRest_;
+  writeBones(rest, true);
 }
 
 }  // namespace sea

@@ -4,6 +4,7 @@
 // (state machines, pose, root motion, the events that came due).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,10 +12,13 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/PoseMixer.h"
+#include "engine/anim/RestPoses.h"
 #include "engine/anim/RootMotion.h"
 #include "platform/anim.h"
 
 namespace sea {
+
+class World;
 
 struct StatePlay {
   int state = -1;
@@ -86,12 +90,6 @@ class AnimatorRuntime {
   void warnOnce(const std::string& key, const std::string& text);
 
  private:
-  struct BoundBone {
-    Transform* transform = nullptr;
-    LifeToken alive;
-    const void* token = nullptr;  // where `alive` is counted: only ever prefetched
-  };
-
   // The weights a blend tree gives its children for the present parameters.
   const float* treeWeights(int motion);
   // Clips of a state's motion with their weights (sum: `weight`).
@@ -106,6 +104,8 @@ class AnimatorRuntime {
   bool exitTimeReached(int layer, const Transition& t, const StatePlay& play) const;
   void startTransition(int layer, const Transition& t);
   void mixLayer(int layer, const std::vector<ClipWeight>& clips, bool applyRootMotion);
+  // Drops the bones that were destroyed since they were last checked.
+  void recheckBones();
   void writeBones(const std::vector<BonePose>& pose, bool applyRootMotion);
   void moveRoot(const RootDelta& delta);
 
@@ -114,8 +114,16 @@ class AnimatorRuntime {
   std::vector<ParamValue> params_;
   std::vector<LayerPlay> layers_;
   bool bound_ = false;
-  std::vector<BoundBone> bones_;
-  std::vector<uint32_t> keyCursors_;  // per curve of each clip motion: the key its last sample began at
+  // Per bone of the controller's table: its transform (null when missing or
+  // destroyed), and what tells whether it still lives, consulted only when
+  // the world has destroyed objects since `checkedAt_`.
+  std::vector<Transform*> bones_;
+  std::vector<LifeToken> boneTokens_;
+  const World& world_;
+  uint64_t checkedAt_ = 0;
+  // Per curve of each clip motion: the key its last sample began at (a
+  // hint only: keys past the 65,535th are found by a search).
+  std::vector<uint16_t> keyCursors_;
   // Each blend tree's last weights and the parameter values they are for:
   // they depend on nothing else, and a frame asks for them several times.
   struct TreeWeights {
@@ -125,7 +133,11 @@ class AnimatorRuntime {
   };
   std::vector<TreeWeights> trees_;  // per motion
   std::vector<float> treeWeights_;
-  std::vector<BonePose> rest_;
+  // The rest pose of the bones, shared with the animators that bound the
+  // same one, but for the object's own entry, which is kept here.
+  RestPoses::Pose rest_;
+  BonePose rootRest_;
+  RestPoses& restPoses_;
   AnimScratch& scratch_;
   std::set<std::string> warned_;
 };

@@ -65,8 +65,9 @@ void PoseMixer::layOver(const BoneSum& s, BonePose& p, float weight) {
   }
 }
 
-void PoseMixer::reset(const std::vector<BonePose>& rest) {
+void PoseMixer::reset(const std::vector<BonePose>& rest, const BonePose& root) {
   pose_ = rest;
+  if (!pose_.empty()) pose_[size_t(kRootBone)] = root;
   if (sums_.size() < rest.size()) sums_.resize(rest.size());
 }
 
@@ -85,7 +86,7 @@ PoseMixer::BoneSum& PoseMixer::touch(size_t bone) {
 }
 
 void PoseMixer::add(const ClipUse& use, float time, float weight, const uint8_t* mask, bool rootMotion,
-                    uint32_t* cursors) {
+                    uint16_t* cursors) {
   const std::vector<Curve>& curves = use.clip->curves;
   for (size_t k = 0; k < curves.size(); ++k) {
     const Curve& c = curves[k];
@@ -93,7 +94,9 @@ void PoseMixer::add(const ClipUse& use, float time, float weight, const uint8_t*
     if (mask && !mask[bone]) continue;
     if (rootMotion && bone == size_t(kRootBone) && c.property != CurveProperty::Scale) continue;
     BoneSum& s = touch(bone);
-    const Vec4 v = c.sample(time, cursors[k], !soleClip_);
+    uint32_t cursor = cursors[k];
+    const Vec4 v = c.sample(time, cursor, !soleClip_);
+    cursors[k] = uint16_t(std::min<uint32_t>(cursor, UINT16_MAX));
     switch (c.property) {
       case CurveProperty::Position:
         s.position += (additive_ ? toVec3(v) - toVec3(c.first) : toVec3(v)) * weight;

@@ -21,8 +21,8 @@ struct BonePose {
 
 class PoseMixer {
  public:
-  // Starts a frame from the rest pose.
-  void reset(const std::vector<BonePose>& rest);
+  // Starts a frame from the rest pose, with `root` as the object's own entry.
+  void reset(const std::vector<BonePose>& rest, const BonePose& root);
   // `soleClip`: the layer plays one clip at full weight, so its rotations
   // need making unit only once, when the layer is laid.
   void beginLayer(bool additive, bool soleClip);
@@ -31,7 +31,7 @@ class PoseMixer {
   // the clip, kept by the player). `mask` (per bone, may be null) limits
   // the bones; root motion leaves out the object's own position and
   // rotation.
-  void add(const ClipUse& use, float time, float weight, const uint8_t* mask, bool rootMotion, uint32_t* cursors);
+  void add(const ClipUse& use, float time, float weight, const uint8_t* mask, bool rootMotion, uint16_t* cursors);
   // Lays the layer over the pose by `weight`.
   void endLayer(float weight);
   const std::vector<BonePose>& pose() const { return pose_; }

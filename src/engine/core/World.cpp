@@ -251,6 +251,7 @@ void World::destroyNow(const std::vector<SceneObject*>& tops) {
   std::erase_if(doomedComponents_, onGone);
   std::erase_if(doomedObjects_, [&](const SceneObject* o) { return gone.count(o) > 0; });
   std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& p) { return gone.count(p.get()) > 0; });
+  if (!all.empty()) ++destroyCount_;
 }
 
 void World::clearScene() {

@@ -6,6 +6,7 @@
 // next phase that starts, destroys happen at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ class World {
   // Every object, parents before children, in hierarchy order.
   std::vector<SceneObject*> allObjects(bool includeInactive) const;
   size_t objectCount() const { return objects_.size(); }
+  // Rises whenever objects have been destroyed: whoever keeps pointers to
+  // transforms needs to check them again only when it has changed.
+  uint64_t destroyCount() const { return destroyCount_; }
 
   // Phases.
   void runStarts();
@@ -97,6 +101,7 @@ class World {
   std::vector<DelayedDestroy> delayed_;
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
+  uint64_t destroyCount_ = 0;
 };
 
 template <class F>

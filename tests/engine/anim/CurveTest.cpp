@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Clip.h"
+#include "engine/anim/PoseMixer.h"
 
 namespace sea {
 namespace {
@@ -92,6 +94,34 @@ TEST(Curve, ALinearCurveRunsStraightBetweenItsKeys) {
   EXPECT_NEAR(mid.x, 0.5f, 1e-5f);
   EXPECT_NEAR(mid.y, 2.5f, 1e-5f);
   EXPECT_NEAR(mid.z, 65, 1e-4f);
+}
+
+// The mixer keeps its cursors in 16 bits: a curve with more keys than that
+// still gives, sample for sample, what a search from scratch gives.
+TEST(Curve, ACurveWithMoreKeysThanACursorHoldsSamplesAsASearchDoes) {
+  ClipBuilder b("long", 0, false);
+  std::vector<std::pair<float, Vec3>> keys;
+  for (int i = 0; i < 70'000; ++i) keys.push_back({float(i) * 0.001f, {float(i % 7), float(i), 0}});
+  b.curve("", CurveProperty::Position, Interpolation::Linear, keys);
+  ClipUse use;
+  use.clip = std::make_shared<const Clip>(b.finish());
+  use.curveBone = {kRootBone};
+  const Curve& curve = use.clip->curves.front();
+  const std::vector<BonePose> rest(1);
+  PoseMixer mixer;
+  uint16_t cursor = 0;
+  std::vector<float> times;
+  for (float t = 65.52f; t < 65.56f; t += 0.0007f) times.push_back(t);  // across key 65,535
+  for (float t = 69.99f; t > 65.50f; t -= 0.61f) times.push_back(t);
+  for (float t : times) {
+    mixer.reset(rest, rest.front());
+    mixer.beginLayer(false, true);
+    mixer.add(use, t, 1, nullptr, false, &cursor);
+    mixer.endLayer(1);
+    const Vec4 expected = curve.sample(t);
+    EXPECT_EQ(mixer.pose().front().position.x, expected.x) << t;
+    EXPECT_EQ(mixer.pose().front().position.y, expected.y) << t;
+  }
 }
 
 }  // namespace

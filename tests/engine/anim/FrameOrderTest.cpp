@@ -75,5 +75,18 @@ TEST_F(FrameOrder, ADestroyedBoneIsLeftOutUntilTheAnimatorRebinds) {
   EXPECT_GT(fresh.transform().localPosition().x, 0);
 }
 
+TEST_F(FrameOrder, DestroyingOtherObjectsLeavesTheBonesPosed) {
+  Animator& a = animated("loops");
+  Animator& b = animated("loops", "Neighbour");
+  run(0.1);
+  destroy(*b.object().findChild("Bone"));
+  destroy(createObject("Passer-by"));
+  run(0.1);
+  EXPECT_NEAR(bone(a).x, 0.2f, 1e-3f);
+  destroy(b.object());
+  run(0.1);
+  EXPECT_NEAR(bone(a).x, 0.3f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace sea

@@ -75,5 +75,37 @@ TEST_F(Layers, BonesNoLayerMovesKeepTheirRestPose) {
   testing::expectNear(bone(a, "Other"), {0, 4, 0});
 }
 
+// Characters of one rig share a rest pose only where theirs are equal, bone
+// for bone: each still eases back to its own, wherever it stands.
+TEST_F(Layers, EachCharacterKeepsItsOwnRestPose) {
+  Animator& a = animated("layers", "First");
+  Animator& b = animated("layers", "Second");
+  Animator& c = animated("layers", "Third");
+  b.transform().setPosition({5, 0, 0});
+  c.transform().setPosition({0, 0, 5});
+  c.object().findChild("Other")->transform().setLocalPosition({0, 4, 0});
+  for (Animator* x : {&a, &b, &c}) x->setLayerWeight(3, 1);
+  run(0.5);
+  for (Animator* x : {&a, &b, &c}) {
+    testing::expectNear(bone(*x, "Other"), {7, 0, 0});
+    x->setLayerWeight(3, 0);
+  }
+  run(0.1);
+  testing::expectNear(bone(a, "Other"), {0, 3, 0});
+  testing::expectNear(bone(b, "Other"), {0, 3, 0});
+  testing::expectNear(bone(c, "Other"), {0, 4, 0});
+  testing::expectNear(b.transform().position(), {5, 0, 0});
+  testing::expectNear(c.transform().position(), {0, 0, 5});
+  // A new controller puts the bones back where each character's were.
+  a.setLayerWeight(3, 1);
+  c.setLayerWeight(3, 1);
+  run(0.1);
+  ASSERT_TRUE(a.setController("loops"));
+  ASSERT_TRUE(c.setController("loops"));
+  run(0.1);
+  testing::expectNear(bone(a, "Other"), {0, 3, 0});
+  testing::expectNear(bone(c, "Other"), {0, 4, 0});
+}
+
 }  // namespace
 }  // namespace sea
