@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "app/bot/LevelList.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace sea {
@@ -68,6 +69,13 @@ const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
          o.level = int(*n);
          return std::string();
        }}},
+      {"--levels", {true, false, [](Options& o, const std::string& v) {
+         LevelList list = parseLevelList(v);
+         o.levels = list.levels;
+         return list.error;
+       }}},
+      {"--record", {true, false, [](Options& o, const std::string& v) { o.record = v; return std::string(); }}},
+      {"--replay", {true, false, [](Options& o, const std::string& v) { o.replay = v; return std::string(); }}},
       {"--frame-time", {true, false, [](Options& o, const std::string& v) {
          double t = 0;
          if (!(parseNumber(v, t) && std::isfinite(t) && t > 0))
@@ -167,7 +175,8 @@ const char* usageText() {
   return "usage:\n"
          "  sharksea [play]  [--headless] [--profile DIR] [--content DIR] [--seed N]\n"
          "                   [--host desktop|record|jvm] [--channel NAME] [--scene NAME]\n"
-         "                   [--level N] [--autoplay] [--frames N] [--frame-time S] [--fullscreen]\n"
+         "                   [--level N] [--autoplay] [--levels LIST] [--record FILE] [--replay FILE]\n"
+         "                   [--frames N] [--frame-time S] [--fullscreen]\n"
          "                   [--screenshot FILE [--after SECONDS]]\n"
          "  sharksea drive   [same options]        line commands on stdin, JSON lines out\n"
          "  sharksea prefs   list | get KEY | set KEY VALUE | reset   [--profile DIR]\n"
@@ -182,7 +191,10 @@ const char* usageText() {
          "  --channel NAME    the app's channel version the host reports (default Other)\n"
          "  --scene NAME      start in this scene (a build-list name or a scene file)\n"
          "  --level N         start level N (1 to 10)\n"
-         "  --autoplay        let the bot play\n"
+         "  --autoplay        let the bot play the levels, headless, in a fresh temporary profile\n"
+         "  --levels LIST     the levels the bot plays: N, N-M or a list joined by commas (default 1-10)\n"
+         "  --record FILE     record the bot's run: its seed, options and every frame's input\n"
+         "  --replay FILE     play a recorded run back and check the scene state against it\n"
          "  --frames N        headless play: frames to run (default 600)\n"
          "  --frame-time S    seconds of real time per frame (default 1/60)\n"
          "  --fullscreen      play in a full-screen window (F11 switches while playing)\n"
@@ -203,8 +215,9 @@ const char* hostName(HostKind host) {
 std::vector<std::string> unavailableNotices(const Options& o) {
   std::vector<std::string> out;
   if (o.mode != Mode::Play && o.mode != Mode::Drive) return out;
-  if (o.level) out.push_back("--level is not built yet; it is ignored");
-  if (o.autoplay) out.push_back("--autoplay is not built yet; nothing plays the game by itself");
+  if (o.level && !o.autoplay) out.push_back("--level is not built yet without --autoplay; it is ignored");
+  if ((!o.levels.empty() || !o.record.empty()) && !o.autoplay)
+    out.push_back("--levels and --record go with --autoplay; without it they are ignored");
   if (o.fullscreen && o.headless) out.push_back("--fullscreen has no window to fill when headless; it is ignored");
   return out;
 }

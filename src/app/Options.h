@@ -26,6 +26,9 @@ struct Options {
   std::string scene;                  // a build-list name or a scene file; empty: build index 0
   std::optional<int> level;           // 1 … 10
   bool autoplay = false;
+  std::vector<int> levels;            // --levels: the levels the bot plays, in order; empty: --level, else all
+  std::filesystem::path record;       // --record: where the bot's run is recorded
+  std::filesystem::path replay;       // --replay: a recorded run to play back
   int64_t frames = 600;               // play: frames to run headless (10 s at 60 frames/s)
   double frameTime = 1.0 / 60.0;      // real seconds per frame
   bool fullscreen = false;

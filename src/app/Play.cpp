@@ -7,6 +7,7 @@
 
 #include "app/Startup.h"
 #include "app/WindowPlay.h"
+#include "app/bot/Autoplay.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 
@@ -19,6 +20,8 @@ bool hasDisplay() {
 }
 
 int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
+  if (!o.replay.empty()) return runReplay(o, out, err);
+  if (o.autoplay) return runAutoplay(o, out, err);
   if (!o.headless) {
     if (!hasDisplay()) {
       err << "sharksea: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to play "

@@ -90,9 +90,18 @@ struct Quat {
   Vec3 eulerAngles() const;
 };
 
-float dot(Vec3 a, Vec3 b);
-Vec3 cross(Vec3 a, Vec3 b);
-float distance(Vec3 a, Vec3 b);
+inline Quat Quat::operator*(Quat o) const {
+  return {w * o.x + x * o.w + y * o.z - z * o.y,
+          w * o.y + y * o.w + z * o.x - x * o.z,
+          w * o.z + z * o.w + x * o.y - y * o.x,
+          w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+// The small products are defined here so that every caller can have them
+// inlined: world poses, normals and steering call them in inner loops.
+inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 // Unsigned angle in degrees between two directions.
 float angle(Vec3 from, Vec3 to);
 Vec3 scale(Vec3 a, Vec3 b);

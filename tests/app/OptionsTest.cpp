@@ -49,6 +49,12 @@ TEST(Options, GoodLinesFillTheOptions) {
          EXPECT_TRUE(o.autoplay);
          EXPECT_TRUE(o.fullscreen);
        }},
+      {{"--autoplay", "--levels", "2-4,7,3", "--record", "run.rec", "--replay=old.rec"},
+       [](const Options& o) {
+         EXPECT_EQ(o.levels, (std::vector<int>{2, 3, 4, 7}));
+         EXPECT_EQ(o.record, "run.rec");
+         EXPECT_EQ(o.replay, "old.rec");
+       }},
       {{"prefs", "set", "PLAYER_CASH", "-5", "--profile", "/tmp/p"},
        [](const Options& o) {
          EXPECT_EQ(o.mode, Mode::Prefs);
@@ -80,6 +86,10 @@ TEST(Options, BadLinesAreRefusedNamingTheProblem) {
       {{"--frame-time", "nan"}, "--frame-time wants a number of seconds above 0"},
       {{"--level", "11"}, "--level wants a level number from 1 to 10"},
       {{"--level", "0"}, "--level wants a level number from 1 to 10"},
+      {{"--levels", "0-3"}, "--levels wants level numbers 1 to 10"},
+      {{"--levels", "4-2"}, "4-2 runs backwards"},
+      {{"--levels", "1,,2"}, "--levels wants level numbers 1 to 10"},
+      {{"--levels", "3-"}, "--levels wants level numbers 1 to 10"},
       {{"--host", "phone"}, "--host wants desktop, record or jvm, got 'phone'"},
       {{"--profile="}, "--profile needs a value"},
       {{"--headless=yes"}, "--headless takes no value"},
@@ -100,17 +110,22 @@ TEST(Options, OptionsNotBuiltYetAreNamedAndTheRestIsQuiet) {
   Options asking;
   asking.host = HostKind::Jvm;
   asking.level = 3;
-  asking.autoplay = true;
+  asking.record = "run.rec";
   asking.fullscreen = true;
   asking.headless = true;
   auto notices = unavailableNotices(asking);
   ASSERT_EQ(notices.size(), 3u);
   EXPECT_NE(notices[0].find("--level"), std::string::npos);
-  EXPECT_NE(notices[1].find("--autoplay"), std::string::npos);
+  EXPECT_NE(notices[1].find("--record"), std::string::npos);
   EXPECT_NE(notices[2].find("--fullscreen"), std::string::npos);
 
   asking.headless = false;  // a window to fill
   EXPECT_EQ(unavailableNotices(asking).size(), 2u);
+
+  // The bot plays the level asked for and records its run.
+  asking.autoplay = true;
+  asking.fullscreen = false;
+  EXPECT_TRUE(unavailableNotices(asking).empty());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class GameplaySea : public ::testing::Test {
     ASSERT_NE(fog, nullptr);
     ASSERT_TRUE(fog->outSideState && fog->underwaterState);
   }
-  SceneObject& tile(const char* name) { return *findPath(std::string("/SeaSurface/") + name); }
+  SceneObject& tile(const char* name) { return *findPath(std::string("/Levels/Level1/SeaSurface/") + name); }
   bool rippled(const char* name) {
     std::string why;
     return tile(name).getComponent<MeshFilter>()->sharedMesh->vertices() !=
@@ -55,7 +55,8 @@ TEST_F(GameplaySea, TheCameraSeesTheOutsideLookThroughLinearFog) {
 
 TEST_F(GameplaySea, TheSurfaceRipplesNearTheCameraOnly) {
   EXPECT_TRUE(rippled("Tile_0_-1")) << "the tile below the camera";
-  EXPECT_FALSE(rippled("Tile_72_3")) << "the last level's sea, far away";
+  EXPECT_FALSE(rippled("Tile_0_4")) << "the far end of the road";
+  EXPECT_EQ(findPath("/Levels/Level10"), nullptr) << "the other levels' sea went with their groups";
 }
 
 TEST_F(GameplaySea, ACameraThatDipsUnderTheSurfaceSeesTheUnderwaterLook) {

@@ -112,4 +112,9 @@ def add_content(scene):
     cells = _tile_cells(roads)
     for camera in _full_screen_cameras(objects):
         camera.setdefault("components", []).append(camera_water_fog())
-    scene.add_root(*ensure_linear_fog(objects), surface(cells), water(cells), water_areas(cells), effects(roads))
+    # Each level's tiles go in its own group: the level set-up keeps the
+    # played level's sea only, and a frame does not ripple and scroll the
+    # tiles of nine other levels.
+    for index, road in enumerate(roads):
+        scene.add_to_level(index, surface(_tile_cells([road])))
+    scene.add_root(*ensure_linear_fog(objects), water(cells), water_areas(cells), effects(roads))

@@ -96,14 +96,6 @@ Vec3 Vec3::normalized() const {
   return len > kDirectionEpsilon ? *this / len : Vec3::zero();
 }
 
-float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vec3 cross(Vec3 a, Vec3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-
 float angle(Vec3 from, Vec3 to) {
   const double denominator = std::sqrt(double(from.lengthSquared()) * double(to.lengthSquared()));
   if (denominator < 1e-15) return 0;
@@ -159,13 +151,6 @@ Quat Quat::fromToRotation(Vec3 from, Vec3 to) {
   }
   const Vec3 c = cross(a, b);
   return Quat{c.x, c.y, c.z, 1.0f + d}.normalized();
-}
-
-Quat Quat::operator*(Quat o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y,
-          w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x,
-          w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vec3 Quat::operator*(Vec3 v) const {

@@ -11,6 +11,24 @@ Vec3 divide(Vec3 a, Vec3 b) {
   auto safe = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
   return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
+
+// Position, rotation and lossy scale in the world, in one walk up the
+// chain of parents: asking for each on its own walks the chain again at
+// every level. The same sums in the same order as position(), rotation()
+// and lossyScale(), so the values are the same to the bit.
+struct WorldPose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+};
+
+WorldPose worldPose(const Transform& t) {
+  const Transform* parent = t.parent();
+  if (!parent) return {t.localPosition(), t.localRotation(), t.localScale()};
+  WorldPose p = worldPose(*parent);
+  return {p.position + p.rotation * scale(p.scale, t.localPosition()), (p.rotation * t.localRotation()).normalized(),
+          scale(p.scale, t.localScale())};
+}
 }  // namespace
 
 LifeToken Transform::lifeToken() const { return object_->lifeToken(); }
@@ -19,8 +37,8 @@ Transform* Transform::parent() const { return parent_ ? &parent_->transform() : 
 
 Vec3 Transform::position() const {
   if (!parent_) return localPosition_;
-  const Transform& p = parent_->transform();
-  return p.position() + p.rotation() * scale(p.lossyScale(), localPosition_);
+  WorldPose p = worldPose(parent_->transform());
+  return p.position + p.rotation * scale(p.scale, localPosition_);
 }
 
 Quat Transform::rotation() const {
@@ -36,8 +54,8 @@ void Transform::setPosition(Vec3 p) {
     localPosition_ = p;
     return;
   }
-  const Transform& par = parent_->transform();
-  localPosition_ = divide(par.rotation().inverse() * (p - par.position()), par.lossyScale());
+  WorldPose par = worldPose(parent_->transform());
+  localPosition_ = divide(par.rotation.inverse() * (p - par.position), par.scale);
 }
 
 void Transform::setRotation(Quat r) {

@@ -282,6 +282,13 @@ void PrefStore::refreshIfChanged() {
   reload();
 }
 
+void PrefStore::frameRan(double realSeconds) {
+  sinceOthersCheck_ += realSeconds;
+  if (sinceOthersCheck_ < kOthersCheckSeconds) return;
+  sinceOthersCheck_ = 0;
+  refreshIfChanged();
+}
+
 bool PrefStore::save(std::string_view key, const Value& value, std::string& reason) {
   if (!db_) {
     reason = "the store is not open";

@@ -6,7 +6,8 @@
 // before it returns, so a value survives the process being killed right
 // after. Several processes may share one profile: SQLite's locks keep the
 // file whole, the last write of a key wins, and each process picks up the
-// others' writes when refreshIfChanged() runs (once per frame).
+// others' writes when refreshIfChanged() runs (every quarter second of
+// real time, through frameRan).
 //
 // A file that cannot be read as a store is moved aside as
 // "prefs.sqlite.corrupt-<UTC time>" and the store starts empty; a write that
@@ -63,6 +64,11 @@ class PrefStore {
 
   // Reloads the in-memory copy when another connection changed the file.
   void refreshIfChanged();
+  // Once per frame, with the frame's real time: refreshIfChanged() on the
+  // first frame and then once every kOthersCheckSeconds of real time. Asking
+  // SQLite every frame would cost a fast headless run more than its game.
+  void frameRan(double realSeconds);
+  static constexpr double kOthersCheckSeconds = 0.25;
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -99,6 +105,7 @@ class PrefStore {
   // Values whose write failed this run; they stay in force over reloads.
   Values unsaved_;
   int64_t seenDataVersion_ = 0;
+  double sinceOthersCheck_ = kOthersCheckSeconds;  // real seconds since refreshIfChanged ran from frameRan
   std::unique_ptr<sqlite3, DbCloser> db_;  // null when the file could not be opened
   Statement upsert_;
   Statement selectAll_;

@@ -1,0 +1,105 @@
+// The whole game as the bot plays it, headless on one core at the default
+// frame time:
+//   BM_Bot_Level/N   level N from the level selection to its end panel;
+//                    the counter game_s_per_wall_s is the speed (aims:
+//                    level 1 at least 1,000, the heaviest level at least 300)
+// and in a pair, the load of "gameplay" from the level selection against
+// parsing the scene files it reads:
+//   BM_Gameplay_LoadFromSelection  vs BM_Gameplay_ParseSceneFiles  (aim: within 3x)
+// Making the engine and going back to the level selection are left out of
+// the time.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/bot/Autoplay.h"
+#include "app/bot/LevelTrack.h"
+#include "app/bot/TempProfile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+
+namespace sea::bench {
+namespace {
+
+const std::filesystem::path kContent = SEA_CONTENT_DIR;
+
+std::unique_ptr<Engine> gameEngine(const TempProfile& profile) {
+  EngineConfig c;
+  c.contentDir = kContent;
+  c.profileDir = profile.path();
+  return std::make_unique<Engine>(c);
+}
+
+// One profile for every run of a benchmark, as one player's: the navigation
+// mesh the first load of the gameplay scene bakes into the profile's cache
+// is baked once, before the timed runs (a warm-up level), as a player's
+// first start does it once.
+void BM_Bot_Level(benchmark::State& state) {
+  int level = int(state.range(0));
+  LevelPlans plans = readLevelPlans(kContent / "levels.json");
+  TempProfile profile;
+  playLevelWithBot(*gameEngine(profile), nullptr, level, plans.of(level));
+  double gameSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Engine> engine = gameEngine(profile);
+    state.ResumeTiming();
+    LevelReport report = playLevelWithBot(*engine, nullptr, level, plans.of(level));
+    state.PauseTiming();
+    gameSeconds += double(report.frames) * engine->config().frameTime;
+    engine.reset();
+    state.ResumeTiming();
+    if (!report.completed) {
+      state.SkipWithError(report.line.c_str());
+      break;
+    }
+  }
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Bot_Level)->DenseRange(1, 10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_Gameplay_LoadFromSelection(benchmark::State& state) {
+  // One engine for every load, as one session goes from level to level:
+  // what the first load makes and keeps (generated sounds, meshes) is made once.
+  TempProfile profile;
+  std::unique_ptr<Engine> engine = gameEngine(profile);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string why;
+    bool open = openLevelSelection(*engine, why);
+    engine->frame();
+    state.ResumeTiming();
+    if (!open || !pressLevelStart(*engine, 1, why)) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+    int64_t frames = 0;
+    while (engine->scenes().active().name != "gameplay" && frames++ < kLoadingFramesAllowed) engine->frame();
+  }
+}
+BENCHMARK(BM_Gameplay_LoadFromSelection)->Unit(benchmark::kMillisecond);
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BM_Gameplay_ParseSceneFiles(benchmark::State& state) {
+  const std::string loading = fileText(kContent / "scenes" / "loading.json");
+  const std::string gameplay = fileText(kContent / "scenes" / "gameplay.json");
+  for (auto _ : state) {
+    nlohmann::json a = nlohmann::json::parse(loading);
+    nlohmann::json b = nlohmann::json::parse(gameplay);
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+  }
+}
+BENCHMARK(BM_Gameplay_ParseSceneFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sea::bench

@@ -1,0 +1,138 @@
+// What the bot holds, frame by frame.
+#include "app/bot/LevelPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene.h"
+
+namespace sea {
+
+namespace {
+
+constexpr float kRoutePointReached = 12;  // metres
+constexpr float kStopCoastFrom = 10;      // metres from a stop: engine off, the boat coasts in
+constexpr float kHuntRadius = 25;         // metres round the hunting ground
+constexpr float kHuntLead = 35;           // degrees ahead on the circle
+constexpr float kFireReach = 15;          // metres outside the circle where fire is still worth dropping
+constexpr float kPostFar = 35;            // metres outside a loop where the way in starts
+constexpr float kPostGate = 14;           // metres outside a loop where the boat waits for a clear crossing
+constexpr float kPostInside = 4.5f;       // metres inside a loop: fire falls 4 m behind the boat
+constexpr float kSharksComingFrom = 22;   // metres: a shark coming nearer than this closes the crossing
+constexpr float kSharksLeavingFrom = 6;   // metres: and one still this near though swimming away
+constexpr float kBrakingGain = 4;         // the way in slows as sqrt(kBrakingGain × metres left)
+constexpr float kPostSpeed = 6;           // top speed on the way in, metres per second
+constexpr float kTeleported = 30;         // metres in one frame: the boat was put somewhere
+
+float flatDistance(Vec3 a, Vec3 b) {
+  Vec3 d = b - a;
+  d.y = 0;
+  return d.length();
+}
+
+}  // namespace
+
+HeldInput LevelPilot::hold(float throttle, float steer, bool fire) const {
+  HeldInput held = {{kThrottleAxis, throttle}, {kSteerAxis, steer}};
+  if (!scene_.fireInput().empty()) held.emplace_back(scene_.fireInput(), fire ? 1.0f : 0.0f);
+  return held;
+}
+
+Vec3 LevelPilot::huntingCircle(Vec3 centre, Vec3 boat) {
+  Vec3 out = boat - centre;
+  out.y = 0;
+  float angle = (out.length() < 1 ? 180.0f : headingOf(out)) + kHuntLead;
+  float rad = angle * 3.14159265f / 180.0f;
+  return centre + Vec3{std::sin(rad), 0, std::cos(rad)} * kHuntRadius;
+}
+
+HeldInput LevelPilot::huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame) {
+  Vec3 at = hull.position();
+  if (!post_.set) {
+    Vec3 centre;
+    for (Vec3 p : loop) centre = centre + p;
+    centre = centre * (1.0f / float(loop.size()));
+    centre.y = 0;
+    Vec3 nearest = loop.front();
+    for (Vec3 p : loop)
+      if (flatDistance(at, p) < flatDistance(at, nearest)) nearest = p;
+    nearest.y = 0;
+    Vec3 out = nearest - centre;
+    out = out.length() > 0.1f ? out * (1.0f / out.length()) : Vec3{0, 0, -1};
+    post_ = {true, Post::Leg::Out, nearest + out * kPostFar, nearest + out * kPostGate, nearest,
+             nearest - out * kPostInside, out * -1.0f};
+  }
+  float speedIn = velocity_.x * post_.inward.x + velocity_.z * post_.inward.z;
+  Vec3 toPost = post_.post - at;
+  float left = toPost.x * post_.inward.x + toPost.z * post_.inward.z;  // metres still to go inwards
+  switch (post_.leg) {
+    case Post::Leg::Out: {
+      if (flatDistance(at, post_.far) < 8) post_.leg = Post::Leg::Gate;
+      HelmOrder o = helm_.steerTowards(hull, post_.far, frame);
+      return hold(o.throttle, o.steer, false);
+    }
+    case Post::Leg::Gate: {
+      bool atGate = flatDistance(at, post_.gate) < 4 || left < kPostGate + kPostInside - 2;
+      bool clear = scene_.crossingClear(post_.crossing, kSharksComingFrom, kSharksLeavingFrom);
+      if (atGate && clear) post_.leg = Post::Leg::In;
+      if (!atGate) {
+        HelmOrder o = helm_.steerTowards(hull, post_.gate, frame);
+        return hold(std::min(o.throttle, 0.6f), o.steer, false);
+      }
+      return hold(std::clamp(-speedIn, -1.0f, 1.0f), 0, false);  // hold at the gate
+    }
+    case Post::Leg::In: break;
+  }
+  float wanted = std::clamp(std::sqrt(kBrakingGain * std::max(left, 0.0f)), 0.0f, kPostSpeed);
+  float throttle = std::clamp((wanted - speedIn) * 0.6f, -1.0f, 1.0f);
+  HelmOrder o = helm_.steerTowards(hull, post_.post, frame);
+  bool steering = left > 3 && throttle > 0;
+  return hold(throttle, steering ? o.steer : 0, left < 2 && frame % 2 == 0);
+}
+
+HeldInput LevelPilot::decide(int64_t frame, double deltaTime) {
+  SceneObject* boat = scene_.boat();
+  Goal goal = scene_.goal();
+  if (!boat) {
+    hasLastAt_ = false;
+    return hold(0, 0, false);
+  }
+  const Transform& hull = boat->transform();
+  Vec3 at = hull.position();
+  // A jump is the level placing the boat at its start: plans made before it are void.
+  if (hasLastAt_ && flatDistance(at, lastAt_) > kTeleported) post_ = {};
+  else if (hasLastAt_ && deltaTime > 0) velocity_ = (at - lastAt_) * float(1.0 / deltaTime);
+  lastAt_ = at;
+  hasLastAt_ = true;
+  if (goal.kind == Goal::Kind::Wait) return hold(0, 0, false);
+
+  while (routeIndex_ < plan_.route.size() && flatDistance(at, plan_.route[routeIndex_].at) < kRoutePointReached)
+    ++routeIndex_;
+  if (routeIndex_ < plan_.route.size()) {
+    HelmOrder o = helm_.steerTowards(hull, plan_.route[routeIndex_].at, frame);
+    return hold(o.throttle, o.steer, false);
+  }
+
+  switch (goal.kind) {
+    case Goal::Kind::Stop: {
+      HelmOrder o = helm_.steerTowards(hull, goal.at, frame);
+      bool coast = flatDistance(at, goal.at) < kStopCoastFrom;
+      return hold(coast ? 0 : o.throttle, coast ? 0 : o.steer, false);
+    }
+    case Goal::Kind::Hunt: {
+      if (goal.sharkPath && !goal.sharkPath->empty()) return huntFromPost(hull, *goal.sharkPath, frame);
+      HelmOrder o = helm_.steerTowards(hull, huntingCircle(goal.at, at), frame);
+      // A press every other frame: fire drops as soon as the button has cooled down.
+      bool near = flatDistance(at, goal.at) < kHuntRadius + kFireReach;
+      return hold(o.throttle, o.steer, near && frame % 2 == 0);
+    }
+    case Goal::Kind::Drive: {
+      HelmOrder o = helm_.steerTowards(hull, goal.at, frame);
+      return hold(o.throttle, o.steer, false);
+    }
+    case Goal::Kind::Wait: break;
+  }
+  return hold(0, 0, false);
+}
+
+}  // namespace sea
