@@ -21,7 +21,7 @@ void RaycastManager::onFrame() {
   RaycastHit hit;
   if (Physics::raycast(ray, hit, m_RayLength, m_LayerMask, TriggerQuery::Ignore)) {
     RaycastData next;
-    next.GameObject = &hit.collider->object();
+    next.HitObject = &hit.collider->object();
     next.HitInfo = hit;
     auto* interactable = hit.collider->getComponent<Interactable>();
     if (interactable && interactable->enabled()) {

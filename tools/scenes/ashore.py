@@ -120,9 +120,9 @@ def shack(position):
          "children": [box_model("Model", (0.6, 0, 0), (1.2, 2.2, 0.1))]}]}
 
 
-def island(number, spec):
-    vertices, indices = ground(spec)
-    (cx, cz), (hx, hz) = spec["centre"], spec["half"]
+def island(number, plan):
+    vertices, indices = ground(plan)
+    (cx, cz), (hx, hz) = plan["centre"], plan["half"]
     # Walkers keep to the flat top: it is the navigation mesh.
     walkable = {"center": [cx, TOP - 0.5, cz], "size": [2 * hx, 1, 2 * hz]}
     return {"name": f"Island{number}", "children": [
@@ -427,7 +427,7 @@ def add_content(scene):
     # The ground of every island is there from the start (it goes into the
     # navigation mesh); what lies about on it belongs to its level's group.
     scene.add_root(man_holder(), first_person_player(), fps_canvas(),
-                   {"name": "Islands", "children": [island(n, spec) for n, spec in ISLANDS.items()]},
+                   {"name": "Islands", "children": [island(n, plan) for n, plan in ISLANDS.items()]},
                    templates(), start_switches(), weapon_switch(), *sun())
     for number, things in island_things().items():
         scene.add_to_level(number - 1, {"name": "Ashore", "children": things})

@@ -24,13 +24,13 @@ struct HealthEventData {
 // What a view ray hit: the object, its interactable script (when it has an
 // enabled one) and the hit itself.
 struct RaycastData {
-  Ref<SceneObject> GameObject;
+  Ref<SceneObject> HitObject;
   Ref<Interactable> InteractableObject;
   bool IsInteractive = false;
   RaycastHit HitInfo;
 
   bool operator==(const RaycastData& o) const {
-    return GameObject == o.GameObject && InteractableObject == o.InteractableObject &&
+    return HitObject == o.HitObject && InteractableObject == o.InteractableObject &&
            IsInteractive == o.IsInteractive && HitInfo.collider == o.HitInfo.collider &&
            HitInfo.point == o.HitInfo.point && HitInfo.distance == o.HitInfo.distance;
   }

@@ -136,10 +136,10 @@ void main() {
   } else {
     float diff = max(dot(n, l), 0.0) * sunShadow(n);
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
+    float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
     // A little light from below, as the sea throws it back.
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
-    color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * spec * diff;
+    color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * specular * diff;
   }
   float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;
   color = mix(color, uSkyHorizon, haze);
