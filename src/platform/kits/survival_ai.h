@@ -157,8 +157,9 @@ class AIDetection {
   Ref<SceneObject> LastChasedTarget;
   const std::vector<Ref<Transform>>& Targets() const { return targets_; }
 
-  // The senses of one frame, from `eyes` (the agent's transform).
-  void Update(const Transform& eyes);
+  // The senses of one frame, from `eyes` (the agent's transform), over the
+  // scene's players.
+  void Update(const Transform& eyes, const std::vector<SceneObject*>& players);
   // A target that hurt the agent is known until it is out of sight radius.
   void Remember(Transform& target);
   bool CanSee(const Transform& eyes, const Transform& target) const;

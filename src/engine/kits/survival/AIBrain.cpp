@@ -98,12 +98,12 @@ void AIDetection::Remember(Transform& target) {
     remembered_.push_back(&target);
 }
 
-void AIDetection::Update(const Transform& eyes) {
+void AIDetection::Update(const Transform& eyes, const std::vector<SceneObject*>& players) {
   targets_.clear();
   std::erase_if(remembered_, [&](const Ref<Transform>& t) {
     return !t || !alive(*t) || distance(t->position(), eyes.position()) > m_SightRadius;
   });
-  for (SceneObject* o : findAllWithTag("Player")) {
+  for (SceneObject* o : players) {
     Transform& t = o->transform();
     if (!alive(t)) continue;
     EntityEventHandler* hub = hubOn(t);
@@ -191,11 +191,12 @@ void AIBrain::onStart() {
 }
 
 void AIBrain::sense() {
-  Detection.Update(transform());
+  std::vector<SceneObject*> players = findAllWithTag("Player");
+  Detection.Update(transform(), players);
   bool inReach = false, playerDead = false;
   for (const Ref<Transform>& t : Detection.Targets())
     inReach = inReach || distance(t->position(), transform().position()) <= m_AttackDistance;
-  for (SceneObject* o : findAllWithTag("Player"))
+  for (SceneObject* o : players)
     if (EntityEventHandler* hub = hubOn(o->transform())) playerDead = playerDead || hub->Health.Get() <= 0;
   StateData::OverrideValue(kPlayerInSight, Detection.HasTarget(), WorldState);
   StateData::OverrideValue(kCanAttackPlayer, inReach, WorldState);
