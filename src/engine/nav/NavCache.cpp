@@ -22,7 +22,7 @@ namespace sea {
 namespace {
 
 constexpr char kMagic[8] = {'S', 'E', 'A', 'N', 'A', 'V', 'M', 0};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;  // 2: checksums taken eight bytes at a step
 
 struct FileHeader {
   char magic[8];
