@@ -72,7 +72,7 @@ Engine* Engine::currentOrNull() { return g_current; }
 void Engine::frame(double realSeconds) {
   g_current = this;
   input_->beginFrame(realSeconds);
-  prefs_->frameRan(realSeconds);
+  prefs_->frameRan();
   clock_->beginFrame(realSeconds);
   host_->beginFrame(realSeconds);  // the host's messages, on the main thread
   scenes_->advanceBackgroundLoads();
