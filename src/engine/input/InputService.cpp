@@ -65,14 +65,17 @@ void InputService::beginFrame(double realSeconds) {
         held = held || bindingHeld(bindings[i], in);
       }
     }
-    if (auto n = in.named.find(name); n != in.named.end() && n->second != 0) {
-      best = {n->second, n->second};
-      held = true;
-    }
     state.heldBefore = state.held;
     state.value = best.value;
     state.raw = best.raw;
     state.held = held;
+  }
+  // A name held directly overrides its mapping while it is not 0.
+  for (const auto& [name, value] : in.named) {
+    if (value == 0) continue;
+    NameState& state = names_.find(name)->second;
+    state.value = state.raw = value;
+    state.held = true;
   }
 }
 
