@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FastJson.h"
+
 namespace sea {
 
 namespace {
@@ -97,6 +99,7 @@ class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
 }  // namespace
 
 bool parseJson(std::string_view text, Value& out, std::string& error) {
+  if (readJsonQuickly(text, out)) return true;
   Value parsed;
   ValueBuilder builder(parsed);
   if (!nlohmann::json::sax_parse(text, &builder)) {
