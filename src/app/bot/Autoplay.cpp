@@ -16,6 +16,7 @@
 #include "app/bot/TempProfile.h"
 #include "engine/core/Clock.h"
 #include "engine/input/InputService.h"
+#include "platform/ui_layout.h"
 
 namespace sea {
 
@@ -42,6 +43,11 @@ class RunFrames {
     names_.insert(name);
     if (writer_) writer_->holdInput(name, value);
   }
+  // A tap on the screen between two frames, as a finger gives it.
+  void click(Vec2 at) {
+    ui::clickAt(at);
+    if (writer_) writer_->click(at);
+  }
   void releaseAll() {
     for (const std::string& name : std::set<std::string>(names_)) hold(name, 0);
   }
@@ -65,12 +71,15 @@ std::string notPlayable(int level, const std::string& why) {
   return "level " + std::to_string(level) + ": not playable yet (" + why + ")";
 }
 
-// The reason the route alone rules the bot out, or empty.
-std::string routeBeyondTheBot(const LevelPlan& plan) {
+// The reason the way through the level is beyond the bot, or empty: it
+// walks on from where it goes ashore, but does not board the boat again, so
+// a level whose end lies out at sea after a landing is not for it yet.
+std::string routeBeyondTheBot(const LevelPlan& plan, const LevelScene& scene) {
   for (const RoutePoint& p : plan.route)
-    if (p.ashore) {
-      char why[160];
-      std::snprintf(why, sizeof why, "it needs going ashore at (%g, %g), and the bot only drives the boat",
+    if (p.ashore && !scene.destinationsAshore()) {
+      char why[200];
+      std::snprintf(why, sizeof why,
+                    "it needs going back aboard after going ashore at (%g, %g), and the bot does not board again yet",
                     double(p.at.x), double(p.at.z));
       return why;
     }
@@ -78,7 +87,6 @@ std::string routeBeyondTheBot(const LevelPlan& plan) {
 }
 
 LevelReport playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, int level, const LevelPlan& plan) {
-  if (std::string why = routeBeyondTheBot(plan); !why.empty()) return {notPlayable(level, why)};
   if (writer) writer->startLevel(level);
   run.releaseAll();
   if (std::string why; !startLevelFromSelection(engine, level, why)) return {notPlayable(level, why)};
@@ -91,12 +99,16 @@ LevelReport playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, i
   }
   if (std::string why = track.scene().missingForPlay(); !why.empty())
     return {notPlayable(level, why), false, track.frames()};
+  if (std::string why = routeBeyondTheBot(plan, track.scene()); !why.empty())
+    return {notPlayable(level, why), false, track.frames()};
 
   LevelPilot pilot(track.scene(), plan);
   double seconds = (plan.seconds > 0 ? plan.seconds : 300) + kGraceSeconds;
   auto frameCap = int64_t(seconds / engine.config().frameTime);
   while (track.scene().outcome() == LevelOutcome::Running && track.frames() < frameCap) {
-    for (const auto& [name, value] : pilot.decide(track.frames(), engine.clock().deltaTime())) run.hold(name, value);
+    PilotOrder order = pilot.decide(track.frames(), engine.clock().deltaTime());
+    for (const auto& [name, value] : order.held) run.hold(name, value);
+    if (order.click) run.click(*order.click);
     run.frame();
     track.frameRan();
   }
@@ -171,6 +183,7 @@ int runReplay(const Options& o, std::ostream& out, std::ostream& err) {
         break;
       }
       case RecordedStep::Kind::Input: engine->input().set(s.name, s.value); break;
+      case RecordedStep::Kind::Click: ui::clickAt(s.at); break;
       case RecordedStep::Kind::Frames:
         for (int64_t i = 0; i < s.frames; ++i) {
           engine->frame();

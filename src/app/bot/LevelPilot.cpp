@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/scene.h"
+#include "platform/ui_layout.h"
 
 namespace sea {
 
@@ -23,6 +24,10 @@ constexpr float kSharksLeavingFrom = 6;   // metres: and one still this near tho
 constexpr float kBrakingGain = 4;         // the way in slows as sqrt(kBrakingGain × metres left)
 constexpr float kPostSpeed = 6;           // top speed on the way in, metres per second
 constexpr float kTeleported = 30;         // metres in one frame: the boat was put somewhere
+constexpr float kLandingReach = 60;       // metres from an ashore point where the boat may run aground
+constexpr float kAgroundSpeed = 0.7f;     // metres per second: under this at full throttle the boat is aground
+constexpr int kAgroundFrames = 20;        // frames that slow before the player leaves the boat
+constexpr int64_t kTapEveryFrames = 15;   // frames between two taps on a button that has not answered
 
 float flatDistance(Vec3 a, Vec3 b) {
   Vec3 d = b - a;
@@ -32,10 +37,54 @@ float flatDistance(Vec3 a, Vec3 b) {
 
 }  // namespace
 
+LevelPilot::LevelPilot(LevelScene& scene, LevelPlan plan) : scene_(scene), plan_(std::move(plan)) {
+  for (const RoutePoint& p : plan_.route) goesAshore_ = goesAshore_ || p.ashore;
+}
+
 HeldInput LevelPilot::hold(float throttle, float steer, bool fire) const {
   HeldInput held = {{kThrottleAxis, throttle}, {kSteerAxis, steer}};
   if (!scene_.fireInput().empty()) held.emplace_back(scene_.fireInput(), fire ? 1.0f : 0.0f);
+  if (goesAshore_) {
+    held.emplace_back(kLookAxis, 0.0f);
+    held.emplace_back(kRunButton, 0.0f);
+  }
   return held;
+}
+
+HeldInput LevelPilot::holdOnFoot(const StrideOrder& o) const {
+  return {{kThrottleAxis, o.forward}, {kSteerAxis, 0.0f}, {kLookAxis, o.look}, {kRunButton, o.run ? 1.0f : 0.0f}};
+}
+
+PilotOrder LevelPilot::land(const Transform& hull, Vec3 point, int64_t frame) {
+  Vec3 at = hull.position();
+  Vec3 flatVelocity{velocity_.x, 0, velocity_.z};
+  bool near = flatDistance(at, point) < kLandingReach;
+  aground_ = near && flatVelocity.length() < kAgroundSpeed ? aground_ + 1 : 0;
+  if (flatDistance(at, point) >= kRoutePointReached && aground_ < kAgroundFrames) {
+    HelmOrder o = helm_.steerTowards(hull, point, frame);
+    return {hold(o.throttle, o.steer, false)};
+  }
+  PilotOrder order{hold(0, 0, false)};
+  SceneObject* button = scene_.leaveBoatButton();
+  if (button && (lastTap_ < 0 || frame - lastTap_ >= kTapEveryFrames))
+    if (std::optional<Rect> r = ui::screenRect(*button)) {
+      order.click = Vec2{r->x + r->width / 2, r->y + r->height / 2};
+      lastTap_ = frame;
+    }
+  return order;
+}
+
+PilotOrder LevelPilot::walk(const Transform& player, const Goal& goal) {
+  Vec3 at = player.position();
+  // The landing is behind the player once on foot.
+  while (routeIndex_ < plan_.route.size() &&
+         (plan_.route[routeIndex_].ashore || flatDistance(at, plan_.route[routeIndex_].at) < kRoutePointReached))
+    ++routeIndex_;
+  Vec3 target;
+  if (routeIndex_ < plan_.route.size()) target = plan_.route[routeIndex_].at;
+  else if (goal.kind == Goal::Kind::Drive || goal.kind == Goal::Kind::Stop) target = goal.at;
+  else return {holdOnFoot({})};
+  return {holdOnFoot(stride_.walkTowards(player, target, scene_.threats()))};
 }
 
 Vec3 LevelPilot::huntingCircle(Vec3 centre, Vec3 boat) {
@@ -90,12 +139,14 @@ HeldInput LevelPilot::huntFromPost(const Transform& hull, const std::vector<Vec3
   return hold(throttle, steering ? o.steer : 0, left < 2 && frame % 2 == 0);
 }
 
-HeldInput LevelPilot::decide(int64_t frame, double deltaTime) {
+PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   SceneObject* boat = scene_.boat();
   Goal goal = scene_.goal();
   if (!boat) {
     hasLastAt_ = false;
-    return hold(0, 0, false);
+    if (SceneObject* player = goesAshore_ ? scene_.walker() : nullptr)
+      return goal.kind == Goal::Kind::Wait ? PilotOrder{holdOnFoot({})} : walk(player->transform(), goal);
+    return {hold(0, 0, false)};
   }
   const Transform& hull = boat->transform();
   Vec3 at = hull.position();
@@ -104,35 +155,37 @@ HeldInput LevelPilot::decide(int64_t frame, double deltaTime) {
   else if (hasLastAt_ && deltaTime > 0) velocity_ = (at - lastAt_) * float(1.0 / deltaTime);
   lastAt_ = at;
   hasLastAt_ = true;
-  if (goal.kind == Goal::Kind::Wait) return hold(0, 0, false);
+  if (goal.kind == Goal::Kind::Wait) return {hold(0, 0, false)};
 
-  while (routeIndex_ < plan_.route.size() && flatDistance(at, plan_.route[routeIndex_].at) < kRoutePointReached)
+  while (routeIndex_ < plan_.route.size() && !plan_.route[routeIndex_].ashore &&
+         flatDistance(at, plan_.route[routeIndex_].at) < kRoutePointReached)
     ++routeIndex_;
   if (routeIndex_ < plan_.route.size()) {
+    if (plan_.route[routeIndex_].ashore) return land(hull, plan_.route[routeIndex_].at, frame);
     HelmOrder o = helm_.steerTowards(hull, plan_.route[routeIndex_].at, frame);
-    return hold(o.throttle, o.steer, false);
+    return {hold(o.throttle, o.steer, false)};
   }
 
   switch (goal.kind) {
     case Goal::Kind::Stop: {
       HelmOrder o = helm_.steerTowards(hull, goal.at, frame);
       bool coast = flatDistance(at, goal.at) < kStopCoastFrom;
-      return hold(coast ? 0 : o.throttle, coast ? 0 : o.steer, false);
+      return {hold(coast ? 0 : o.throttle, coast ? 0 : o.steer, false)};
     }
     case Goal::Kind::Hunt: {
-      if (goal.sharkPath && !goal.sharkPath->empty()) return huntFromPost(hull, *goal.sharkPath, frame);
+      if (goal.sharkPath && !goal.sharkPath->empty()) return {huntFromPost(hull, *goal.sharkPath, frame)};
       HelmOrder o = helm_.steerTowards(hull, huntingCircle(goal.at, at), frame);
       // A press every other frame: fire drops as soon as the button has cooled down.
       bool near = flatDistance(at, goal.at) < kHuntRadius + kFireReach;
-      return hold(o.throttle, o.steer, near && frame % 2 == 0);
+      return {hold(o.throttle, o.steer, near && frame % 2 == 0)};
     }
     case Goal::Kind::Drive: {
       HelmOrder o = helm_.steerTowards(hull, goal.at, frame);
-      return hold(o.throttle, o.steer, false);
+      return {hold(o.throttle, o.steer, false)};
     }
     case Goal::Kind::Wait: break;
   }
-  return hold(0, 0, false);
+  return {hold(0, 0, false)};
 }
 
 }  // namespace sea

@@ -9,9 +9,16 @@
 // that keep to a loop are hunted from a post just inside the loop, the
 // boat's stern to it: each barrel falls on their way. The boat waits
 // outside until no shark is near where it crosses the loop.
+//
+// At a route point marked ashore it drives on until the boat runs aground
+// (or reaches the point), taps the leave-boat button, and walks from there
+// (the movement axes, the look axis, running near hunters) to the rest of
+// the route and the level's open destination, keeping out of the hunters'
+// reach.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,21 +26,31 @@
 #include "app/bot/Helm.h"
 #include "app/bot/LevelPlan.h"
 #include "app/bot/LevelScene.h"
+#include "app/bot/Stride.h"
 
 namespace sea {
 
 // The names the bot drives the boat with, as a player's keys and pad do.
 inline constexpr const char* kThrottleAxis = "Vertical";
 inline constexpr const char* kSteerAxis = "Horizontal";
+// And on foot: the look axis and the run button.
+inline constexpr const char* kLookAxis = "Mouse X";
+inline constexpr const char* kRunButton = "Run";
 
 using HeldInput = std::vector<std::pair<std::string, float>>;
 
+struct PilotOrder {
+  PilotOrder(HeldInput h = {}) : held(std::move(h)) {}  // implicit: most orders only hold input
+  HeldInput held;
+  std::optional<Vec2> click;  // a tap at this screen point (from the bottom-left) before the frame
+};
+
 class LevelPilot {
  public:
-  LevelPilot(LevelScene& scene, LevelPlan plan) : scene_(scene), plan_(std::move(plan)) {}
+  LevelPilot(LevelScene& scene, LevelPlan plan);
 
   // `deltaTime`: the game time of the frame that just ran.
-  HeldInput decide(int64_t frame, double deltaTime);
+  PilotOrder decide(int64_t frame, double deltaTime);
 
  private:
   // The way to the post on a loop: from far out, through a gate just
@@ -46,13 +63,21 @@ class LevelPilot {
   HeldInput huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame);
 
   HeldInput hold(float throttle, float steer, bool fire) const;
+  HeldInput holdOnFoot(const StrideOrder& order) const;
+  // On the boat at an ashore point: on to the point until the boat runs
+  // aground, then the tap that leaves it.
+  PilotOrder land(const Transform& hull, Vec3 point, int64_t frame);
+  PilotOrder walk(const Transform& player, const Goal& goal);
   // A point on the circle round the hunting ground a little ahead of the boat.
   static Vec3 huntingCircle(Vec3 centre, Vec3 boat);
 
   LevelScene& scene_;
   LevelPlan plan_;
   Helm helm_;
-  size_t routeIndex_ = 0;
+  Stride stride_;
+  bool goesAshore_ = false;     // the route has an ashore point: the foot's input is held too
+  int aground_ = 0;             // frames the boat has barely moved near the ashore point
+  int64_t lastTap_ = -1;  size_t routeIndex_ = 0;
   Post post_;
   Vec3 velocity_, lastAt_;
   bool hasLastAt_ = false;

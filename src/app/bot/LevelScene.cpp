@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "platform/physics.h"
 
 namespace sea {
 
@@ -14,9 +15,14 @@ namespace {
 
 bool isActive(const Ref<SceneObject>& obj) { return obj && obj->activeInHierarchy(); }
 
-// Frames between two searches for a vehicle while none is driven (the
-// failure sequence or a cut scene has taken it).
-constexpr int64_t kBoatSearchFrames = 30;
+// Frames between two searches for a vehicle or the player on foot while
+// there is none (the failure sequence, a cut scene or the other of the two
+// has taken over).
+constexpr int64_t kSearchFrames = 30;
+// Ground is looked for straight down from this height; the player wades
+// where it lies no deeper than kWadingDepth under the sea.
+constexpr float kLookDownFrom = 50;
+constexpr float kWadingDepth = -1.2f;
 
 }  // namespace
 
@@ -49,6 +55,11 @@ void LevelScene::survey(int levelIndex) {
           hunt.sharkPath.push_back(p->transform().position());
     }
   for (Component* c : componentsNamed(world, group, "DestinationManager")) destinations_.push_back(&c->object());
+  // Hunters that come for the player and walkers that follow it.
+  for (const char* kind : {"EnemyHealth", "EnemyMovePunching"})
+    for (Component* c : componentsNamed(world, group, kind)) hunters_.emplace_back(&c->object());
+  if (Component* kit = firstComponentNamed(world, "KitController"))
+    leaveBoatButton_ = referencedObject(world, *kit, "manBTN");
   if (!hunts_.empty())
     if (Component* dropper = firstComponentNamed(world, "FireBarrelDropper")) {
       Value input = fieldValue(*dropper, "fireInput");
@@ -93,18 +104,39 @@ Goal LevelScene::goal() const {
   return {};
 }
 
-SceneObject* LevelScene::boat() {
-  if (isActive(boat_)) return boat_.get();
+SceneObject* LevelScene::activeWith(const char* typeName, Found& found) {
+  if (isActive(found.object)) return found.object.get();
   int64_t frame = engine_.clock().frameCount();
-  if (boatSearchedAt_ >= 0 && frame - boatSearchedAt_ < kBoatSearchFrames) return nullptr;
-  boatSearchedAt_ = frame;
-  boat_ = nullptr;
-  for (Component* c : componentsNamed(engine_.world(), nullptr, "BoatController"))
+  if (found.searchedAt >= 0 && frame - found.searchedAt < kSearchFrames) return nullptr;
+  found.searchedAt = frame;
+  found.object = nullptr;
+  for (Component* c : componentsNamed(engine_.world(), nullptr, typeName))
     if (c->isActiveAndEnabled()) {
-      boat_ = &c->object();
+      found.object = &c->object();
       break;
     }
-  return boat_.get();
+  return found.object.get();
+}
+
+SceneObject* LevelScene::boat() { return activeWith("BoatController", boat_); }
+
+SceneObject* LevelScene::walker() { return activeWith("FirstPersonController", walker_); }
+
+SceneObject* LevelScene::leaveBoatButton() const {
+  return isActive(leaveBoatButton_) ? leaveBoatButton_.get() : nullptr;
+}
+
+const std::vector<Vec3>& LevelScene::threats() {
+  threats_.clear();
+  for (const Ref<SceneObject>& h : hunters_)
+    if (isActive(h)) threats_.push_back(h->transform().position());
+  return threats_;
+}
+
+bool LevelScene::walkableAt(Vec3 at) {
+  RaycastHit hit;
+  return Physics::raycast(Vec3{at.x, kLookDownFrom, at.z}, Vec3{0, -1, 0}, hit, kLookDownFrom - kWadingDepth,
+                          kAllLayers, TriggerQuery::Ignore);
 }
 
 bool LevelScene::crossingClear(Vec3 at, float coming, float leaving) {
@@ -121,6 +153,12 @@ bool LevelScene::crossingClear(Vec3 at, float coming, float leaving) {
     }
   }
   return clear;
+}
+
+bool LevelScene::destinationsAshore() const {
+  for (const Ref<SceneObject>& d : destinations_)
+    if (d && !walkableAt(d->transform().position())) return false;
+  return true;
 }
 
 int LevelScene::stars() const {

@@ -1,6 +1,8 @@
 // What the gameplay scene holds for the level being played, as the bot sees
 // it: the boat, the level's intermediate stops, its shark hunt with the
-// boat's fire, its final destinations, and the panels that end the level.
+// boat's fire, its final destinations, and the panels that end the level;
+// ashore, the player on foot, the button that takes it off the boat, and
+// the level's hunters.
 // It is surveyed once the level's set-up has run (the first gameplay frame)
 // and answers cheaply every frame after that.
 #pragma once
@@ -42,6 +44,18 @@ class LevelScene {
   Goal goal() const;
   // The vehicle the player drives now (active, with a BoatController), or nullptr.
   SceneObject* boat();
+  // The player on foot (active, with a FirstPersonController), or nullptr.
+  SceneObject* walker();
+  // The button that takes the player off the boat (the boat-and-foot
+  // switch's), when it is up; nullptr otherwise.
+  SceneObject* leaveBoatButton() const;
+  // Where the level's hunters and walkers that are about now stand.
+  const std::vector<Vec3>& threats();
+  // True when there is ground under `at` above the sea's bottom near the
+  // shore: the player can walk there.
+  static bool walkableAt(Vec3 at);
+  // True when every final destination of the level lies where the player can walk.
+  bool destinationsAshore() const;
   // The hunt's fire input, held to drop fire; empty without a hunt.
   const std::string& fireInput() const { return fireInput_; }
   // True when no hunted shark that keeps to its way is coming towards `at`
@@ -72,8 +86,18 @@ class LevelScene {
   std::vector<Ref<SceneObject>> destinations_;
   Ref<SceneObject> completeMenu_, failedMenu_, timesUpMenu_;
   Ref<Component> gameManager_;
-  Ref<SceneObject> boat_;
-  int64_t boatSearchedAt_ = -1;
+  struct Found {
+    Ref<SceneObject> object;
+    int64_t searchedAt = -1;
+  };
+  // The active object with an active and enabled `typeName`, looked for again
+  // every few frames while there is none.
+  SceneObject* activeWith(const char* typeName, Found& found);
+
+  Found boat_, walker_;
+  Ref<SceneObject> leaveBoatButton_;
+  std::vector<Ref<SceneObject>> hunters_;
+  std::vector<Vec3> threats_;
   std::string fireInput_;
   bool hasLevelGroup_ = false;
 };

@@ -70,19 +70,26 @@ void RecordingWriter::holdInput(const std::string& name, float value) {
     if (held == name) {
       if (v == value) return;
       v = value;
-      recording_.steps.push_back({RecordedStep::Kind::Input, 0, name, value, 0, 0});
+      recording_.steps.push_back({RecordedStep::Kind::Input, 0, name, value, 0, 0, {}});
       return;
     }
   held_.emplace_back(name, value);
-  recording_.steps.push_back({RecordedStep::Kind::Input, 0, name, value, 0, 0});
+  recording_.steps.push_back({RecordedStep::Kind::Input, 0, name, value, 0, 0, {}});
+}
+
+void RecordingWriter::click(Vec2 at) {
+  RecordedStep s;
+  s.kind = RecordedStep::Kind::Click;
+  s.at = at;
+  recording_.steps.push_back(s);
 }
 
 void RecordingWriter::frameRan(std::optional<uint64_t> stateHash) {
   ++recording_.totalFrames;
   auto& steps = recording_.steps;
   if (!steps.empty() && steps.back().kind == RecordedStep::Kind::Frames) ++steps.back().frames;
-  else steps.push_back({RecordedStep::Kind::Frames, 0, {}, 0, 1, 0});
-  if (stateHash) steps.push_back({RecordedStep::Kind::Hash, 0, {}, 0, recording_.totalFrames, *stateHash});
+  else steps.push_back({RecordedStep::Kind::Frames, 0, {}, 0, 1, 0, {}});
+  if (stateHash) steps.push_back({RecordedStep::Kind::Hash, 0, {}, 0, recording_.totalFrames, *stateHash, {}});
 }
 
 std::string recordingText(const Recording& r) {
@@ -96,6 +103,7 @@ std::string recordingText(const Recording& r) {
       case RecordedStep::Kind::Input: out += "input " + s.name + " " + exact(s.value) + "\n"; break;
       case RecordedStep::Kind::Frames: out += "frames " + std::to_string(s.frames) + "\n"; break;
       case RecordedStep::Kind::Hash: out += "hash " + std::to_string(s.frames) + " " + hex(s.hash) + "\n"; break;
+      case RecordedStep::Kind::Click: out += "click " + exact(s.at.x) + " " + exact(s.at.y) + "\n"; break;
     }
   }
   out += "end " + std::to_string(r.totalFrames) + "\n";
@@ -169,11 +177,17 @@ ReadRecording parseRecording(const std::string& text, const std::string& fileNam
       s.kind = RecordedStep::Kind::Level;
       if (!readNumber(w[1], s.level) || s.level < 1 || s.level > kBotLevelCount) return bad("no such level");
       r.steps.push_back(s);
-    } else if (key == "input" && w.size() == 3) {
+    } else if (key == "input" && w.size() >= 3) {
+      // The name may hold spaces ("Mouse X"): it runs up to the value, the last word.
       RecordedStep s;
       s.kind = RecordedStep::Kind::Input;
-      s.name = w[1];
-      if (!readNumber(w[2], s.value)) return bad("the input's value does not read");
+      s.name = line.substr(std::string("input ").size(), line.rfind(' ') - std::string("input ").size());
+      if (!readNumber(w.back(), s.value)) return bad("the input's value does not read");
+      r.steps.push_back(s);
+    } else if (key == "click" && w.size() == 3) {
+      RecordedStep s;
+      s.kind = RecordedStep::Kind::Click;
+      if (!readNumber(w[1], s.at.x) || !readNumber(w[2], s.at.y)) return bad("the click's point does not read");
       r.steps.push_back(s);
     } else if (key == "frames" && w.size() == 2) {
       RecordedStep s;

@@ -10,6 +10,7 @@
 //   levels 1-3
 //   level 1                  the bot starts level 1 from the level selection
 //   input Vertical 1         held from the next frame on, until changed
+//   click 1180 84            a click at that screen point (from the bottom-left) before the next frame
 //   frames 60                that many frames with the input as held
 //   hash 60 9c1d…            the scene state after frame 60 of the run
 //   …
@@ -23,19 +24,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
+
 namespace sea {
 
 inline constexpr int kRecordingVersion = 1;
 inline constexpr int64_t kHashEveryFrames = 60;
 
 struct RecordedStep {
-  enum class Kind { Level, Input, Frames, Hash };
+  enum class Kind { Level, Input, Frames, Hash, Click };
   Kind kind = Kind::Frames;
   int level = 0;        // Level: 1 … 10
   std::string name;     // Input: the axis or button
   float value = 0;      // Input
   int64_t frames = 0;   // Frames: how many; Hash: after which frame of the run
   uint64_t hash = 0;    // Hash
+  Vec2 at;              // Click: the screen point, from the bottom-left
 };
 
 struct Recording {
@@ -54,6 +58,8 @@ class RecordingWriter {
   void startLevel(int level);
   // The input held for the next frame: every name the bot sets, with its value.
   void holdInput(const std::string& name, float value);
+  // A click at a screen point before the next frame, as a finger's tap.
+  void click(Vec2 at);
   // One frame ran; `stateHash` is given after every kHashEveryFrames-th frame.
   void frameRan(std::optional<uint64_t> stateHash);
 

@@ -19,6 +19,8 @@ Recording sampleRun() {
   }
   w.startLevel(2);
   w.holdInput("DropFire", 1);
+  w.holdInput("Mouse X", -2.5f);
+  w.click({1180.25f, 84.5f});
   w.frameRan(std::nullopt);
   return w.recording();
 }
@@ -51,6 +53,8 @@ TEST(Recording, WhatIsWrittenReadsBackStepForStep) {
     EXPECT_EQ(r.steps[i].value, run.steps[i].value);  // bit for bit
     EXPECT_EQ(r.steps[i].frames, run.steps[i].frames);
     EXPECT_EQ(r.steps[i].hash, run.steps[i].hash);
+    EXPECT_EQ(r.steps[i].at.x, run.steps[i].at.x);
+    EXPECT_EQ(r.steps[i].at.y, run.steps[i].at.y);
   }
 }
 
@@ -81,6 +85,8 @@ TEST(Recording, OtherFilesAndDamagedOnesAreRefusedWithTheReason) {
        "line 5: a hash of frame 59 after frame 60"},
       {checksummed("sharksea-recording 1\nlevels 1\nframes 2\nend 3\n"), "line 4: the run's frame count"},
       {checksummed("sharksea-recording 1\nlevels 1\ninput Vertical fast\nend 0\n"), "line 3: the input's value"},
+      {checksummed("sharksea-recording 1\nlevels 1\nclick 10\nend 0\n"), "line 3: cannot read \"click 10\""},
+      {checksummed("sharksea-recording 1\nlevels 1\nclick 10 up\nend 0\n"), "line 3: the click's point"},
       {checksummed("sharksea-recording 1\nlevels 1\nframes 2\n"), "it has no \"end\" line"},
       {checksummed("sharksea-recording 1\nlevels 1\njump\nend 0\n"), "line 3: cannot read \"jump\""},
   };
