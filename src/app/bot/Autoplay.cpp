@@ -75,7 +75,9 @@ std::string notPlayable(int level, const std::string& why) {
 // walks on from where it goes ashore, but does not board the boat again, so
 // a level whose end lies out at sea after a landing is not for it yet.
 std::string routeBeyondTheBot(const LevelPlan& plan, const LevelScene& scene) {
-  for (const RoutePoint& p : plan.route)
+  for (const RoutePoint& p : plan.route) {
+    if (p.ashore && !scene.hasLeaveBoatButton())
+      return "it needs going ashore, and the scene has no button to leave the boat";
     if (p.ashore && !scene.destinationsAshore()) {
       char why[200];
       std::snprintf(why, sizeof why,
@@ -83,6 +85,7 @@ std::string routeBeyondTheBot(const LevelPlan& plan, const LevelScene& scene) {
                     double(p.at.x), double(p.at.z));
       return why;
     }
+  }
   return {};
 }
 

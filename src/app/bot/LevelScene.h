@@ -49,6 +49,7 @@ class LevelScene {
   // The button that takes the player off the boat (the boat-and-foot
   // switch's), when it is up; nullptr otherwise.
   SceneObject* leaveBoatButton() const;
+  bool hasLeaveBoatButton() const { return bool(leaveBoatButton_); }
   // Where the level's hunters and walkers that are about now stand.
   const std::vector<Vec3>& threats();
   // True when there is ground under `at` above the sea's bottom near the
