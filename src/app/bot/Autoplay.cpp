@@ -71,20 +71,24 @@ std::string notPlayable(int level, const std::string& why) {
   return "level " + std::to_string(level) + ": not playable yet (" + why + ")";
 }
 
-// The reason the way through the level is beyond the bot, or empty: it
-// walks on from where it goes ashore, but does not board the boat again, so
-// a level whose end lies out at sea after a landing is not for it yet.
+// The reason the way through the level is beyond the bot, or empty: going
+// ashore needs the button that leaves the boat, and a level that ends at sea
+// needs its route to go back aboard after the last landing.
 std::string routeBeyondTheBot(const LevelPlan& plan, const LevelScene& scene) {
+  const RoutePoint* onFoot = nullptr;  // the last landing not followed by boarding
   for (const RoutePoint& p : plan.route) {
     if (p.ashore && !scene.hasLeaveBoatButton())
       return "it needs going ashore, and the scene has no button to leave the boat";
-    if (p.ashore && !scene.destinationsAshore()) {
-      char why[200];
-      std::snprintf(why, sizeof why,
-                    "it needs going back aboard after going ashore at (%g, %g), and the bot does not board again yet",
-                    double(p.at.x), double(p.at.z));
-      return why;
-    }
+    if (p.aboard && !scene.hasBoardButton()) return "it needs boarding again, and the scene has no button for it";
+    if (p.ashore) onFoot = &p;
+    if (p.aboard) onFoot = nullptr;
+  }
+  if (onFoot && !scene.destinationsAshore()) {
+    char why[200];
+    std::snprintf(why, sizeof why,
+                  "its destination lies at sea after going ashore at (%g, %g), and its route does not go back aboard",
+                  double(onFoot->at.x), double(onFoot->at.z));
+    return why;
   }
   return {};
 }

@@ -28,6 +28,10 @@ constexpr float kLandingReach = 60;       // metres from an ashore point where t
 constexpr float kAgroundSpeed = 0.7f;     // metres per second: under this at full throttle the boat is aground
 constexpr int kAgroundFrames = 20;        // frames that slow before the player leaves the boat
 constexpr int64_t kTapEveryFrames = 15;   // frames between two taps on a button that has not answered
+constexpr float kFootPointReached = 1.5f; // metres: a route point walked to is reached
+constexpr float kBoardFrom = 2.5f;        // metres from where the boat was left: near enough to board
+constexpr float kBackOff = 12;            // metres the boat backs off the beach after boarding
+constexpr int kBackOffFrames = 240;       // and the frames it tries for at most
 
 float flatDistance(Vec3 a, Vec3 b) {
   Vec3 d = b - a;
@@ -64,8 +68,11 @@ PilotOrder LevelPilot::land(const Transform& hull, Vec3 point, int64_t frame) {
     HelmOrder o = helm_.steerTowards(hull, point, frame);
     return {hold(o.throttle, o.steer, false)};
   }
-  PilotOrder order{hold(0, 0, false)};
-  SceneObject* button = scene_.leaveBoatButton();
+  boatLeftAt_ = at;
+  return tap(scene_.leaveBoatButton(), {hold(0, 0, false)}, frame);
+}
+
+PilotOrder LevelPilot::tap(SceneObject* button, PilotOrder order, int64_t frame) {
   if (button && (lastTap_ < 0 || frame - lastTap_ >= kTapEveryFrames))
     if (std::optional<Rect> r = ui::screenRect(*button)) {
       order.click = Vec2{r->x + r->width / 2, r->y + r->height / 2};
@@ -74,12 +81,16 @@ PilotOrder LevelPilot::land(const Transform& hull, Vec3 point, int64_t frame) {
   return order;
 }
 
-PilotOrder LevelPilot::walk(const Transform& player, const Goal& goal) {
+PilotOrder LevelPilot::walk(const Transform& player, const Goal& goal, int64_t frame) {
   Vec3 at = player.position();
   // The landing is behind the player once on foot.
-  while (routeIndex_ < plan_.route.size() &&
-         (plan_.route[routeIndex_].ashore || flatDistance(at, plan_.route[routeIndex_].at) < kRoutePointReached))
+  while (routeIndex_ < plan_.route.size() && !plan_.route[routeIndex_].aboard &&
+         (plan_.route[routeIndex_].ashore || flatDistance(at, plan_.route[routeIndex_].at) < kFootPointReached))
     ++routeIndex_;
+  if (routeIndex_ < plan_.route.size() && plan_.route[routeIndex_].aboard) {
+    if (flatDistance(at, boatLeftAt_) < kBoardFrom) return tap(scene_.boardButton(), {holdOnFoot({})}, frame);
+    return {holdOnFoot(stride_.walkTowards(player, boatLeftAt_, scene_.threats()))};
+  }
   Vec3 target;
   if (routeIndex_ < plan_.route.size()) target = plan_.route[routeIndex_].at;
   else if (goal.kind == Goal::Kind::Drive || goal.kind == Goal::Kind::Stop) target = goal.at;
@@ -145,7 +156,7 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   if (!boat) {
     hasLastAt_ = false;
     if (SceneObject* player = goesAshore_ ? scene_.walker() : nullptr)
-      return goal.kind == Goal::Kind::Wait ? PilotOrder{holdOnFoot({})} : walk(player->transform(), goal);
+      return goal.kind == Goal::Kind::Wait ? PilotOrder{holdOnFoot({})} : walk(player->transform(), goal, frame);
     return {hold(0, 0, false)};
   }
   const Transform& hull = boat->transform();
@@ -156,6 +167,18 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   lastAt_ = at;
   hasLastAt_ = true;
   if (goal.kind == Goal::Kind::Wait) return {hold(0, 0, false)};
+
+  if (routeIndex_ < plan_.route.size() && plan_.route[routeIndex_].aboard) {
+    // Back aboard: astern off the beach first.
+    ++routeIndex_;
+    boardedAt_ = at;
+    backingOff_ = kBackOffFrames;
+  }
+  if (backingOff_ > 0) {
+    --backingOff_;
+    if (flatDistance(at, boardedAt_) < kBackOff) return {hold(-1, 0, false)};
+    backingOff_ = 0;
+  }
 
   while (routeIndex_ < plan_.route.size() && !plan_.route[routeIndex_].ashore &&
          flatDistance(at, plan_.route[routeIndex_].at) < kRoutePointReached)

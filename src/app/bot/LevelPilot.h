@@ -14,7 +14,8 @@
 // (or reaches the point), taps the leave-boat button, and walks from there
 // (the movement axes, the look axis, running near hunters) to the rest of
 // the route and the level's open destination, keeping out of the hunters'
-// reach.
+// reach. At a point marked aboard it walks back to the boat, taps the
+// button that boards it, and backs the boat off the beach before it drives on.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +68,9 @@ class LevelPilot {
   // On the boat at an ashore point: on to the point until the boat runs
   // aground, then the tap that leaves it.
   PilotOrder land(const Transform& hull, Vec3 point, int64_t frame);
-  PilotOrder walk(const Transform& player, const Goal& goal);
+  PilotOrder walk(const Transform& player, const Goal& goal, int64_t frame);
+  // `order` with a tap on `button` added, unless one went in lately.
+  PilotOrder tap(SceneObject* button, PilotOrder order, int64_t frame);
   // A point on the circle round the hunting ground a little ahead of the boat.
   static Vec3 huntingCircle(Vec3 centre, Vec3 boat);
 
@@ -75,9 +78,13 @@ class LevelPilot {
   LevelPlan plan_;
   Helm helm_;
   Stride stride_;
-  bool goesAshore_ = false;     // the route has an ashore point: the foot's input is held too
-  int aground_ = 0;             // frames the boat has barely moved near the ashore point
-  int64_t lastTap_ = -1;  size_t routeIndex_ = 0;
+  bool goesAshore_ = false;  // the route has an ashore point: the foot's input is held too
+  int aground_ = 0;          // frames the boat has barely moved near the ashore point
+  int64_t lastTap_ = -1;
+  Vec3 boatLeftAt_;          // where the player left the boat
+  Vec3 boardedAt_;           // where the boat was boarded again
+  int backingOff_ = 0;       // frames left to back the boat off the beach after boarding
+  size_t routeIndex_ = 0;
   Post post_;
   Vec3 velocity_, lastAt_;
   bool hasLastAt_ = false;

@@ -39,13 +39,19 @@ LevelPlans readLevelPlans(const std::filesystem::path& levelsFile) {
     for (size_t j = 0; j < routes[i].size(); ++j) {
       const nlohmann::json& p = routes[i][j];
       std::string where = "routes/" + std::to_string(i) + "/" + std::to_string(j);
-      if (!p.is_object() || !p.contains("at") || !p["at"].is_array() || p["at"].size() != 2 ||
-          !p["at"][0].is_number() || !p["at"][1].is_number())
-        return refuse(where + ": a route point is {\"at\": [x, z]} with \"ashore\": true where the player lands");
-      if (p.contains("ashore") && !p["ashore"].is_boolean()) return refuse(where + "/ashore: not true or false");
+      for (const char* flag : {"ashore", "aboard"})
+        if (p.is_object() && p.contains(flag) && !p[flag].is_boolean())
+          return refuse(where + "/" + flag + ": not true or false");
       RoutePoint point;
-      point.at = {p["at"][0].get<float>(), 0, p["at"][1].get<float>()};
-      point.ashore = p.value("ashore", false);
+      point.aboard = p.is_object() && p.value("aboard", false);
+      if (!point.aboard) {
+        if (!p.is_object() || !p.contains("at") || !p["at"].is_array() || p["at"].size() != 2 ||
+            !p["at"][0].is_number() || !p["at"][1].is_number())
+          return refuse(where + ": a route point is {\"at\": [x, z]} with \"ashore\": true where the player lands," +
+                        " or {\"aboard\": true} where the player boards again");
+        point.at = {p["at"][0].get<float>(), 0, p["at"][1].get<float>()};
+        point.ashore = p.value("ashore", false);
+      }
       plans.byIndex[i].route.push_back(point);
     }
   }

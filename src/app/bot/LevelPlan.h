@@ -2,11 +2,14 @@
 // the level's time and its route, a list of points the boat passes in
 // order before it heads for the level's current destination (round the
 // reef of level 2, for one). A point marked "ashore" is where the player
-// leaves the boat and goes on on foot. The routes are the "routes" list of
+// leaves the boat and goes on on foot; a point {"aboard": true} (it needs
+// no place) is where the player walks back to the boat, where it was left,
+// and boards it again. The routes are the "routes" list of
 // content/levels.json, one per level index:
 //
 //   "routes": [[], [{"at": [360, 60]}, {"at": [360, 130]}], …,
-//              [{"at": [1600, 100], "ashore": true}], …]
+//              [{"at": [1600, 100], "ashore": true}], …,
+//              [{"at": [2800, 120], "ashore": true}, {"at": [2800, 104]}, {"aboard": true}, …]]
 #pragma once
 
 #include <filesystem>
@@ -20,6 +23,7 @@ namespace sea {
 struct RoutePoint {
   Vec3 at;             // y is 0: the sea
   bool ashore = false;
+  bool aboard = false;  // back to the boat (`at` is not used)
 };
 
 struct LevelPlan {

@@ -58,8 +58,10 @@ void LevelScene::survey(int levelIndex) {
   // Hunters that come for the player and walkers that follow it.
   for (const char* kind : {"EnemyHealth", "EnemyMovePunching"})
     for (Component* c : componentsNamed(world, group, kind)) hunters_.emplace_back(&c->object());
-  if (Component* kit = firstComponentNamed(world, "KitController"))
+  if (Component* kit = firstComponentNamed(world, "KitController")) {
     leaveBoatButton_ = referencedObject(world, *kit, "manBTN");
+    boardButton_ = referencedObject(world, *kit, "boatBTN");
+  }
   if (!hunts_.empty())
     if (Component* dropper = firstComponentNamed(world, "FireBarrelDropper")) {
       Value input = fieldValue(*dropper, "fireInput");
@@ -125,6 +127,8 @@ SceneObject* LevelScene::walker() { return activeWith("FirstPersonController", w
 SceneObject* LevelScene::leaveBoatButton() const {
   return isActive(leaveBoatButton_) ? leaveBoatButton_.get() : nullptr;
 }
+
+SceneObject* LevelScene::boardButton() const { return isActive(boardButton_) ? boardButton_.get() : nullptr; }
 
 const std::vector<Vec3>& LevelScene::threats() {
   threats_.clear();

@@ -50,6 +50,9 @@ class LevelScene {
   // switch's), when it is up; nullptr otherwise.
   SceneObject* leaveBoatButton() const;
   bool hasLeaveBoatButton() const { return bool(leaveBoatButton_); }
+  // The button that takes the player on foot back aboard, when it is up.
+  SceneObject* boardButton() const;
+  bool hasBoardButton() const { return bool(boardButton_); }
   // Where the level's hunters and walkers that are about now stand.
   const std::vector<Vec3>& threats();
   // True when there is ground under `at` above the sea's bottom near the
@@ -96,7 +99,7 @@ class LevelScene {
   SceneObject* activeWith(const char* typeName, Found& found);
 
   Found boat_, walker_;
-  Ref<SceneObject> leaveBoatButton_;
+  Ref<SceneObject> leaveBoatButton_, boardButton_;
   std::vector<Ref<SceneObject>> hunters_;
   std::vector<Vec3> threats_;
   std::string fireInput_;

@@ -28,16 +28,18 @@ TEST(LevelPlan, TheShippedTableGivesEveryLevelItsTimeAndRoute) {
 
 TEST(LevelPlan, PointsReadInOrderWithTheirLandings) {
   LevelPlans plans = plansOf(R"({"levelTimes": [100, 200],
-    "routes": [[], [{"at": [1, 2]}, {"at": [3.5, -4], "ashore": true}]]})");
+    "routes": [[], [{"at": [1, 2]}, {"at": [3.5, -4], "ashore": true}, {"aboard": true}]]})");
   ASSERT_EQ(plans.error, "");
   EXPECT_TRUE(plans.of(1).route.empty());
   const std::vector<RoutePoint>& r = plans.of(2).route;
-  ASSERT_EQ(r.size(), 2u);
+  ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0].at.x, 1);
   EXPECT_EQ(r[0].at.z, 2);
   EXPECT_FALSE(r[0].ashore);
   EXPECT_EQ(r[1].at.z, -4);
   EXPECT_TRUE(r[1].ashore);
+  EXPECT_FALSE(r[1].aboard);
+  EXPECT_TRUE(r[2].aboard) << "boarding again needs no place: the boat is where it was left";
   EXPECT_EQ(plans.of(2).seconds, 200);
 }
 
@@ -48,6 +50,8 @@ TEST(LevelPlan, ATableThatDoesNotReadIsRefusedNamingThePlace) {
       {R"({"levelTimes": [1.5]})", "levelTimes/0: not a whole number"},
       {R"({"routes": [[{"at": [1]}]]})", "routes/0/0: a route point is"},
       {R"({"routes": [[], [{"at": [1, 2], "ashore": "yes"}]]})", "routes/1/0/ashore: not true or false"},
+      {R"({"routes": [[{"aboard": 1}]]})", "routes/0/0/aboard: not true or false"},
+      {R"({"routes": [[{"aboard": false}]]})", "routes/0/0: a route point is"},
   };
   for (const auto& [text, reason] : cases) {
     LevelPlans plans = plansOf(text);
