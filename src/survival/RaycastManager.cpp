@@ -18,8 +18,16 @@ void RaycastManager::onFrame() {
   const MaybeRaycast prev = player.RaycastData.Get();
   m_WorldCamera.setLabel("m_WorldCamera");
   const Ray ray = m_WorldCamera->viewportPointToRay({0.5f, 0.5f});
+  // The view starts inside the player's own capsule: the look goes past the player.
   RaycastHit hit;
-  if (Physics::raycast(ray, hit, m_RayLength, m_LayerMask, TriggerQuery::Ignore)) {
+  bool seen = false;
+  for (const RaycastHit& h : Physics::raycastAll(ray, m_RayLength, m_LayerMask, TriggerQuery::Ignore))
+    if (&h.collider->object() != &player.object() && !h.collider->transform().isChildOf(player.transform())) {
+      hit = h;
+      seen = true;
+      break;
+    }
+  if (seen) {
     RaycastData next;
     next.HitObject = &hit.collider->object();
     next.HitInfo = hit;

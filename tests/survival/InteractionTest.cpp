@@ -122,6 +122,25 @@ TEST_F(LookRay, InteractingReachesWhatIsLookedAtAndSucceedsOnNothing) {
   EXPECT_EQ(notes, (std::vector<std::string>{"DoorA interact"}));
 }
 
+TEST_F(LookRay, TheLookGoesPastThePlayersOwnBody) {
+  // The eye sits inside the top of the player's capsule, as the head does in
+  // the game, and looks down at a thing lying at the player's feet.
+  auto& body = findPath("/Player")->addComponent<CharacterController>();
+  body.height = 1.8f;
+  body.radius = 0.35f;
+  body.center = {0, -0.78f, 0};
+  camera->nearClipPlane = 0.05f;  // the game's
+  camera->transform().setLocalEulerAngles({66, 0, 0});
+  findPath("/DoorA")->transform().setPosition(camera->transform().forward() * 1.3f);
+  Physics::syncTransforms();
+  frame();
+  ASSERT_TRUE(hub->RaycastData.Get().has_value());
+  EXPECT_EQ(hub->RaycastData.Get()->HitObject.get(), findPath("/DoorA"));
+  notes.clear();
+  hub->InteractOnce.Try();
+  EXPECT_EQ(notes, (std::vector<std::string>{"DoorA interact"}));
+}
+
 TEST_F(LookRay, FallingAsleepForgetsWhatWasLookedAt) {
   look("DoorA");
   hub->Sleep.ForceStart();

@@ -32,6 +32,11 @@ constexpr float kFootPointReached = 1.5f; // metres: a route point walked to is 
 constexpr float kBoardFrom = 2.5f;        // metres from where the boat was left: near enough to board
 constexpr float kBackOff = 12;            // metres the boat backs off the beach after boarding
 constexpr int kBackOffFrames = 240;       // and the frames it tries for at most
+constexpr float kPickSearch = 3;          // metres round a pick point where the thing is looked for
+constexpr float kPickFrom = 0.6f;         // metres from the thing: near enough to reach it
+constexpr float kAimedWithin = 4;         // degrees off the thing: it is looked at
+constexpr int kStepGiveUpFrames = 600;    // frames a pick or a craft may take before the bot goes on
+constexpr int kWindowFrames = 10;         // frames the crafting window is given to come up
 
 float flatDistance(Vec3 a, Vec3 b) {
   Vec3 d = b - a;
@@ -48,15 +53,70 @@ LevelPilot::LevelPilot(LevelScene& scene, LevelPlan plan) : scene_(scene), plan_
 HeldInput LevelPilot::hold(float throttle, float steer, bool fire) const {
   HeldInput held = {{kThrottleAxis, throttle}, {kSteerAxis, steer}};
   if (!scene_.fireInput().empty()) held.emplace_back(scene_.fireInput(), fire ? 1.0f : 0.0f);
-  if (goesAshore_) {
-    held.emplace_back(kLookAxis, 0.0f);
-    held.emplace_back(kRunButton, 0.0f);
-  }
+  if (goesAshore_)
+    for (const char* name : {kLookAxis, kPitchAxis, kRunButton, kInteractButton, kCraftingButton})
+      held.emplace_back(name, 0.0f);
   return held;
 }
 
-HeldInput LevelPilot::holdOnFoot(const StrideOrder& o) const {
-  return {{kThrottleAxis, o.forward}, {kSteerAxis, 0.0f}, {kLookAxis, o.look}, {kRunButton, o.run ? 1.0f : 0.0f}};
+HeldInput LevelPilot::holdOnFoot(const FootOrder& o) const {
+  return {{kThrottleAxis, o.stride.forward}, {kSteerAxis, 0.0f},
+          {kLookAxis, o.stride.look},        {kPitchAxis, o.pitch},
+          {kRunButton, o.stride.run ? 1.0f : 0.0f}, {kInteractButton, o.interact ? 1.0f : 0.0f},
+          {kCraftingButton, o.crafting ? 1.0f : 0.0f}};
+}
+
+LevelPilot::FootOrder LevelPilot::striding(const StrideOrder& order) const {
+  const Transform* view = scene_.walkerView();
+  return {order, view ? Stride::pitchTowards(*view, 0) : 0.0f};
+}
+
+void LevelPilot::nextPoint() {
+  ++routeIndex_;
+  stepFrames_ = 0;
+}
+
+PilotOrder LevelPilot::pickUp(const Transform& player, const RoutePoint& point) {
+  SceneObject* thing = scene_.pickupNear(point.at, kPickSearch);
+  const Transform* view = scene_.walkerView();
+  if (!thing || !view || ++stepFrames_ > kStepGiveUpFrames) {
+    nextPoint();  // taken (it is gone), or not to be had
+    return {holdOnFoot(striding({}))};
+  }
+  Vec3 at = thing->transform().position();
+  if (flatDistance(player.position(), at) > kPickFrom)
+    return {holdOnFoot(striding(stride_.walkTowards(player, at, scene_.threats(), kPickFrom)))};
+  FootOrder o;
+  o.stride.look = Stride::turnTowards(player, at);
+  float down = Stride::degreesDown(*view, at);
+  o.pitch = Stride::pitchTowards(*view, down);
+  Vec3 forward = player.forward(), to = at - player.position();
+  forward.y = to.y = 0;
+  float yawOff = std::abs(headingDifference(headingOf(forward), headingOf(to)));
+  float pitchOff = std::abs(Stride::degreesDown(*view, view->position() + view->forward()) - down);
+  o.interact = yawOff < kAimedWithin && pitchOff < kAimedWithin && stepFrames_ % 2 == 0;
+  return {holdOnFoot(o)};
+}
+
+PilotOrder LevelPilot::craft(const RoutePoint& point, int64_t frame) {
+  // The window opens with the crafting button; the item's recipe is tapped
+  // once it shows, and the button closes the window again.
+  ++stepFrames_;
+  SceneObject* recipe = scene_.recipeButton(point.craft);
+  FootOrder o = striding({});
+  if (stepFrames_ == 1) {
+    o.crafting = !recipe;
+    return {holdOnFoot(o)};
+  }
+  if (!recipe) {
+    if (stepFrames_ > kWindowFrames) nextPoint();  // no such recipe in the window
+    return {holdOnFoot(o)};
+  }
+  PilotOrder tapped = tap(recipe, {holdOnFoot(o)}, frame);
+  if (tapped.click) return tapped;
+  o.crafting = true;  // tapped: close the window
+  nextPoint();
+  return {holdOnFoot(o)};
 }
 
 PilotOrder LevelPilot::land(const Transform& hull, Vec3 point, int64_t frame) {
@@ -84,18 +144,22 @@ PilotOrder LevelPilot::tap(SceneObject* button, PilotOrder order, int64_t frame)
 PilotOrder LevelPilot::walk(const Transform& player, const Goal& goal, int64_t frame) {
   Vec3 at = player.position();
   // The landing is behind the player once on foot.
-  while (routeIndex_ < plan_.route.size() && !plan_.route[routeIndex_].aboard &&
-         (plan_.route[routeIndex_].ashore || flatDistance(at, plan_.route[routeIndex_].at) < kFootPointReached))
-    ++routeIndex_;
-  if (routeIndex_ < plan_.route.size() && plan_.route[routeIndex_].aboard) {
-    if (flatDistance(at, boatLeftAt_) < kBoardFrom) return tap(scene_.boardButton(), {holdOnFoot({})}, frame);
-    return {holdOnFoot(stride_.walkTowards(player, boatLeftAt_, scene_.threats()))};
+  auto walkedPast = [&](const RoutePoint& p) {
+    bool plain = !p.aboard && !p.pick && p.craft.empty();
+    return p.ashore || (plain && flatDistance(at, p.at) < kFootPointReached);
+  };
+  while (routeIndex_ < plan_.route.size() && walkedPast(plan_.route[routeIndex_])) nextPoint();
+  if (routeIndex_ < plan_.route.size()) {
+    const RoutePoint& p = plan_.route[routeIndex_];
+    if (p.pick) return pickUp(player, p);
+    if (!p.craft.empty()) return craft(p, frame);
+    if (p.aboard && flatDistance(at, boatLeftAt_) < kBoardFrom)
+      return tap(scene_.boardButton(), {holdOnFoot(striding({}))}, frame);
+    Vec3 target = p.aboard ? boatLeftAt_ : p.at;
+    return {holdOnFoot(striding(stride_.walkTowards(player, target, scene_.threats())))};
   }
-  Vec3 target;
-  if (routeIndex_ < plan_.route.size()) target = plan_.route[routeIndex_].at;
-  else if (goal.kind == Goal::Kind::Drive || goal.kind == Goal::Kind::Stop) target = goal.at;
-  else return {holdOnFoot({})};
-  return {holdOnFoot(stride_.walkTowards(player, target, scene_.threats()))};
+  if (goal.kind != Goal::Kind::Drive && goal.kind != Goal::Kind::Stop) return {holdOnFoot(striding({}))};
+  return {holdOnFoot(striding(stride_.walkTowards(player, goal.at, scene_.threats())))};
 }
 
 Vec3 LevelPilot::huntingCircle(Vec3 centre, Vec3 boat) {
@@ -156,7 +220,7 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   if (!boat) {
     hasLastAt_ = false;
     if (SceneObject* player = goesAshore_ ? scene_.walker() : nullptr)
-      return goal.kind == Goal::Kind::Wait ? PilotOrder{holdOnFoot({})} : walk(player->transform(), goal, frame);
+      return goal.kind == Goal::Kind::Wait ? PilotOrder{holdOnFoot(striding({}))} : walk(player->transform(), goal, frame);
     return {hold(0, 0, false)};
   }
   const Transform& hull = boat->transform();
@@ -170,7 +234,7 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
 
   if (routeIndex_ < plan_.route.size() && plan_.route[routeIndex_].aboard) {
     // Back aboard: astern off the beach first.
-    ++routeIndex_;
+    nextPoint();
     boardedAt_ = at;
     backingOff_ = kBackOffFrames;
   }

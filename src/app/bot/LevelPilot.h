@@ -16,6 +16,8 @@
 // the route and the level's open destination, keeping out of the hunters'
 // reach. At a point marked aboard it walks back to the boat, taps the
 // button that boards it, and backs the boat off the beach before it drives on.
+// On foot it takes what lies at a point marked pick (walks up, looks at it,
+// presses interact) and crafts at the crafting window where the route says.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,9 @@ inline constexpr const char* kSteerAxis = "Horizontal";
 // And on foot: the look axis and the run button.
 inline constexpr const char* kLookAxis = "Mouse X";
 inline constexpr const char* kRunButton = "Run";
+inline constexpr const char* kPitchAxis = "Mouse Y";
+inline constexpr const char* kInteractButton = "Interact";
+inline constexpr const char* kCraftingButton = "Crafting";
 
 using HeldInput = std::vector<std::pair<std::string, float>>;
 
@@ -64,7 +69,18 @@ class LevelPilot {
   HeldInput huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame);
 
   HeldInput hold(float throttle, float steer, bool fire) const;
-  HeldInput holdOnFoot(const StrideOrder& order) const;
+  struct FootOrder {
+    StrideOrder stride;
+    float pitch = 0;  // "Mouse Y"
+    bool interact = false;
+    bool crafting = false;
+  };
+  HeldInput holdOnFoot(const FootOrder& order) const;
+  // A walk with the view levelled.
+  FootOrder striding(const StrideOrder& order) const;
+  PilotOrder pickUp(const Transform& player, const RoutePoint& point);
+  PilotOrder craft(const RoutePoint& point, int64_t frame);
+  void nextPoint();
   // On the boat at an ashore point: on to the point until the boat runs
   // aground, then the tap that leaves it.
   PilotOrder land(const Transform& hull, Vec3 point, int64_t frame);
@@ -84,6 +100,7 @@ class LevelPilot {
   Vec3 boatLeftAt_;          // where the player left the boat
   Vec3 boardedAt_;           // where the boat was boarded again
   int backingOff_ = 0;       // frames left to back the boat off the beach after boarding
+  int stepFrames_ = 0;       // frames spent on the route point taken on foot (a pick, a craft)
   size_t routeIndex_ = 0;
   Post post_;
   Vec3 velocity_, lastAt_;

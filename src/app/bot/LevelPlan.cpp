@@ -39,18 +39,22 @@ LevelPlans readLevelPlans(const std::filesystem::path& levelsFile) {
     for (size_t j = 0; j < routes[i].size(); ++j) {
       const nlohmann::json& p = routes[i][j];
       std::string where = "routes/" + std::to_string(i) + "/" + std::to_string(j);
-      for (const char* flag : {"ashore", "aboard"})
+      for (const char* flag : {"ashore", "aboard", "pick"})
         if (p.is_object() && p.contains(flag) && !p[flag].is_boolean())
           return refuse(where + "/" + flag + ": not true or false");
+      if (p.is_object() && p.contains("craft") && (!p["craft"].is_string() || p["craft"].get<std::string>().empty()))
+        return refuse(where + "/craft: not the name of an item");
       RoutePoint point;
       point.aboard = p.is_object() && p.value("aboard", false);
-      if (!point.aboard) {
+      point.craft = p.is_object() ? p.value("craft", std::string()) : std::string();
+      if (!point.aboard && point.craft.empty()) {
         if (!p.is_object() || !p.contains("at") || !p["at"].is_array() || p["at"].size() != 2 ||
             !p["at"][0].is_number() || !p["at"][1].is_number())
           return refuse(where + ": a route point is {\"at\": [x, z]} with \"ashore\": true where the player lands," +
-                        " or {\"aboard\": true} where the player boards again");
+                        " {\"aboard\": true} where the player boards again, or {\"craft\": \"ITEM\"}");
         point.at = {p["at"][0].get<float>(), 0, p["at"][1].get<float>()};
         point.ashore = p.value("ashore", false);
+        point.pick = p.value("pick", false);
       }
       plans.byIndex[i].route.push_back(point);
     }

@@ -4,7 +4,10 @@
 // reef of level 2, for one). A point marked "ashore" is where the player
 // leaves the boat and goes on on foot; a point {"aboard": true} (it needs
 // no place) is where the player walks back to the boat, where it was left,
-// and boards it again. The routes are the "routes" list of
+// and boards it again. On foot, a point with "pick": true is where
+// something lies to be taken (walked up to, looked at, the interact button
+// pressed), and {"craft": "Arrow"} crafts one of that item at the crafting
+// window. The routes are the "routes" list of
 // content/levels.json, one per level index:
 //
 //   "routes": [[], [{"at": [360, 60]}, {"at": [360, 130]}], …,
@@ -24,6 +27,8 @@ struct RoutePoint {
   Vec3 at;             // y is 0: the sea
   bool ashore = false;
   bool aboard = false;  // back to the boat (`at` is not used)
+  bool pick = false;    // take what lies at `at`
+  std::string craft;    // craft one of this item (`at` is not used)
 };
 
 struct LevelPlan {

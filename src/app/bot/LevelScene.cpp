@@ -58,6 +58,11 @@ void LevelScene::survey(int levelIndex) {
   // Hunters that come for the player and walkers that follow it.
   for (const char* kind : {"EnemyHealth", "EnemyMovePunching"})
     for (Component* c : componentsNamed(world, group, kind)) hunters_.emplace_back(&c->object());
+  for (Component* c : componentsNamed(world, group, "PickupItem")) pickups_.emplace_back(&c->object());
+  for (Component* c : componentsNamed(world, nullptr, "RecipeButton"))
+    if (Value item = fieldValue(*c, "m_ItemName"); item.isString()) recipes_.emplace_back(item.asString(), &c->object());
+  if (Component* fp = firstComponentNamed(world, "FirstPersonController"))
+    if (SceneObject* head = referencedObject(world, *fp, "m_Camera")) view_ = &head->transform();
   if (Component* kit = firstComponentNamed(world, "KitController")) {
     leaveBoatButton_ = referencedObject(world, *kit, "manBTN");
     boardButton_ = referencedObject(world, *kit, "boatBTN");
@@ -129,6 +134,27 @@ SceneObject* LevelScene::leaveBoatButton() const {
 }
 
 SceneObject* LevelScene::boardButton() const { return isActive(boardButton_) ? boardButton_.get() : nullptr; }
+
+SceneObject* LevelScene::pickupNear(Vec3 at, float within) const {
+  SceneObject* nearest = nullptr;
+  float best = within;
+  for (const Ref<SceneObject>& p : pickups_) {
+    if (!isActive(p)) continue;
+    Vec3 d = p->transform().position() - at;
+    d.y = 0;
+    if (d.length() < best) {
+      best = d.length();
+      nearest = p.get();
+    }
+  }
+  return nearest;
+}
+
+SceneObject* LevelScene::recipeButton(const std::string& item) const {
+  for (const auto& [name, button] : recipes_)
+    if (name == item && isActive(button)) return button.get();
+  return nullptr;
+}
 
 const std::vector<Vec3>& LevelScene::threats() {
   threats_.clear();

@@ -53,6 +53,12 @@ class LevelScene {
   // The button that takes the player on foot back aboard, when it is up.
   SceneObject* boardButton() const;
   bool hasBoardButton() const { return bool(boardButton_); }
+  // The view of the player on foot (the head that pitches), or nullptr.
+  Transform* walkerView() const { return view_ ? view_.get() : nullptr; }
+  // The level's thing to pick up lying nearest `at` within `within` metres, or nullptr.
+  SceneObject* pickupNear(Vec3 at, float within) const;
+  // The crafting window's button for `item` while the window shows it, or nullptr.
+  SceneObject* recipeButton(const std::string& item) const;
   // Where the level's hunters and walkers that are about now stand.
   const std::vector<Vec3>& threats();
   // True when there is ground under `at` above the sea's bottom near the
@@ -100,7 +106,9 @@ class LevelScene {
 
   Found boat_, walker_;
   Ref<SceneObject> leaveBoatButton_, boardButton_;
-  std::vector<Ref<SceneObject>> hunters_;
+  std::vector<Ref<SceneObject>> hunters_, pickups_;
+  std::vector<std::pair<std::string, Ref<SceneObject>>> recipes_;
+  Ref<Transform> view_;
   std::vector<Vec3> threats_;
   std::string fireInput_;
   bool hasLevelGroup_ = false;

@@ -25,7 +25,6 @@ constexpr float kRunFrom = 15;            // metres: a hunter this near makes th
 constexpr float kTurnGain = 0.2f;         // look axis per degree off the heading
 constexpr float kMostLook = 8;            // the look axis at most, a quick flick of the mouse
 constexpr float kWalkWithin = 70;         // degrees off the heading where the player still walks on
-constexpr float kArrived = 1;             // metres from the point: the player stands there
 
 Vec3 alongHeading(float heading) { return {std::sin(heading / kDegrees), 0, std::cos(heading / kDegrees)}; }
 
@@ -79,7 +78,25 @@ float Stride::clearHeading(Vec3 from, float wanted, const std::vector<Vec3>& thr
   return best;
 }
 
-StrideOrder Stride::walkTowards(const Transform& player, Vec3 target, const std::vector<Vec3>& threats) {
+float Stride::turnTowards(const Transform& player, Vec3 at) {
+  Vec3 forward = player.forward(), to = at - player.position();
+  forward.y = to.y = 0;
+  return std::clamp(headingDifference(headingOf(forward), headingOf(to)) * kTurnGain, -kMostLook, kMostLook);
+}
+
+float Stride::degreesDown(const Transform& view, Vec3 at) {
+  Vec3 to = at - view.position();
+  return std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z)) * kDegrees;
+}
+
+float Stride::pitchTowards(const Transform& view, float degreesDownWanted) {
+  float now = std::asin(std::clamp(-view.forward().y, -1.0f, 1.0f)) * kDegrees;
+  // The view pitches down as the axis goes negative.
+  return std::clamp((now - degreesDownWanted) * kTurnGain, -kMostLook, kMostLook);
+}
+
+StrideOrder Stride::walkTowards(const Transform& player, Vec3 target, const std::vector<Vec3>& threats,
+                                float arrive) {
   Vec3 at = player.position();
   Vec3 to = target - at;
   to.y = 0;
@@ -90,7 +107,7 @@ StrideOrder Stride::walkTowards(const Transform& player, Vec3 target, const std:
     if (flatDistance(at, t) < kKeepAway && (!nearest || flatDistance(at, t) < flatDistance(at, *nearest)))
       nearest = &t;
   if (nearest) wanted = headingOf(at - *nearest);
-  else if (to.length() < kArrived) return {};
+  else if (to.length() < arrive) return {};
   float heading = clearHeading(at, wanted, threats);
   Vec3 forward = player.forward();
   forward.y = 0;

@@ -22,7 +22,16 @@ struct StrideOrder {
 class Stride {
  public:
   // The order for this frame; `threats` are where the hunters about now stand.
-  StrideOrder walkTowards(const Transform& player, Vec3 target, const std::vector<Vec3>& threats);
+  // `arrive`: metres from the point where the player stands.
+  StrideOrder walkTowards(const Transform& player, Vec3 target, const std::vector<Vec3>& threats,
+                          float arrive = 1);
+  // The look axis that turns the player about +Y towards `at`, and the one
+  // ("Mouse Y") that pitches the view `degreesDown` below the level (0 levels it).
+  static float turnTowards(const Transform& player, Vec3 at);
+  static float pitchTowards(const Transform& view, float degreesDown);
+  // Degrees below the level of `at` seen from `view`.
+  static float degreesDown(const Transform& view, Vec3 at);
+
   // Forgets the side of the last detour (a new level).
   void reset() { side_ = 1; }
 

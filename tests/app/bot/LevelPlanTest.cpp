@@ -28,11 +28,12 @@ TEST(LevelPlan, TheShippedTableGivesEveryLevelItsTimeAndRoute) {
 
 TEST(LevelPlan, PointsReadInOrderWithTheirLandings) {
   LevelPlans plans = plansOf(R"({"levelTimes": [100, 200],
-    "routes": [[], [{"at": [1, 2]}, {"at": [3.5, -4], "ashore": true}, {"aboard": true}]]})");
+    "routes": [[], [{"at": [1, 2]}, {"at": [3.5, -4], "ashore": true}, {"aboard": true},
+                     {"at": [5, 6], "pick": true}, {"craft": "Arrow"}]]})");
   ASSERT_EQ(plans.error, "");
   EXPECT_TRUE(plans.of(1).route.empty());
   const std::vector<RoutePoint>& r = plans.of(2).route;
-  ASSERT_EQ(r.size(), 3u);
+  ASSERT_EQ(r.size(), 5u);
   EXPECT_EQ(r[0].at.x, 1);
   EXPECT_EQ(r[0].at.z, 2);
   EXPECT_FALSE(r[0].ashore);
@@ -40,6 +41,10 @@ TEST(LevelPlan, PointsReadInOrderWithTheirLandings) {
   EXPECT_TRUE(r[1].ashore);
   EXPECT_FALSE(r[1].aboard);
   EXPECT_TRUE(r[2].aboard) << "boarding again needs no place: the boat is where it was left";
+  EXPECT_TRUE(r[3].pick);
+  EXPECT_EQ(r[3].at.x, 5);
+  EXPECT_EQ(r[4].craft, "Arrow");
+  EXPECT_FALSE(r[4].pick);
   EXPECT_EQ(plans.of(2).seconds, 200);
 }
 
@@ -52,6 +57,8 @@ TEST(LevelPlan, ATableThatDoesNotReadIsRefusedNamingThePlace) {
       {R"({"routes": [[], [{"at": [1, 2], "ashore": "yes"}]]})", "routes/1/0/ashore: not true or false"},
       {R"({"routes": [[{"aboard": 1}]]})", "routes/0/0/aboard: not true or false"},
       {R"({"routes": [[{"aboard": false}]]})", "routes/0/0: a route point is"},
+      {R"({"routes": [[{"craft": ""}]]})", "routes/0/0/craft: not the name of an item"},
+      {R"({"routes": [[{"at": [1, 2], "pick": "wood"}]]})", "routes/0/0/pick: not true or false"},
   };
   for (const auto& [text, reason] : cases) {
     LevelPlans plans = plansOf(text);
