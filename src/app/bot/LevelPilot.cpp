@@ -90,9 +90,7 @@ PilotOrder LevelPilot::pickUp(const Transform& player, const RoutePoint& point) 
   o.stride.look = Stride::turnTowards(player, at);
   float down = Stride::degreesDown(*view, at);
   o.pitch = Stride::pitchTowards(*view, down);
-  Vec3 forward = player.forward(), to = at - player.position();
-  forward.y = to.y = 0;
-  float yawOff = std::abs(headingDifference(headingOf(forward), headingOf(to)));
+  float yawOff = std::abs(Stride::degreesOff(player, at));
   float pitchOff = std::abs(Stride::degreesDown(*view, view->position() + view->forward()) - down);
   o.interact = yawOff < kAimedWithin && pitchOff < kAimedWithin && stepFrames_ % 2 == 0;
   return {holdOnFoot(o)};

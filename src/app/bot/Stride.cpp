@@ -78,10 +78,14 @@ float Stride::clearHeading(Vec3 from, float wanted, const std::vector<Vec3>& thr
   return best;
 }
 
-float Stride::turnTowards(const Transform& player, Vec3 at) {
+float Stride::degreesOff(const Transform& player, Vec3 at) {
   Vec3 forward = player.forward(), to = at - player.position();
   forward.y = to.y = 0;
-  return std::clamp(headingDifference(headingOf(forward), headingOf(to)) * kTurnGain, -kMostLook, kMostLook);
+  return headingDifference(headingOf(forward), headingOf(to));
+}
+
+float Stride::turnTowards(const Transform& player, Vec3 at) {
+  return std::clamp(degreesOff(player, at) * kTurnGain, -kMostLook, kMostLook);
 }
 
 float Stride::degreesDown(const Transform& view, Vec3 at) {

@@ -28,6 +28,8 @@ class Stride {
   // The look axis that turns the player about +Y towards `at`, and the one
   // ("Mouse Y") that pitches the view `degreesDown` below the level (0 levels it).
   static float turnTowards(const Transform& player, Vec3 at);
+  // Degrees the player's heading is off `at` (-180 … 180).
+  static float degreesOff(const Transform& player, Vec3 at);
   static float pitchTowards(const Transform& view, float degreesDown);
   // Degrees below the level of `at` seen from `view`.
   static float degreesDown(const Transform& view, Vec3 at);
