@@ -1,7 +1,7 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
-// and a level at its start show what a player must see, and a camera deep
-// in fog sees mostly fog.
+// and a level at its start show what a player must see, the minimap shows
+// the sea filmed from above, and a camera deep in fog sees mostly fog.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -117,6 +117,61 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
       blue += p.b > p.r + 40 && p.b > 60;
     }
   EXPECT_GT(double(blue) / double(count), 0.8) << "the sea shows around the panel";
+}
+
+// Where a world point lies on the screen inside a minimap that keeps north
+// up: `scale` map pixels a world unit around the followed object, forward up.
+Vec2 onMap(const Rect& map, float scale, const json& followed, const json& point) {
+  float dx = point[0].get<float>() - followed[0].get<float>();
+  float dz = point[2].get<float>() - followed[2].get<float>();
+  return {map.x + map.width / 2 + dx * scale, map.y + map.height / 2 + dz * scale};
+}
+
+TEST_F(Pictures, TheMinimapShowsTheSeaFromAboveAndTheIslandAhead) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 1")["ok"]);
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 2.5");
+  Rect map = rectOf(drive, "/Canvas/Minimap");
+  float scale = drive.send("field /Canvas/Minimap MinimapController scale")["value"].get<float>();
+  std::string boat = drive.send("field /Canvas/Minimap MinimapController target")["value"].get<std::string>();
+  Vec2 centre{map.x + map.width / 2, map.y + map.height / 2};
+  Vec2 island = onMap(map, scale, drive.send("get " + boat)["position"],
+                      drive.send("get /Levels/Level2/ReefIsland")["position"]);
+  ASSERT_LT(island.y, map.y + map.height - 8) << "level 2's reef island lies ahead, on the map";
+
+  // Deep blue over the whole map, where the plain panel would show the sky
+  // through it above the horizon; the arrow and the island left out.
+  auto deepSea = [&](const Picture& shot) {
+    long sea = 0, all = 0;
+    for (int y = int(map.y) + 12; y < int(map.y + map.height) - 12; y += 2)
+      for (int x = int(map.x) + 12; x < int(map.x + map.width) - 12; x += 2) {
+        if ((std::abs(x - centre.x) < 20 && std::abs(y - centre.y) < 20) ||
+            (std::abs(x - island.x) < 40 && std::abs(y - island.y) < 40))
+          continue;
+        Pixel p = shot.at(x, y);
+        ++all;
+        sea += p.b > p.r + 40 && p.b > p.g + 15 && p.b < 140 && p.r < 60;
+      }
+    return double(sea) / double(all);
+  };
+  Picture filmed = shoot(drive, "minimap");
+  ASSERT_GT(filmed.width(), 0);
+  EXPECT_GT(deepSea(filmed), 0.9) << "the sea seen from above";
+  long green = 0, all = 0;
+  for (int y = int(island.y) - 8; y <= int(island.y) + 8; ++y)
+    for (int x = int(island.x) - 8; x <= int(island.x) + 8; ++x) {
+      if (y >= int(map.y + map.height) - 8) continue;
+      Pixel p = filmed.at(x, y);
+      ++all;
+      green += p.g > p.r + 30 && p.g > p.b + 30;
+    }
+  ASSERT_GT(all, 0);
+  EXPECT_GT(double(green) / double(all), 0.6) << "the island's grass where it lies";
+
+  ASSERT_TRUE(drive.send("setfield /MinimapCamera MinimapCamera map null")["ok"]);
+  Picture plain = shoot(drive, "plainMap");
+  EXPECT_LT(deepSea(plain), 0.75) << "without its camera the map is the plain panel";
 }
 
 TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {

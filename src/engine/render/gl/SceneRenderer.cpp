@@ -11,6 +11,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ViewMath.h"
+#include "platform/kits/minimap.h"
 #include "platform/particles.h"
 #include "platform/scene.h"
 
@@ -26,7 +27,9 @@ struct FrameLight {
 
 namespace {
 
-constexpr int kTargetSize = 512;
+// Render targets are small: the minimap shows its picture at about 200
+// pixels, and every pixel costs on a software renderer.
+constexpr int kTargetSize = 256;
 
 bool isSea(const Renderer& r) {
   if (r.object().compareTag("Water")) return true;
@@ -146,11 +149,13 @@ void SceneRenderer::draw(Engine& engine, int width, int height, GLuint screen) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   std::vector<Camera*> cameras = Camera::allCameras();
-  if (cameras.empty()) {
+  auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture.empty(); });
+  if (onScreen == cameras.end()) {
     drawBackdrop(light, width, height);
-    return;
+    if (cameras.empty()) return;
   }
-  Camera* main = Camera::main() ? Camera::main() : cameras.front();
+  Camera* main = Camera::main();
+  if (!main) main = onScreen != cameras.end() ? *onScreen : cameras.front();
   Vec3 focus = main->transform().position() + main->transform().forward() * (kShadowExtent * 0.6f);
   renderShadows(light, focus);
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
@@ -290,8 +295,15 @@ void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
   shadows_->end(1, 1, GLuint(previous));
 }
 
-void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& light, int width, int height,
+void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& sceneLight, int width, int height,
                                GLuint screen) {
+  FrameLight light = sceneLight;
+  if (auto* map = camera.getComponent<MinimapCamera>()) {
+    // A map's camera films only while its map shows, from over the followed
+    // object; a map has no fog.
+    if (!map->map || !map->map->isActiveAndEnabled() || !map->place()) return;
+    light.look.fog = false;
+  }
   ++stats_.cameras;
   int vx = 0, vy = 0, vw = width, vh = height;
   if (!camera.targetTexture.empty()) {
@@ -315,6 +327,10 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   v.proj = camera.projectionMatrix(float(vw) / float(vh));
   v.viewProj = v.proj * v.view;
   v.eye = camera.transform().position();
+  if (camera.orthographic) {
+    Vec3 f = camera.transform().forward();
+    v.along = {f.x, f.y, f.z, 1};
+  }
   v.farPlane = camera.farClipPlane;
   v.cullingMask = camera.cullingMask;
 
@@ -357,7 +373,7 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
   sky_->set("uSunDir", light.sunDir);
   sky_->set("uSunColor", light.sunColor);
   sky_->set("uFogColor", rgb(look.fogColor));
-  sky_->set("uFogAmount", RenderSettings::fogAmount(v.farPlane));
+  sky_->set("uFogAmount", look.fog ? RenderSettings::fogAmount(v.farPlane) : 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -375,6 +391,7 @@ void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
   lit_->set("uViewProj", v.viewProj);
   lit_->set("uLightViewProj", shadows_->lightViewProj());
   lit_->set("uCamPos", v.eye);
+  lit_->set("uViewAlong", v.along);
   lit_->set("uSunDir", light.sunDir);
   lit_->set("uSunColor", light.sunColor);
   lit_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);

@@ -53,6 +53,7 @@ class SceneRenderer {
   struct View {
     Mat4 view, proj, viewProj;
     Vec3 eye;
+    Vec4 along;  // an orthographic view's direction, w 1; all 0 for a perspective eye
     float farPlane = 1000;
     int cullingMask = -1;
   };

@@ -61,6 +61,7 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
+uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
@@ -109,7 +110,8 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uCamPos - vWorld;
   float dist = length(toEye);
-  vec3 v = toEye / max(dist, 0.0001);
+  // Towards the viewer: the eye, or straight back along an orthographic view.
+  vec3 v = uViewAlong.w > 0.5 ? -uViewAlong.xyz : toEye / max(dist, 0.0001);
   vec3 l = -uSunDir;
   vec3 color;
   if (uKind == 2) {
