@@ -1,12 +1,14 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
 // and a level at its start show what a player must see, the minimap shows
-// the sea filmed from above, and a camera deep in fog sees mostly fog.
+// the sea filmed from above, a sea's bump map ripples its surface, and a
+// camera deep in fog sees mostly fog.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "DrawingChildren.h"
 #include "DriverProcess.h"
 #include "Picture.h"
 #include "VirtualDisplay.h"
@@ -23,14 +25,8 @@ using testing::Pixel;
 class Pictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Parallel test processes each draw on few threads.
-    setenv("LP_NUM_THREADS", "2", 1);
-    // Under the sanitizers: the system's X, D-Bus and Mesa libraries keep a
-    // few small blocks to the end of a drawing process, so the programs
-    // these tests start skip the leak check (every other test keeps it).
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
     display_ = new testing::VirtualDisplay();
+    testing::prepareDrawingChildren();
   }
   static void TearDownTestSuite() {
     delete display_;
@@ -53,6 +49,11 @@ class Pictures : public ::testing::Test {
     if (!got.contains("rect")) return {0, 0, 1280, 720};
     auto r = got["rect"];
     return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+  }
+
+  // The program ends cleanly: under the sanitizers that is also without a leak.
+  static void expectCleanEnd(testing::DriverProcess& drive) {
+    EXPECT_EQ(drive.finish(), 0) << "the drawing program's exit (a sanitizer's report is above)";
   }
 
   static inline testing::VirtualDisplay* display_ = nullptr;
@@ -82,6 +83,7 @@ TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
       EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), kInk), 25) << path << " shows no ink: " << got["text"];
     }
     EXPECT_GT(texts, 0);
+    expectCleanEnd(drive);
   }
 }
 
@@ -117,6 +119,7 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
       blue += p.b > p.r + 40 && p.b > 60;
     }
   EXPECT_GT(double(blue) / double(count), 0.8) << "the sea shows around the panel";
+  expectCleanEnd(drive);
 }
 
 // Where a world point lies on the screen inside a minimap that keeps north
@@ -172,6 +175,7 @@ TEST_F(Pictures, TheMinimapShowsTheSeaFromAboveAndTheIslandAhead) {
   ASSERT_TRUE(drive.send("setfield /MinimapCamera MinimapCamera map null")["ok"]);
   Picture plain = shoot(drive, "plainMap");
   EXPECT_LT(deepSea(plain), 0.75) << "without its camera the map is the plain panel";
+  expectCleanEnd(drive);
 }
 
 TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
@@ -197,6 +201,7 @@ TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
   // The progress bar's gold runs along the panel's lower part.
   Rect bar{layout.panel.x + 60, layout.panel.y + 100, 200, 14};
   EXPECT_GT(shot.shareNear(bar, {255, 204, 26}, 60), 0.5);
+  expectCleanEnd(drive);
 }
 
 TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
@@ -212,6 +217,29 @@ TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
   EXPECT_GT(shot.countBrighterThan(shot.whole(), kInk), 500) << "the menu's labels";
 }
 
+TEST_F(Pictures, TheSeasBumpMapRipplesItsSurface) {
+  // Two sea surfaces alike but for the bump map, side by side under a camera looking down.
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
+                                                 profile_.path().string(), "--scene", "bumpedSea"});
+  drive.send("step 2");
+  Picture shot = shoot(drive, "bumpedSea");
+  ASSERT_GT(shot.width(), 0);
+  // How much a pixel differs from its right neighbour, on average over a rect.
+  auto roughness = [&](const Rect& r) {
+    long sum = 0, count = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); y += 2)
+      for (int x = int(r.x); x < int(r.x + r.width); x += 2) {
+        Pixel a = shot.at(x, y), b = shot.at(x + 1, y);
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        ++count;
+      }
+    return double(sum) / double(count);
+  };
+  double bumped = roughness({100, 100, 440, 520}), calm = roughness({740, 100, 260, 520});
+  EXPECT_GT(bumped, 5 * calm + 0.5) << "bumped " << bumped << ", calm " << calm;
+  expectCleanEnd(drive);
+}
+
 TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
                                                  profile_.path().string(), "--scene", "deepFog"});
@@ -220,6 +248,7 @@ TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   ASSERT_GT(shot.width(), 0);
   EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
   EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
+  expectCleanEnd(drive);
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   return u;
 }
 
+// A texture property's scale and offset, as the lit program takes them.
+Vec4 textureST(const Material* m, std::string_view property) {
+  if (!m) return {1, 1, 0, 0};
+  Vec2 scale = m->getTextureScale(property), offset = m->getTextureOffset(property);
+  return {scale.x, scale.y, offset.x, offset.y};
+}
+
 bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.layer() > 31 || (mask >> obj.layer()) & 1; }
 
 }  // namespace
@@ -227,7 +234,7 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   Vec2 around{v.eye.x, v.eye.z};
   float level = -0.15f;
   Color color{0.03f, 0.2f, 0.4f, 1};
-  Vec4 st{1, 1, 0, 0};
+  Vec4 st{1, 1, 0, 0}, bumpST{1, 1, 0, 0};
   float gloss = 0.9f;
   const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
   GLuint texture = textures_.white();
@@ -236,12 +243,16 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
     Bounds b = like->bounds();
     float metres = std::max(b.size().x, 0.01f);  // one texture repeat across the surface
     Vec3 corner = b.min();
+    // A texture of the surface (scale, offset) carried on in world metres about the eye.
+    auto continued = [&](Vec2 scale, Vec2 offset) {
+      return Vec4{scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
+                  offset.y + (around.y - corner.z) * scale.y / metres};
+    };
     if (m) {
       color = m->color();
       color.w = 1;
-      Vec2 scale = m->mainTextureScale(), offset = m->mainTextureOffset();
-      st = {scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
-            offset.y + (around.y - corner.z) * scale.y / metres};
+      st = continued(m->mainTextureScale(), m->mainTextureOffset());
+      bumpST = continued(m->getTextureScale("_BumpMap"), m->getTextureOffset("_BumpMap"));
       if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
       texture = textures_.get(m->mainTexture().get());
     }
@@ -263,6 +274,7 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   lit_->set("uTexST", st);
   lit_->set("uKind", 2);
   lit_->set("uGloss", gloss);
+  setBump(m, bumpST);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(gl.vao);
@@ -405,6 +417,7 @@ void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
   lit_->set("uShadows", light.sunShadows ? 1 : 0);
   lit_->set("uMainTex", 0);
   lit_->set("uShadowMap", 1);
+  lit_->set("uBumpMap", 2);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows_->depthTexture());
   glActiveTexture(GL_TEXTURE0);
@@ -454,14 +467,13 @@ void SceneRenderer::drawRenderer(Renderer& r) {
     MaterialUse use = useOf(m, r.object());
     if (use.skip) continue;
     Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
-    Vec2 scale = m ? m->mainTextureScale() : Vec2{1, 1};
-    Vec2 offset = m ? m->mainTextureOffset() : Vec2{};
     lit_->set("uColor", color);
     // A mesh's own vertex colours show only where no material paints it.
     lit_->set("uVertexColors", m ? 0 : 1);
-    lit_->set("uTexST", Vec4{scale.x, scale.y, offset.x, offset.y});
+    lit_->set("uTexST", textureST(m, "_MainTex"));
     lit_->set("uKind", use.kind);
     lit_->set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
+    setBump(use.kind == 2 ? m : nullptr, textureST(m, "_BumpMap"));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
     const auto& range = gl.subMeshes[s];
@@ -470,6 +482,16 @@ void SceneRenderer::drawRenderer(Renderer& r) {
     ++stats_.drawCalls;
   }
   glBindVertexArray(0);
+}
+
+void SceneRenderer::setBump(const Material* m, Vec4 st) {
+  TexturePtr bump = m ? m->getTexture("_BumpMap") : nullptr;
+  lit_->set("uBumped", bump ? 1 : 0);
+  if (!bump) return;
+  lit_->set("uBumpST", st);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, textures_.get(bump.get()));
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void SceneRenderer::drawParticles(Engine& engine, const View& v) {

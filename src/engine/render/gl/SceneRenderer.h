@@ -62,6 +62,9 @@ class SceneRenderer {
   void drawSky(const View& v, const FrameLight& light);
   void drawRenderers(const View& v, bool transparent);
   void drawRenderer(Renderer& r);
+  // The sea's bump map ("_BumpMap" of `m`, its uv the mesh's by `st`: scale,
+  // offset) for the next draws; none without a material or a bump map.
+  void setBump(const Material* m, Vec4 st);
   void drawParticles(Engine& engine, const View& v);
   void setFrameUniforms(const View& v, const FrameLight& light);
   void renderShadows(const FrameLight& light, Vec3 focus);

@@ -26,9 +26,11 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
+uniform vec4 uBumpST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vBumpUv;
 out vec4 vColor;
 out vec4 vLightPos;
 void main() {
@@ -39,6 +41,7 @@ void main() {
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(uModel))) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
+  vBumpUv = aUv * uBumpST.xy + uBumpST.zw;
   vColor = aColor;
   // Pushed out along the normal a little, so surfaces do not shadow themselves.
   vLightPos = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0);
@@ -50,11 +53,14 @@ const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vBumpUv;
 in vec4 vColor;
 in vec4 vLightPos;
 uniform vec4 uColor;
 uniform int uVertexColors;
 uniform sampler2D uMainTex;
+uniform sampler2D uBumpMap;
+uniform int uBumped;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 uniform vec3 uSunDir;
@@ -119,6 +125,13 @@ void main() {
     float fade = clamp(dist / 400.0, 0.0, 1.0);
     vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
     if (fade < 1.0) g += waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
+    // Foam on the steep faces of the waves.
+    float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
+    if (uBumped != 0 && fade < 1.0) {
+      // The bump map's normal (u along world x, v along z) tilts the surface too.
+      vec3 b = texture(uBumpMap, vBumpUv).xyz * 2.0 - 1.0;
+      g -= b.xy / max(b.z, 0.3) * 0.3 * (1.0 - fade);
+    }
     n = normalize(vec3(-g.x, 1.0, -g.y) + (n - vec3(0.0, 1.0, 0.0)));
     float facing = clamp(dot(n, v), 0.0, 1.0);
     float fresnel = 0.02 + 0.6 * pow(1.0 - facing, 5.0);
@@ -126,7 +139,6 @@ void main() {
     vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y * 2.0, 0.0, 1.0)) * 0.85;
     float diff = max(dot(n, l), 0.0);
     vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff));
-    float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
     // Sun glitter on the far water only: close by the ripples are too smooth for sparkles.
