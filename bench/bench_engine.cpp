@@ -16,6 +16,7 @@ BenchEngine::BenchEngine() {
   profile_ = pattern;
   EngineConfig config;
   config.profileDir = profile_;
+  config.cacheDir = profile_;
   engine_ = std::make_unique<Engine>(config);
 }
 

@@ -44,6 +44,7 @@ class Level {
     EngineConfig c;
     c.contentDir = SEA_CONTENT_DIR;
     c.profileDir = profile_;
+    c.cacheDir = profile_;
     engine_ = std::make_unique<Engine>(c);
     engine_->frame();
     PlayerPositionManager::currentLevel = 1;

@@ -2,8 +2,9 @@
 //   BM_WaterWave_Ripple10k  vs BM_HandLoop_Ripple10k   (aim: within 2x)
 // A 10,000-vertex surface (100 × 100 vertices) turned and stretched, with
 // the viewer near it. The engine side is the physics phase that calls
-// WaterWave (World::dispatchPhysicsStep): it rewrites the mesh from the flat
-// vertices, then recomputes normals and bounds. The baseline does the same
+// WaterWave (World::dispatchPhysicsStep), then a read of the mesh as drawing
+// does it, which works the step's ripple out: the mesh rewritten from the
+// flat vertices, then its normals and bounds. The baseline does the same
 // work over plain copies of the same vertex and index arrays.
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,11 @@ SceneObject& seaSurface(Engine& engine) {
 void BM_WaterWave_Ripple10k(benchmark::State& state) {
   BenchEngine engine;
   SceneObject& sea = seaSurface(*engine);
-  for (auto _ : state) engine->world().dispatchPhysicsStep();
   const Mesh& mesh = *sea.getComponent<MeshFilter>()->sharedMesh;
+  for (auto _ : state) {
+    engine->world().dispatchPhysicsStep();
+    benchmark::DoNotOptimize(mesh.vertices().data());
+  }
   if (mesh.vertexCount() != 10'000 || mesh.bounds().size().y == 0) state.SkipWithError("the surface did not ripple");
   if (std::string e = engine.firstError(); !e.empty()) state.SkipWithError(e.c_str());
   state.SetItemsProcessed(state.iterations() * 10'000);

@@ -1,6 +1,7 @@
 // The engine's configuration and first scene from the command line.
 #include "app/Startup.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/SceneManager.h"
@@ -12,6 +13,7 @@ EngineConfig engineConfig(const Options& o, bool echoLog) {
   EngineConfig c;
   c.contentDir = o.contentDir;
   c.profileDir = o.profileDir;
+  c.cacheDir = defaultCacheDir();
   c.seed = o.seed;
   c.frameTime = o.frameTime;
   c.echoLog = echoLog;
@@ -19,6 +21,16 @@ EngineConfig engineConfig(const Options& o, bool echoLog) {
   c.host.kind = o.host.value_or(o.mode == Mode::Play ? HostKind::Desktop : HostKind::Record);
   c.host.channel = o.channel;
   return c;
+}
+
+std::filesystem::path defaultCacheDir() {
+  // Relative values are invalid by the XDG rules and are ignored.
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  if (cacheHome && *cacheHome && std::filesystem::path(cacheHome).is_absolute())
+    return std::filesystem::path(cacheHome) / "sharksea";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".cache" / "sharksea";
+  return {};
 }
 
 StartedScene loadStartScene(Engine& engine, const std::string& scene) {

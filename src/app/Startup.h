@@ -2,6 +2,7 @@
 // engine's configuration and the first scene.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/Options.h"
@@ -10,6 +11,12 @@
 namespace sea {
 
 EngineConfig engineConfig(const Options& options, bool echoLog);
+
+// The user's cache folder for the game: $XDG_CACHE_HOME/sharksea, else
+// $HOME/.cache/sharksea; empty when no home is known (nothing is kept then).
+// It is shared by every profile: what it holds is keyed by what it was made
+// from, so a fresh profile (the bot's) does not bake again.
+std::filesystem::path defaultCacheDir();
 
 struct StartedScene {
   bool ok = false;

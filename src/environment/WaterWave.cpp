@@ -27,19 +27,24 @@ void WaterWave::onPhysicsStep() {
   const Transform& self = transform();
   if (!(sea::distance(self.position(), relativeCamera->position()) < distance)) return;
 
-  const float t = Time::time();
-  const Mat4 toWorld = self.localToWorldMatrix();
-  // Raising a world point by dy moves it along world up, which in local
-  // space is this direction scaled by dy.
-  const Vec3 localUp = self.worldToLocalMatrix().transformDirection(Vec3::up());
+  // The ripple is worked out when something next reads the mesh (drawing
+  // it, a test), from the flat vertices and this step's time and place;
+  // a headless run, where nothing reads it, does no vertex work at all.
+  Ripple ripple{self.localToWorldMatrix(), self.worldToLocalMatrix().transformDirection(Vec3::up()), Time::time()};
+  mesh->deferRewrite([wave = Ref<WaterWave>(this), ripple](Mesh& m) {
+    if (wave) wave->applyRipple(m, ripple);
+  });
+}
+
+void WaterWave::applyRipple(Mesh& m, const Ripple& ripple) const {
   std::vector<Vec3> rippled = defaultVertices;
   for (Vec3& v : rippled) {
-    const Vec3 p = toWorld.transformPoint(v);
-    v += localUp * rippleHeight(p.x, p.z, t);
+    const Vec3 p = ripple.toWorld.transformPoint(v);
+    v += ripple.localUp * rippleHeight(p.x, p.z, ripple.time);
   }
-  mesh->setVertices(std::move(rippled));
-  mesh->recalculateNormals();
-  mesh->recalculateBounds();
+  m.setVertices(std::move(rippled));
+  m.recalculateNormals();
+  m.recalculateBounds();
 }
 
 void WaterWave::describe(TypeInfo<WaterWave>& t) {

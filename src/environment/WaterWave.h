@@ -1,6 +1,8 @@
 // Ripples a water surface mesh with a sum of travelling cosine waves every
 // physics step while the viewer is nearer than `distance`. Each step starts
-// from the flat vertices, so the ripple never builds up.
+// from the flat vertices, so the ripple never builds up. The mesh takes the
+// step's ripple when it is next read (see Mesh::deferRewrite), from the
+// flat vertices as they are then.
 #pragma once
 
 #include <vector>
@@ -24,6 +26,15 @@ class WaterWave : public Script {
   void onPhysicsStep() override;
 
   static void describe(TypeInfo<WaterWave>& t);
+
+ private:
+  // What one physics step's ripple depends on besides the flat vertices.
+  struct Ripple {
+    Mat4 toWorld;
+    Vec3 localUp;  // world up in the surface's own space: raising a world point by dy moves it localUp * dy
+    float time;
+  };
+  void applyRipple(Mesh& m, const Ripple& ripple) const;
 };
 
 }  // namespace sea

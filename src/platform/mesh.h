@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,12 +43,12 @@ class Mesh {
 
   std::string name;
 
-  size_t vertexCount() const { return vertices_.size(); }
-  const std::vector<Vec3>& vertices() const { return vertices_; }
-  const std::vector<Vec3>& normals() const { return normals_; }
-  const std::vector<Vec2>& uv() const { return uv_; }
-  const std::vector<Color>& colors() const { return colors_; }
-  const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+  size_t vertexCount() const { settle(); return vertices_.size(); }
+  const std::vector<Vec3>& vertices() const { settle(); return vertices_; }
+  const std::vector<Vec3>& normals() const { settle(); return normals_; }
+  const std::vector<Vec2>& uv() const { settle(); return uv_; }
+  const std::vector<Color>& colors() const { settle(); return colors_; }
+  const std::vector<BoneWeight>& boneWeights() const { settle(); return boneWeights_; }
 
   // Replaces the positions. The other per-vertex streams keep their values
   // when the count stays; with a new count they are dropped. Throws
@@ -61,7 +62,7 @@ class Mesh {
   void setColors(std::vector<Color> colors);
   void setBoneWeights(std::vector<BoneWeight> weights);
 
-  int subMeshCount() const { return int(subMeshes_.size()); }
+  int subMeshCount() const { settle(); return int(subMeshes_.size()); }
   // Adds empty sub-meshes or drops the last ones.
   void setSubMeshCount(int count);
   // The indices of one sub-mesh; throws std::out_of_range for a bad index.
@@ -76,7 +77,7 @@ class Mesh {
   void setTriangles(std::vector<int> indices, int subMesh);
 
   // The box around the vertices, in the mesh's own space, as last computed.
-  const Bounds& bounds() const { return bounds_; }
+  const Bounds& bounds() const { settle(); return bounds_; }
   void recalculateBounds();
   // Smooth normals: each vertex gets the area-weighted average of the
   // normals of the triangles that use it.
@@ -84,19 +85,31 @@ class Mesh {
 
   // The rig of a skinned mesh and, for each bone, the matrix taking the
   // mesh's space into the bone's space at rest (computed from the rig).
-  const std::vector<MeshBone>& skeleton() const { return skeleton_; }
-  const std::vector<Mat4>& bindPoses() const { return bindPoses_; }
+  const std::vector<MeshBone>& skeleton() const { settle(); return skeleton_; }
+  const std::vector<Mat4>& bindPoses() const { settle(); return bindPoses_; }
   void setSkeleton(std::vector<MeshBone> bones);
 
   // A new, independent mesh with the same content and name.
-  std::shared_ptr<Mesh> copy() const { return std::make_shared<Mesh>(*this); }
+  std::shared_ptr<Mesh> copy() const { settle(); return std::make_shared<Mesh>(*this); }
   // Removes every vertex, triangle and bone.
   void clear();
+
+  // Puts a rewrite of the mesh off until something next reads or changes
+  // it: `rewrite` runs once, just before that read or change. A rewrite
+  // that has not run yet is dropped when another is put off, so each must
+  // make its whole change from scratch (a ripple that always starts from
+  // the flat surface). What nothing looks at, as in a headless run, is
+  // then never worked out.
+  void deferRewrite(std::function<void(Mesh&)> rewrite);
   // Changes whenever the content changes (drawing uploads it again then).
-  uint64_t version() const { return version_; }
+  uint64_t version() const { settle(); return version_; }
 
  private:
   void changed() { ++version_; }
+  void settle() const {
+    if (pendingRewrite_) const_cast<Mesh*>(this)->runPendingRewrite();
+  }
+  void runPendingRewrite();
   void checkIndices(const std::vector<int>& indices, size_t vertexCount) const;
   template <class T>
   void checkStream(const std::vector<T>& stream, const char* what) const;
@@ -111,6 +124,7 @@ class Mesh {
   std::vector<Mat4> bindPoses_;
   Bounds bounds_;
   uint64_t version_ = 1;
+  std::function<void(Mesh&)> pendingRewrite_;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

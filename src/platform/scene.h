@@ -52,7 +52,8 @@ class World;       // engine side
 enum class Space { Self, World };
 
 // Position, rotation and scale of one scene object, and its place in the
-// hierarchy. World values are computed from the chain of parents.
+// hierarchy. World values are computed from the chain of parents and kept
+// until a local value of this transform or of one above it changes.
 class Transform {
  public:
   SceneObject& object() const { return *object_; }
@@ -62,9 +63,18 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalRotation(Quat r) { localRotation_ = r.normalized(); }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
+  void setLocalRotation(Quat r) {
+    localRotation_ = r.normalized();
+    moved();
+  }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
   void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 
   Vec3 position() const;
@@ -110,12 +120,28 @@ class Transform {
   friend class SceneObject;
   friend class World;
   explicit Transform(SceneObject& o) : object_(&o) {}
+  // The world pose: position, rotation and lossy scale.
+  struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  const WorldPose& worldPose() const;
+  // A local value or the parent changed: the world pose of this transform
+  // and of every one below it must be worked out again. A transform whose
+  // pose is not known has none known below it, so the walk stops there.
+  void moved() {
+    if (worldKnown_) forgetWorldPose();
+  }
+  void forgetWorldPose();
   SceneObject* object_;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();
+  mutable WorldPose world_;
+  mutable bool worldKnown_ = false;
 };
 
 // Base of everything attached to a scene object: scripts and the engine's
@@ -214,7 +240,7 @@ class SceneObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "support/EnvironmentOverride.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -31,24 +32,6 @@ Outcome runApp(const std::vector<std::string>& args, const std::string& input = 
   int code = runSharksea(args, in, out, err);
   return {code, out.str(), err.str()};
 }
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(App, VersionHelpAndABadCommandLine) {
   Outcome version = runApp({"--version"});
@@ -96,7 +79,7 @@ TEST(App, PlayStartsInTheSceneAsked) {
 }
 
 TEST(App, PlayWithoutADisplaySuggestsHeadlessAndPlaysAnyway) {
-  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  testing::EnvironmentOverride display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
   testing::TempDir profile;
   Outcome play = runApp({"--content", kContent, "--profile", profile.path().string(), "--frames", "1"});
   EXPECT_EQ(play.code, 0);

@@ -32,6 +32,7 @@ TestEngine::TestEngine(const std::filesystem::path& content, uint64_t seed, Host
   EngineConfig config;
   config.contentDir = content;
   config.profileDir = profile_.path();
+  config.cacheDir = profile_.path();
   config.seed = seed;
   config.host = std::move(host);
   engine_ = std::make_unique<Engine>(config);

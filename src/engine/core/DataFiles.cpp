@@ -21,10 +21,8 @@ bool DataFiles::read(std::string_view name, Value& out, std::string& error) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  try {
-    out = fromJson(nlohmann::ordered_json::parse(text.str()));
-  } catch (const nlohmann::json::parse_error& e) {
-    error = file.string() + ": not valid JSON: " + e.what();
+  if (std::string why; !parseJson(text.str(), out, why)) {
+    error = file.string() + ": not valid JSON: " + why;
     return false;
   }
   return true;

@@ -42,8 +42,8 @@ Engine::Engine(EngineConfig config)
                                                                          : config_.contentDir / "input.json");
   ui_ = std::make_unique<UiService>();
   anim_ = std::make_unique<AnimationService>(*this);
-  nav_ = std::make_unique<Navigation>(*log_, config_.profileDir.empty() ? std::filesystem::path{}
-                                                                        : config_.profileDir / "navcache");
+  nav_ = std::make_unique<Navigation>(*log_, config_.cacheDir.empty() ? std::filesystem::path{}
+                                                                      : config_.cacheDir / "navcache");
   timers_ = std::make_unique<TimerQueue>(*this);
   routines_ = std::make_unique<RoutineScheduler>(*this);
   world_ = std::make_unique<World>(*this);
@@ -72,7 +72,7 @@ Engine* Engine::currentOrNull() { return g_current; }
 void Engine::frame(double realSeconds) {
   g_current = this;
   input_->beginFrame(realSeconds);
-  prefs_->frameRan(realSeconds);
+  prefs_->frameRan();
   clock_->beginFrame(realSeconds);
   host_->beginFrame(realSeconds);  // the host's messages, on the main thread
   scenes_->advanceBackgroundLoads();

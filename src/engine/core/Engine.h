@@ -35,6 +35,9 @@ class PhysicsWorld;
 struct EngineConfig {
   std::filesystem::path contentDir;  // scenes/, build list, tables
   std::filesystem::path profileDir;  // where the preference store lives
+  // Where work worth keeping between runs is kept (baked navigation meshes,
+  // in navcache/); empty keeps nothing and bakes at every load.
+  std::filesystem::path cacheDir;
   uint64_t seed = 1;
   double frameTime = 1.0 / 60.0;     // real seconds per frame in headless runs
   bool echoLog = false;              // copy log lines to stderr

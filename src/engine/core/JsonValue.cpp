@@ -1,6 +1,10 @@
 // nlohmann-json <-> Value.
 #include "engine/core/JsonValue.h"
 
+#include <algorithm>
+
+#include "engine/core/FastJson.h"
+
 namespace sea {
 
 namespace {
@@ -28,7 +32,83 @@ Value convert(const J& j) {
     default: return {};
   }
 }
+// Builds the Value as the parser reports what it reads. `open_` holds the
+// lists and objects being filled, innermost last; a container is only ever
+// added to while it is innermost, so the pointers into its parent stay good.
+class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit ValueBuilder(Value& root) : root_(root) {}
+  std::string error;
+
+  bool null() override { return put(Value()); }
+  bool boolean(bool b) override { return put(Value(b)); }
+  bool number_integer(number_integer_t i) override { return put(Value(int64_t(i))); }
+  bool number_unsigned(number_unsigned_t u) override { return put(Value(int64_t(u))); }
+  bool number_float(number_float_t d, const string_t&) override { return put(Value(double(d))); }
+  bool string(string_t& s) override { return put(Value(std::move(s))); }
+  bool binary(binary_t&) override { return put(Value()); }
+  bool start_object(std::size_t) override { return open(Value(Value::Object{})); }
+  bool key(string_t& k) override {
+    Value::Object& o = open_.back()->asObject();
+    auto same = std::find_if(o.begin(), o.end(), [&k](const auto& member) { return member.first == k; });
+    if (same != o.end()) {
+      same->second = Value();
+      pendingMember_ = &same->second;
+    } else {
+      o.emplace_back(std::move(k), Value());
+      pendingMember_ = &o.back().second;
+    }
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Value(Value::List{})); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error = e.what();
+    return false;
+  }
+
+ private:
+  // Where the next value goes: the root, a list's end, or the member just named.
+  Value* place() {
+    if (open_.empty()) return &root_;
+    Value* top = open_.back();
+    if (top->isList()) return &top->asList().emplace_back();
+    return pendingMember_;
+  }
+  bool put(Value v) {
+    *place() = std::move(v);
+    return true;
+  }
+  bool open(Value container) {
+    Value* at = place();
+    *at = std::move(container);
+    open_.push_back(at);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Value& root_;
+  std::vector<Value*> open_;
+  Value* pendingMember_ = nullptr;
+};
+
 }  // namespace
+
+bool parseJson(std::string_view text, Value& out, std::string& error) {
+  if (readJsonQuickly(text, out)) return true;
+  Value parsed;
+  ValueBuilder builder(parsed);
+  if (!nlohmann::json::sax_parse(text, &builder)) {
+    error = builder.error.empty() ? "not valid JSON" : builder.error;
+    return false;
+  }
+  out = std::move(parsed);
+  return true;
+}
 
 Value fromJson(const nlohmann::ordered_json& j) { return convert(j); }
 Value fromJson(const nlohmann::json& j) { return convert(j); }

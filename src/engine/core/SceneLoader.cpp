@@ -234,14 +234,11 @@ bool readSceneText(const std::filesystem::path& file, std::string& text, std::st
 }
 
 bool parseScene(const std::string& text, const std::string& fileLabel, SceneBlueprint& out, std::string& error) {
-  nlohmann::ordered_json doc;
-  try {
-    doc = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = fileLabel + ": not valid JSON: " + e.what();
+  Value root;
+  if (std::string why; !parseJson(text, root, why)) {
+    error = fileLabel + ": not valid JSON: " + why;
     return false;
   }
-  Value root = fromJson(doc);
   SceneBlueprint bp;
   bp.file = fileLabel;
   try {

@@ -16,6 +16,11 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::setActive(bool active) { world_->setActive(*this, active); }
 
+void SceneObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  world_->hierarchyChanged();
+}
+
 std::string SceneObject::path() const {
   std::string p;
   for (const SceneObject* o = this; o; o = o->parent()) p.insert(0, "/" + o->name_);

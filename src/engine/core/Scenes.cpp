@@ -55,37 +55,12 @@ SceneObject* findObject(std::string_view name) {
 
 SceneObject* findPath(std::string_view path) { return world().findPath(path); }
 
-namespace {
-
-// Active objects carrying the tag, in hierarchy order, without listing
-// every object first: the minimap and the sharks ask every frame.
-void collectTagged(SceneObject& o, std::string_view tag, std::vector<SceneObject*>& out, bool firstOnly) {
-  if (!o.activeInHierarchy()) return;
-  if (o.compareTag(tag) && !o.isDestroying()) {
-    out.push_back(&o);
-    if (firstOnly) return;
-  }
-  for (size_t i = 0; i < o.childCount() && !(firstOnly && !out.empty()); ++i)
-    collectTagged(*o.child(i), tag, out, firstOnly);
-}
-
-std::vector<SceneObject*> tagged(std::string_view tag, bool firstOnly) {
-  std::vector<SceneObject*> out;
-  for (SceneObject* root : world().roots()) {
-    collectTagged(*root, tag, out, firstOnly);
-    if (firstOnly && !out.empty()) break;
-  }
-  return out;
-}
-
-}  // namespace
-
 SceneObject* findWithTag(std::string_view tag) {
-  std::vector<SceneObject*> first = tagged(tag, true);
-  return first.empty() ? nullptr : first.front();
+  const std::vector<SceneObject*>& all = world().tagged(tag);
+  return all.empty() ? nullptr : all.front();
 }
 
-std::vector<SceneObject*> findAllWithTag(std::string_view tag) { return tagged(tag, false); }
+std::vector<SceneObject*> findAllWithTag(std::string_view tag) { return world().tagged(tag); }
 
 std::vector<SceneObject*> sceneRoots() { return world().roots(); }
 

@@ -12,54 +12,53 @@ Vec3 divide(Vec3 a, Vec3 b) {
   return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
 
-// Position, rotation and lossy scale in the world, in one walk up the
-// chain of parents: asking for each on its own walks the chain again at
-// every level. The same sums in the same order as position(), rotation()
-// and lossyScale(), so the values are the same to the bit.
-struct WorldPose {
-  Vec3 position;
-  Quat rotation;
-  Vec3 scale;
-};
-
-WorldPose worldPose(const Transform& t) {
-  const Transform* parent = t.parent();
-  if (!parent) return {t.localPosition(), t.localRotation(), t.localScale()};
-  WorldPose p = worldPose(*parent);
-  return {p.position + p.rotation * scale(p.scale, t.localPosition()), (p.rotation * t.localRotation()).normalized(),
-          scale(p.scale, t.localScale())};
-}
 }  // namespace
 
 LifeToken Transform::lifeToken() const { return object_->lifeToken(); }
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  WorldPose p = worldPose(parent_->transform());
-  return p.position + p.rotation * scale(p.scale, localPosition_);
+// The parent's world pose first, then this one's from it: the same sums in
+// the same order, whether the parent's pose was kept or worked out now.
+const Transform::WorldPose& Transform::worldPose() const {
+  if (worldKnown_) return world_;
+  if (!parent_) {
+    world_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    const WorldPose& p = parent_->transform_.worldPose();
+    world_ = {p.position + p.rotation * scale(p.scale, localPosition_), (p.rotation * localRotation_).normalized(),
+              scale(p.scale, localScale_)};
+  }
+  worldKnown_ = true;
+  return world_;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? (parent_->transform().rotation() * localRotation_).normalized() : localRotation_;
+void Transform::forgetWorldPose() {
+  worldKnown_ = false;
+  for (SceneObject* child : children_) child->transform_.moved();
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? scale(parent_->transform().lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::position() const { return worldPose().position; }
+
+Quat Transform::rotation() const { return worldPose().rotation; }
+
+Vec3 Transform::lossyScale() const { return worldPose().scale; }
 
 void Transform::setPosition(Vec3 p) {
   if (!parent_) {
-    localPosition_ = p;
+    setLocalPosition(p);
     return;
   }
-  WorldPose par = worldPose(parent_->transform());
-  localPosition_ = divide(par.rotation.inverse() * (p - par.position), par.scale);
+  const WorldPose& par = parent_->transform_.worldPose();
+  setLocalPosition(divide(par.rotation.inverse() * (p - par.position), par.scale));
 }
 
 void Transform::setRotation(Quat r) {
-  localRotation_ = parent_ ? (parent_->transform().rotation().inverse() * r).normalized() : r.normalized();
+  if (!parent_) {
+    setLocalRotation(r);
+    return;
+  }
+  setLocalRotation(parent_->transform_.worldPose().rotation.inverse() * r);
 }
 
 void Transform::lookAt(Vec3 target, Vec3 worldUp) {
@@ -100,7 +99,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   if (keepWorld) {
     setPosition(pos);
     setRotation(rot);
-    localScale_ = parent ? divide(lossy, parent->lossyScale()) : lossy;
+    setLocalScale(parent ? divide(lossy, parent->lossyScale()) : lossy);
   }
 }
 
@@ -144,6 +143,7 @@ void Transform::setSiblingIndex(int index) {
   auto& siblings = parent_ ? parent_->transform().children_ : object_->world_->roots_;
   auto it = std::find(siblings.begin(), siblings.end(), object_);
   if (it == siblings.end()) return;
+  object_->world_->hierarchyChanged();
   siblings.erase(it);
   index = std::clamp(index, 0, int(siblings.size()));
   siblings.insert(siblings.begin() + index, object_);

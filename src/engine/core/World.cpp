@@ -28,6 +28,7 @@ void World::reportFault(const Component& c, const char* phase, const std::string
 SceneObject& World::create(std::string name, SceneObject* parent, bool active) {
   objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
   SceneObject& obj = *objects_.back();
+  hierarchyChanged();
   obj.activeSelf_ = active;
   if (parent) {
     obj.transform_.parent_ = parent;
@@ -104,6 +105,7 @@ void World::refreshActive(SceneObject& obj, bool parentActive) {
   bool now = parentActive && obj.activeSelf_;
   if (now == obj.activeInHierarchy_) return;
   obj.activeInHierarchy_ = now;
+  hierarchyChanged();
   std::vector<Component*> comps;
   for (auto& c : obj.components_) comps.push_back(c.get());
   for (Component* c : comps) {
@@ -134,12 +136,14 @@ void World::setParent(SceneObject& obj, SceneObject* parent) {
   if (parent == obj.parent()) return;
   for (SceneObject* p = parent; p; p = p->parent())
     if (p == &obj) return;  // would make a cycle
+  hierarchyChanged();
   if (SceneObject* old = obj.parent()) {
     std::erase(old->transform_.children_, &obj);
   } else {
     removeRoot(&obj);
   }
   obj.transform_.parent_ = parent;
+  obj.transform_.moved();
   if (parent) {
     parent->transform_.children_.push_back(&obj);
     obj.kept_ = false;
@@ -154,6 +158,7 @@ void World::removeRoot(SceneObject* obj) { std::erase(roots_, obj); }
 void World::keepAcrossLoads(SceneObject& obj) {
   Transform& root = obj.transform().root();
   root.object().kept_ = true;
+  hierarchyChanged();
 }
 
 // ---- destruction ----
@@ -165,6 +170,7 @@ void World::destroyLater(SceneObject& obj, double delay) {
   }
   if (obj.destroying_) return;
   obj.destroying_ = true;
+  hierarchyChanged();
   doomedObjects_.push_back(&obj);
 }
 
@@ -223,6 +229,7 @@ void World::destroyNow(const std::vector<SceneObject*>& tops) {
     for (size_t i = first; i < all.size(); ++i) gone.insert(all[i]);
     detached.push_back(top);
   }
+  if (!all.empty()) hierarchyChanged();
   for (SceneObject* o : all) {
     o->destroying_ = true;
     for (auto& c : o->components_) {
@@ -262,6 +269,28 @@ void World::clearScene() {
 }
 
 // ---- look-up ----
+
+namespace {
+
+void collectTagged(SceneObject& o, std::string_view tag, std::vector<SceneObject*>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (o.compareTag(tag) && !o.isDestroying()) out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) collectTagged(*o.child(i), tag, out);
+}
+
+}  // namespace
+
+const std::vector<SceneObject*>& World::tagged(std::string_view tag) {
+  auto it = taggedAnswers_.find(tag);
+  if (it == taggedAnswers_.end()) it = taggedAnswers_.emplace(std::string(tag), TaggedAnswer{}).first;
+  TaggedAnswer& answer = it->second;
+  if (answer.version != hierarchyVersion_) {
+    answer.objects.clear();
+    for (SceneObject* root : roots()) collectTagged(*root, tag, answer.objects);
+    answer.version = hierarchyVersion_;
+  }
+  return answer.objects;
+}
 
 std::vector<SceneObject*> World::roots() const {
   std::vector<SceneObject*> out;
@@ -385,11 +414,12 @@ SceneObject& World::clone(const SceneObject& original, SceneObject* parent) {
   std::vector<SceneObject*> made;
   auto copyTree = [&](auto& self, const SceneObject& from, SceneObject* to) -> SceneObject& {
     SceneObject& o = create(from.name(), to, from.activeSelf_);
-    o.tag_ = from.tag_;
+    o.setTag(from.tag_);
     o.layer_ = from.layer_;
     o.transform_.localPosition_ = from.transform_.localPosition_;
     o.transform_.localRotation_ = from.transform_.localRotation_;
     o.transform_.localScale_ = from.transform_.localScale_;
+    o.transform_.moved();
     map.objects[&from] = &o;
     made.push_back(&o);
     for (auto& c : from.components_) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,11 @@ class World {
   // Rises whenever objects have been destroyed: whoever keeps pointers to
   // transforms needs to check them again only when it has changed.
   uint64_t destroyCount() const { return destroyCount_; }
+  // The active objects carrying `tag` that are not being destroyed, in
+  // hierarchy order. The answer is kept until objects are made or
+  // destroyed, move in the hierarchy, are switched on or off or change tag:
+  // the minimap and the sharks ask every frame.
+  const std::vector<SceneObject*>& tagged(std::string_view tag);
 
   // Phases.
   void runStarts();
@@ -86,6 +92,7 @@ class World {
   // Destroys these objects with their subtrees at once.
   void destroyNow(const std::vector<SceneObject*>& tops);
   void removeRoot(SceneObject* obj);
+  void hierarchyChanged() { ++hierarchyVersion_; }
   template <class F> void forEachCallable(const char* phase, F&& call);
 
   Engine& engine_;
@@ -102,6 +109,12 @@ class World {
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
   uint64_t destroyCount_ = 0;
+  uint64_t hierarchyVersion_ = 1;  // answers start at 0, never current
+  struct TaggedAnswer {
+    uint64_t version = 0;
+    std::vector<SceneObject*> objects;
+  };
+  std::map<std::string, TaggedAnswer, std::less<>> taggedAnswers_;
 };
 
 template <class F>

@@ -28,6 +28,11 @@ bool InputService::loadMapping(const std::filesystem::path& file) {
   }
   mapping_ = std::move(mapping);
   names_.clear();
+  for (const auto& [name, bindings] : mapping_.names) {
+    NameState& state = names_[name];
+    state.bindings = &bindings;
+    state.smoothed.resize(bindings.size());
+  }
   return true;
 }
 
@@ -45,28 +50,32 @@ void InputService::beginFrame(double realSeconds) {
   keys_ = in.keys;
   if (in.pointer) pointer_ = *in.pointer;
 
-  for (const auto& [name, bindings] : mapping_.names) names_[name].smoothed.resize(bindings.size());
+  // Names held directly that nothing maps get a state of their own.
   for (const auto& [name, value] : in.named) names_.try_emplace(name);
   float dt = float(realSeconds);
   for (auto& [name, state] : names_) {
     BindingValue best;
     bool held = false;
-    if (auto m = mapping_.names.find(name); m != mapping_.names.end()) {
-      for (size_t i = 0; i < m->second.size(); ++i) {
-        BindingValue v = readBinding(m->second[i], in, state.smoothed[i], dt);
+    if (state.bindings) {
+      const std::vector<AxisBinding>& bindings = *state.bindings;
+      for (size_t i = 0; i < bindings.size(); ++i) {
+        BindingValue v = readBinding(bindings[i], in, state.smoothed[i], dt);
         if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
         if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
-        held = held || bindingHeld(m->second[i], in);
+        held = held || bindingHeld(bindings[i], in);
       }
-    }
-    if (auto n = in.named.find(name); n != in.named.end() && n->second != 0) {
-      best = {n->second, n->second};
-      held = true;
     }
     state.heldBefore = state.held;
     state.value = best.value;
     state.raw = best.raw;
     state.held = held;
+  }
+  // A name held directly overrides its mapping while it is not 0.
+  for (const auto& [name, value] : in.named) {
+    if (value == 0) continue;
+    NameState& state = names_.find(name)->second;
+    state.value = state.raw = value;
+    state.held = true;
   }
 }
 

@@ -61,6 +61,7 @@ class InputService {
 
  private:
   struct NameState {
+    const std::vector<AxisBinding>* bindings = nullptr;  // the mapping's, or none for a name only held directly
     std::vector<float> smoothed;  // per binding of the name
     float value = 0, raw = 0;
     bool held = false, heldBefore = false;

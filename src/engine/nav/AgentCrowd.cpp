@@ -195,7 +195,8 @@ bool AgentCrowd::warp(NavMeshAgent& a, Vec3 position) {
 }
 
 void AgentCrowd::update(float deltaTime) {
-  if (!crowd_ || deltaTime <= 0) return;
+  // Detour walks every slot of the crowd even when no agent is in it.
+  if (!crowd_ || deltaTime <= 0 || agents_.empty()) return;
   for (NavMeshAgent* a : agents_) {
     if (!ensurePlaced(*a)) continue;
     Vec3 foot = footOf(*a);

@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+#include <unistd.h>
+
 #include "engine/nav/NavHash.h"
 
 namespace sea {
@@ -20,7 +22,7 @@ namespace sea {
 namespace {
 
 constexpr char kMagic[8] = {'S', 'E', 'A', 'N', 'A', 'V', 'M', 0};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;  // 2: checksums taken eight bytes at a step
 
 struct FileHeader {
   char magic[8];
@@ -217,8 +219,10 @@ bool writeNavCache(const std::filesystem::path& file, uint64_t key, const NavBak
 
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
+  // Written beside the file under a name of this process's own and moved
+  // into place, so that two games starting at once never mix their writes.
   auto fresh = file;
-  fresh += ".new";
+  fresh += ".new." + std::to_string(getpid());
   {
     std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);

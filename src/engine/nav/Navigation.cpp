@@ -6,12 +6,11 @@
 #include <DetourNavMeshQuery.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/nav/AgentCrowd.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/NavGeometry.h"
@@ -76,8 +75,8 @@ Navigation::~Navigation() { dropMesh(); }
 
 uint64_t Navigation::cacheKey(const std::filesystem::path& sceneFile, uint64_t geometry) const {
   NavHash h;
-  std::ifstream in(sceneFile, std::ios::binary);
-  h.add(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::string text, unreadable;
+  if (readSceneText(sceneFile, text, unreadable)) h.add(text);
   for (float f : {settings_.agentRadius, settings_.agentHeight, settings_.agentMaxClimb, settings_.agentMaxSlope,
                   settings_.cellSize, settings_.cellHeight})
     h.addValue(f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace sea {
@@ -223,9 +224,53 @@ std::vector<QueryHit> castRay(PhysicsWorld& physics, Vec3 origin, Vec3 dir, floa
   return out;
 }
 
+namespace {
+
+// A ray against a box, by its three pairs of faces: where it enters, and the
+// face it enters by. Like Bullet's cast, a ray that starts inside the box
+// does not meet it. False when it misses within `maxDistance`.
+bool rayMeetsBox(const btBoxShape& box, const btTransform& frame, const btVector3& origin, const btVector3& dir,
+                 btScalar maxDistance, btScalar& distance, btVector3& normal) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btVector3 o = frame.invXform(origin);
+  const btVector3 d = frame.getBasis().transpose() * dir;
+  btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+  int enterAxis = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (btFabs(d[axis]) < SIMD_EPSILON) {
+      if (btFabs(o[axis]) > half[axis]) return false;
+      continue;
+    }
+    btScalar near = (-half[axis] - o[axis]) / d[axis], far = (half[axis] - o[axis]) / d[axis];
+    if (near > far) std::swap(near, far);
+    if (near > enter) {
+      enter = near;
+      enterAxis = axis;
+    }
+    leave = std::min(leave, far);
+  }
+  if (enterAxis < 0 || enter < 0 || enter > leave || enter > maxDistance) return false;
+  btVector3 local(0, 0, 0);
+  local[enterAxis] = d[enterAxis] > 0 ? -1 : 1;
+  distance = enter;
+  normal = frame.getBasis() * local;
+  return true;
+}
+
+}  // namespace
+
 bool castRayAt(ColliderEntry& collider, Vec3 origin, Vec3 dir, float maxDistance, QueryHit& hit) {
   Geometry g;
   if (!(maxDistance > 0) || !geometryOf(collider, g)) return false;
+  if (g.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    btScalar distance;
+    btVector3 normal;
+    if (!rayMeetsBox(*static_cast<const btBoxShape*>(g.shape), g.transform, toBt(origin), toBt(dir), maxDistance,
+                     distance, normal))
+      return false;
+    hit = {&collider, float(distance), origin + dir * float(distance), toVec(normal).normalized()};
+    return true;
+  }
   const btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
   btCollisionWorld::ClosestRayResultCallback result(from, to);
   result.m_flags = kExactRays;

@@ -71,6 +71,7 @@ ColliderEntry* colliderAt(const btCollisionObject* o, int index) {
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), tracker_(engine.world()) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  triggerInside_ = std::make_unique<TriggerInside>(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

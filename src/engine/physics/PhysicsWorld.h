@@ -10,6 +10,7 @@
 
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/TriggerInside.h"
 
 namespace sea {
 
@@ -96,6 +97,7 @@ class PhysicsWorld {
   Engine& engine_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<TriggerInside> triggerInside_;  // the dispatcher's way with trigger boxes
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;

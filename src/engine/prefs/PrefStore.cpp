@@ -282,10 +282,10 @@ void PrefStore::refreshIfChanged() {
   reload();
 }
 
-void PrefStore::frameRan(double realSeconds) {
-  sinceOthersCheck_ += realSeconds;
-  if (sinceOthersCheck_ < kOthersCheckSeconds) return;
-  sinceOthersCheck_ = 0;
+void PrefStore::frameRan() {
+  const auto now = std::chrono::steady_clock::now();
+  if (lastOthersCheck_ && std::chrono::duration<double>(now - *lastOthersCheck_).count() < kOthersCheckSeconds) return;
+  lastOthersCheck_ = now;
   refreshIfChanged();
 }
 

@@ -15,10 +15,12 @@
 // docs/prefs.md has the details.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,10 +66,12 @@ class PrefStore {
 
   // Reloads the in-memory copy when another connection changed the file.
   void refreshIfChanged();
-  // Once per frame, with the frame's real time: refreshIfChanged() on the
-  // first frame and then once every kOthersCheckSeconds of real time. Asking
-  // SQLite every frame would cost a fast headless run more than its game.
-  void frameRan(double realSeconds);
+  // Once per frame: refreshIfChanged() on the first frame and then once
+  // every kOthersCheckSeconds by the wall clock, however fast frames run.
+  // Asking SQLite every frame (or every few frames of a headless run, which
+  // plays many game seconds in one of the wall clock's) would cost more
+  // than the game.
+  void frameRan();
   static constexpr double kOthersCheckSeconds = 0.25;
 
   const std::filesystem::path& file() const { return file_; }
@@ -105,7 +109,7 @@ class PrefStore {
   // Values whose write failed this run; they stay in force over reloads.
   Values unsaved_;
   int64_t seenDataVersion_ = 0;
-  double sinceOthersCheck_ = kOthersCheckSeconds;  // real seconds since refreshIfChanged ran from frameRan
+  std::optional<std::chrono::steady_clock::time_point> lastOthersCheck_;  // when frameRan last asked
   std::unique_ptr<sqlite3, DbCloser> db_;  // null when the file could not be opened
   Statement upsert_;
   Statement selectAll_;

@@ -24,6 +24,7 @@ void Mesh::checkIndices(const std::vector<int>& indices, size_t count) const {
 }
 
 void Mesh::setVertices(std::vector<Vec3> vertices) {
+  settle();
   for (const auto& sub : subMeshes_) checkIndices(sub, vertices.size());
   if (vertices.size() != vertices_.size()) {
     normals_.clear();
@@ -36,53 +37,62 @@ void Mesh::setVertices(std::vector<Vec3> vertices) {
 }
 
 void Mesh::setNormals(std::vector<Vec3> normals) {
+  settle();
   checkStream(normals, "normals");
   normals_ = std::move(normals);
   changed();
 }
 
 void Mesh::setUv(std::vector<Vec2> uv) {
+  settle();
   checkStream(uv, "texture coordinates");
   uv_ = std::move(uv);
   changed();
 }
 
 void Mesh::setColors(std::vector<Color> colors) {
+  settle();
   checkStream(colors, "colours");
   colors_ = std::move(colors);
   changed();
 }
 
 void Mesh::setBoneWeights(std::vector<BoneWeight> weights) {
+  settle();
   checkStream(weights, "bone weights");
   boneWeights_ = std::move(weights);
   changed();
 }
 
 void Mesh::setSubMeshCount(int count) {
+  settle();
   subMeshes_.resize(size_t(count < 0 ? 0 : count));
   changed();
 }
 
 const std::vector<int>& Mesh::triangles(int subMesh) const {
+  settle();
   if (subMesh < 0 || subMesh >= subMeshCount())
     throw std::out_of_range("mesh '" + name + "' has no sub-mesh " + std::to_string(subMesh));
   return subMeshes_[size_t(subMesh)];
 }
 
 std::vector<int> Mesh::triangles() const {
+  settle();
   std::vector<int> all;
   for (const auto& sub : subMeshes_) all.insert(all.end(), sub.begin(), sub.end());
   return all;
 }
 
 void Mesh::setTriangles(std::vector<int> indices) {
+  settle();
   checkIndices(indices, vertices_.size());
   subMeshes_.assign(1, std::move(indices));
   changed();
 }
 
 void Mesh::setTriangles(std::vector<int> indices, int subMesh) {
+  settle();
   if (subMesh < 0) throw std::invalid_argument("mesh '" + name + "': negative sub-mesh index");
   checkIndices(indices, vertices_.size());
   if (subMesh >= subMeshCount()) subMeshes_.resize(size_t(subMesh) + 1);
@@ -91,6 +101,7 @@ void Mesh::setTriangles(std::vector<int> indices, int subMesh) {
 }
 
 void Mesh::recalculateBounds() {
+  settle();
   if (vertices_.empty()) {
     bounds_ = Bounds();
   } else {
@@ -101,6 +112,7 @@ void Mesh::recalculateBounds() {
 }
 
 void Mesh::recalculateNormals() {
+  settle();
   std::vector<Vec3> sums(vertices_.size());
   for (const auto& sub : subMeshes_)
     for (size_t i = 0; i + 2 < sub.size(); i += 3) {
@@ -114,6 +126,7 @@ void Mesh::recalculateNormals() {
 }
 
 void Mesh::setSkeleton(std::vector<MeshBone> bones) {
+  settle();
   std::vector<Mat4> rest(bones.size());
   std::vector<Mat4> bind(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) {
@@ -130,6 +143,7 @@ void Mesh::setSkeleton(std::vector<MeshBone> bones) {
 }
 
 void Mesh::clear() {
+  pendingRewrite_ = nullptr;
   vertices_.clear();
   normals_.clear();
   uv_.clear();
@@ -140,6 +154,16 @@ void Mesh::clear() {
   bindPoses_.clear();
   bounds_ = Bounds();
   changed();
+}
+
+void Mesh::deferRewrite(std::function<void(Mesh&)> rewrite) {
+  pendingRewrite_ = std::move(rewrite);
+}
+
+void Mesh::runPendingRewrite() {
+  auto rewrite = std::move(pendingRewrite_);
+  pendingRewrite_ = nullptr;
+  rewrite(*this);
 }
 
 }  // namespace sea

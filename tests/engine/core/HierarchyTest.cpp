@@ -1,5 +1,6 @@
 // Transforms in a hierarchy, activation down the tree, and look-ups by
-// name, path, tag and script type.
+// name, path, tag and script type, also when they were asked before a change
+// (world poses and tag look-ups are kept between changes).
 #include <gtest/gtest.h>
 
 #include "platform/script.h"
@@ -90,6 +91,123 @@ TEST(Hierarchy, LookUpsByNamePathTagAndScript) {
   EXPECT_EQ(hidden.transform().siblingIndex(), 1);
   hidden.transform().setAsFirstSibling();
   EXPECT_EQ(panel.child(0), &hidden);
+}
+
+// The world pose worked out afresh from the locals, parents first, with the
+// same operations as the engine: what a kept pose must equal to the bit.
+struct FreshPose {
+  Vec3 position;
+  Quat rotation;
+};
+
+FreshPose freshPose(const Transform& t) {
+  if (!t.parent()) return {t.localPosition(), t.localRotation()};
+  FreshPose p = freshPose(*t.parent());
+  Vec3 s = t.parent()->lossyScale();
+  return {p.position + p.rotation * scale(s, t.localPosition()), (p.rotation * t.localRotation()).normalized()};
+}
+
+struct PoseChange {
+  const char* what;
+  void (*change)(SceneObject& root, SceneObject& middle, SceneObject& leaf, SceneObject& other);
+  friend void PrintTo(const PoseChange& c, std::ostream* os) { *os << c.what; }
+};
+
+class KeptPoses : public ::testing::TestWithParam<PoseChange> {};
+
+TEST_P(KeptPoses, FollowEveryChangeAbove) {
+  testing::TestEngine engine;
+  SceneObject& root = createObject("root");
+  SceneObject& middle = createObject("middle", &root);
+  SceneObject& leaf = createObject("leaf", &middle);
+  SceneObject& other = createObject("other");
+  root.transform().setLocalPosition({3, 1, -2});
+  root.transform().setLocalEulerAngles({10, 30, 0});
+  middle.transform().setLocalPosition({0, 2, 5});
+  middle.transform().setLocalScale({2, 1, 3});
+  leaf.transform().setLocalPosition({1, 1, 1});
+  leaf.transform().setLocalEulerAngles({0, 0, 45});
+  other.transform().setLocalPosition({-7, 0, 4});
+  other.transform().setLocalEulerAngles({0, -60, 0});
+  (void)leaf.transform().position();  // asked, and so kept, before the change
+
+  GetParam().change(root, middle, leaf, other);
+  FreshPose fresh = freshPose(leaf.transform());
+  EXPECT_EQ(leaf.transform().position(), fresh.position) << GetParam().what;
+  EXPECT_EQ(leaf.transform().rotation(), fresh.rotation) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptPoses,
+    ::testing::Values(
+        PoseChange{"root moved", [](SceneObject& r, SceneObject&, SceneObject&, SceneObject&) {
+                     r.transform().setLocalPosition({9, 9, 9});
+                   }},
+        PoseChange{"root turned in the world",
+                   [](SceneObject& r, SceneObject&, SceneObject&, SceneObject&) {
+                     r.transform().setRotation(Quat::euler({0, 90, 0}));
+                   }},
+        PoseChange{"middle scaled", [](SceneObject&, SceneObject& m, SceneObject&, SceneObject&) {
+                     m.transform().setLocalScale({1, 4, 1});
+                   }},
+        PoseChange{"middle placed in the world",
+                   [](SceneObject&, SceneObject& m, SceneObject&, SceneObject&) {
+                     m.transform().setPosition({0, -3, 0});
+                   }},
+        PoseChange{"middle moved under another parent, keeping its place",
+                   [](SceneObject&, SceneObject& m, SceneObject&, SceneObject& o) {
+                     m.transform().setParent(&o.transform());
+                   }},
+        PoseChange{"middle moved under another parent, keeping its locals",
+                   [](SceneObject&, SceneObject& m, SceneObject&, SceneObject& o) {
+                     m.transform().setParent(&o.transform(), false);
+                   }},
+        PoseChange{"middle made a root", [](SceneObject&, SceneObject& m, SceneObject&, SceneObject&) {
+                     m.transform().setParent(nullptr, false);
+                   }},
+        PoseChange{"middle turned, then the root moved",
+                   [](SceneObject& r, SceneObject& m, SceneObject&, SceneObject&) {
+                     m.transform().rotate({0, 45, 0});
+                     r.transform().translate({1, 0, 0}, Space::World);
+                   }},
+        PoseChange{"leaf turned about a point",
+                   [](SceneObject&, SceneObject&, SceneObject& l, SceneObject&) {
+                     l.transform().rotateAround({0, 0, 0}, {0, 1, 0}, 30);
+                   }}),
+    [](const ::testing::TestParamInfo<PoseChange>& info) { return std::to_string(info.index); });
+
+TEST(Hierarchy, TagLookUpsFollowEveryChangeOfTheTree) {
+  testing::TestEngine engine;
+  SceneObject& group = createObject("group");
+  SceneObject& a = createObject("a", &group);
+  SceneObject& b = createObject("b", &group);
+  a.setTag("Sharks");
+  b.setTag("Sharks");
+  using List = std::vector<SceneObject*>;
+  EXPECT_EQ(findAllWithTag("Sharks"), (List{&a, &b}));
+
+  b.transform().setAsFirstSibling();
+  EXPECT_EQ(findAllWithTag("Sharks"), (List{&b, &a}));
+  EXPECT_EQ(findWithTag("Sharks"), &b);
+  group.setActive(false);
+  EXPECT_EQ(findAllWithTag("Sharks"), List{});
+  group.setActive(true);
+  a.setTag("Untagged");
+  EXPECT_EQ(findAllWithTag("Sharks"), List{&b});
+  SceneObject& c = createObject("c");
+  c.setTag("Sharks");
+  EXPECT_EQ(findAllWithTag("Sharks"), (List{&b, &c}));
+  c.transform().setParent(&a.transform());
+  EXPECT_EQ(findAllWithTag("Sharks"), (List{&b, &c}));  // c now after b, below a
+  b.transform().setParent(&c.transform());
+  EXPECT_EQ(findAllWithTag("Sharks"), (List{&c, &b}));
+  destroy(b);  // gone from the answers at once, before the end of the frame
+  EXPECT_EQ(findAllWithTag("Sharks"), List{&c});
+  engine.runFor(0.1);
+  SceneObject& copy = instantiate(c);
+  EXPECT_EQ(findAllWithTag("Sharks"), (List{&c, &copy}));
+  copy.setTag("Untagged");
+  EXPECT_EQ(findAllWithTag("Sharks"), List{&c});
 }
 
 }  // namespace

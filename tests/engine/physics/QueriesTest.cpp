@@ -93,6 +93,41 @@ TEST_F(QueryScene, ColliderRaycastSeesOnlyThatCollider) {
   EXPECT_NEAR(hit.distance, 10.5f, 1e-3);
 }
 
+// A 2 × 4 × 6 box turned 90° about y (so 6 wide along x, 2 along z) at (0, 0, 10).
+TEST(BoxRaycast, MeetsTheFaceItEntersByAndNothingFromInsideOrPast) {
+  testing::TestEngine engine;
+  SceneObject& crate = testing::objectAt("Crate", {0, 0, 10});
+  crate.transform().setLocalEulerAngles({0, 90, 0});
+  Collider& box = testing::addBox(crate, {2, 4, 6});
+  struct Case {
+    const char* what;
+    Vec3 origin, direction;
+    float maxDistance;
+    bool hits;
+    float distance;
+    Vec3 normal;
+  };
+  const Case cases[] = {
+      {"straight at the near face", {0, 0, 0}, {0, 0, 1}, kInfinity, true, 9, {0, 0, -1}},
+      {"at the wide side", {-10, 1, 10}, {1, 0, 0}, kInfinity, true, 7, {-1, 0, 0}},
+      {"down onto the top", {2, 10, 10.5f}, {0, -1, 0}, kInfinity, true, 8, {0, 1, 0}},
+      {"slanted, entering by the side", {-8, 0, 4.5f}, Vec3{1, 0, 1}.normalized(), kInfinity, true, 7.0711f, {-1, 0, 0}},
+      {"just short", {0, 0, 0}, {0, 0, 1}, 8.9f, false, 0, {}},
+      {"from inside", {0, 0, 10}, {0, 0, 1}, kInfinity, false, 0, {}},
+      {"parallel and beside it", {4, 0, 0}, {0, 0, 1}, kInfinity, false, 0, {}},
+      {"away from it", {0, 0, 0}, {0, 0, -1}, kInfinity, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaycastHit hit;
+    ASSERT_EQ(box.raycast(Ray{c.origin, c.direction}, hit, c.maxDistance), c.hits);
+    if (!c.hits) continue;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+    EXPECT_NEAR(sea::distance(hit.point, c.origin + c.direction * c.distance), 0, 1e-3);
+    EXPECT_NEAR(sea::distance(hit.normal, c.normal), 0, 1e-4);
+  }
+}
+
 TEST_F(QueryScene, LongRaysMeasureAsExactlyAsShortOnes) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::raycast(Vec3{-900, 0, 0}, Vec3{1, 0, 0}, hit, kInfinity, kAllLayers, TriggerQuery::Ignore));

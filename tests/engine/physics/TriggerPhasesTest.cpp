@@ -54,6 +54,31 @@ TEST_F(TriggerScene, CrossingGivesOneEnterThenStaysThenOneExitOnBothSides) {
   }
 }
 
+// A capsule swimming through a large turned trigger box, as a shark through
+// the sea's water volume: deep inside most of the way, its pair is told
+// without a penetration search, and the phases are the same as at the edges.
+TEST(LargeTrigger, ASwimmerDeepInsideStaysEveryStepAndLeavesOnce) {
+  testing::TestEngine engine;
+  SceneObject& water = testing::objectAt("Water", {0, -5, 0});
+  water.transform().setLocalEulerAngles({0, 30, 0});
+  testing::addBox(water, {20, 10, 20}, true);
+  ContactProbe& waterProbe = water.addComponent<ContactProbe>();
+  SceneObject& shark = testing::objectAt("Shark", {-16, -5, 0});
+  auto& capsule = shark.addComponent<CapsuleCollider>();
+  capsule.direction = 0;
+  testing::addBody(shark, false).setVelocity({10, 0, 0});
+  ContactProbe& sharkProbe = shark.addComponent<ContactProbe>();
+  testing::steps(engine, 320);  // 64 units at 0.2 a step, from well before the box to well past it
+  for (ContactProbe* probe : {&waterProbe, &sharkProbe}) {
+    EXPECT_EQ(probe->triggerEnter, 1);
+    EXPECT_EQ(probe->triggerExit, 1);
+    EXPECT_EQ(probe->triggerStay, int(probe->calls.size()) - 2);
+    // The turned box is 20 / cos 30° ≈ 23.1 units across along x; with the
+    // capsule's length, 25.1 units touching.
+    EXPECT_NEAR(probe->triggerStay, 125, 2);
+  }
+}
+
 struct LeaveCase {
   const char* name;
   std::function<void(SceneObject& ball, SceneObject& zone)> leave;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "support/EnvironmentOverride.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -227,31 +228,7 @@ TEST_F(PrefStoreTest, FailedWriteIsLoggedAndHoldsForThisRun) {
   EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 901);
 }
 
-// Sets or clears environment variables until the end of the scope.
-class EnvironmentOverride {
- public:
-  void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~EnvironmentOverride() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) {
-        setenv(it->first.c_str(), it->second->c_str(), 1);
-      } else {
-        unsetenv(it->first.c_str());
-      }
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using testing::EnvironmentOverride;
 
 TEST(DefaultProfileDir, FollowsXdgDataHomeElseHome) {
   struct Case {

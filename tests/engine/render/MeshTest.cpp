@@ -1,6 +1,7 @@
 // Meshes: edits read back through a filter's own copy, triangles removed
 // from one sub-mesh, bad edits refused whole, and the engine's shapes and
-// models built closed, outward-facing and distinct.
+// models built closed, outward-facing and distinct; a rewrite put off until
+// the mesh is read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +118,42 @@ TEST_F(MeshData, NewVerticesOfAnotherCountDropTheOtherStreams) {
   EXPECT_EQ(m.uv().size(), 3u) << "same count: texture coordinates stay";
   m.setVertices({{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}});
   EXPECT_TRUE(m.uv().empty());
+}
+
+TEST_F(MeshData, APutOffRewriteRunsOnceBeforeTheNextReadOrChangeAndOnlyTheLastCounts) {
+  Mesh m("strip");
+  m.setVertices({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  m.setTriangles({0, 2, 1});
+  uint64_t before = m.version();
+  int runs = 0;
+  auto lift = [&runs](float y) {
+    return [&runs, y](Mesh& mesh) {
+      ++runs;
+      mesh.setVertices({{0, y, 0}, {1, y, 0}, {0, y, 1}});
+      mesh.recalculateBounds();
+    };
+  };
+  m.deferRewrite(lift(1));
+  m.deferRewrite(lift(2));  // the first never runs
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(m.bounds().center.y, 2);
+  EXPECT_GT(m.version(), before);  // drawing sees a change to upload
+  EXPECT_EQ(m.vertices()[1].y, 2);
+  EXPECT_EQ(runs, 1);
+
+  m.deferRewrite(lift(3));
+  m.setUv({{0, 0}, {1, 0}, {0, 1}});  // a change lands on the rewritten mesh
+  EXPECT_EQ(m.vertices()[0].y, 3);
+  EXPECT_EQ(m.uv().size(), 3u);
+  m.deferRewrite(lift(4));
+  MeshPtr copy = m.copy();
+  EXPECT_EQ(copy->vertices()[0].y, 4);
+  EXPECT_EQ(runs, 3);
+
+  m.deferRewrite(lift(5));
+  m.clear();  // drops what was put off
+  EXPECT_EQ(m.vertexCount(), 0u);
+  EXPECT_EQ(runs, 3);
 }
 
 TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
