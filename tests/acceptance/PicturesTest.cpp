@@ -51,6 +51,11 @@ class Pictures : public ::testing::Test {
     return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
   }
 
+  // The driver's arguments for a scene of the pictures' own content.
+  std::vector<std::string> inPictureFixture(const char* scene) const {
+    return {"--content", SEA_TEST_FIXTURES "/pictures", "--profile", profile_.path().string(), "--scene", scene};
+  }
+
   // The program ends cleanly: under the sanitizers that is also without a leak.
   static void expectCleanEnd(testing::DriverProcess& drive) {
     EXPECT_EQ(drive.finish(), 0) << "the drawing program's exit (a sanitizer's report is above)";
@@ -219,8 +224,7 @@ TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
 
 TEST_F(Pictures, TheSeasBumpMapRipplesItsSurface) {
   // Two sea surfaces alike but for the bump map, side by side under a camera looking down.
-  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
-                                                 profile_.path().string(), "--scene", "bumpedSea"});
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("bumpedSea"));
   drive.send("step 2");
   Picture shot = shoot(drive, "bumpedSea");
   ASSERT_GT(shot.width(), 0);
@@ -241,8 +245,7 @@ TEST_F(Pictures, TheSeasBumpMapRipplesItsSurface) {
 }
 
 TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
-  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
-                                                 profile_.path().string(), "--scene", "deepFog"});
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("deepFog"));
   drive.send("step 2");
   Picture shot = shoot(drive, "fog");
   ASSERT_GT(shot.width(), 0);

@@ -310,9 +310,10 @@ void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
 void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& sceneLight, int width, int height,
                                GLuint screen) {
   FrameLight light = sceneLight;
-  if (auto* map = camera.getComponent<MinimapCamera>()) {
+  MinimapCamera* map = camera.getComponent<MinimapCamera>();
+  if (map) {
     // A map's camera films only while its map shows, from over the followed
-    // object; a map has no fog.
+    // object; a map has no fog, and looking straight down it sees no sky.
     if (!map->map || !map->map->isActiveAndEnabled() || !map->place()) return;
     light.look.fog = false;
   }
@@ -369,7 +370,7 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   // drawn after the world, it fills only what nothing nearer covers.
   if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
-  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
+  if (camera.clearFlags == CameraClearFlags::Skybox && !map) drawSky(v, light);
   setFrameUniforms(v, light);
   drawRenderers(v, true);
   drawParticles(engine, v);

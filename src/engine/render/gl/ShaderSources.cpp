@@ -120,7 +120,11 @@ void main() {
   vec3 v = uViewAlong.w > 0.5 ? -uViewAlong.xyz : toEye / max(dist, 0.0001);
   vec3 l = -uSunDir;
   vec3 color;
-  if (uKind == 2) {
+  if (uKind == 2 && uViewAlong.w > 0.5) {
+    // The sea under an orthographic camera (the minimap's, looking straight
+    // down): its colour in the sun, without ripples that would shimmer on the map.
+    color = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
+  } else if (uKind == 2) {
     // The sea: ripples bend the normal; the sky shows in it at grazing angles.
     float fade = clamp(dist / 400.0, 0.0, 1.0);
     vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
