@@ -69,23 +69,26 @@ FrameLight frameLight(Engine& engine) {
   return f;
 }
 
-// What a material asks of the lit program: 0 lit, 1 unlit, 2 sea; and
+// What a material asks of the lit program: which kind of surface (0 lit,
+// 1 unlit, 2 sea; 3, the sea seen by a map, is the drawing's choice) and
 // whether it is blended.
+enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3 };
+
 struct MaterialUse {
-  int kind = 0;
+  int kind = kLitSurface;
   bool transparent = false;
   bool skip = false;
 };
 
 MaterialUse useOf(const Material* m, const SceneObject& obj) {
   MaterialUse u;
-  if (obj.compareTag("Water")) u.kind = 2;
+  if (obj.compareTag("Water")) u.kind = kSeaSurface;
   if (!m) return u;
-  if (m->shader == "Water") u.kind = 2;
-  else if (m->shader == "Unlit") u.kind = 1;
+  if (m->shader == "Water") u.kind = kSeaSurface;
+  else if (m->shader == "Unlit") u.kind = kUnlitSurface;
   else if (m->shader == "Skybox") u.skip = true;
   // A sea surface is drawn opaque: the open sea lies under it anyway.
-  u.transparent = u.kind != 2 && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  u.transparent = u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
   return u;
 }
 
@@ -101,7 +104,11 @@ bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.la
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  lit_ = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning);
+  for (size_t kind = 0; kind < lit_.size(); ++kind) {
+    std::string prelude = "#define LIT_KIND " + std::to_string(kind) + "\n";
+    lit_[kind] = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning,
+                                             prelude.c_str());
+  }
   sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();
@@ -266,15 +273,15 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   model.m[3][0] = around.x;
   model.m[3][1] = level;
   model.m[3][2] = around.y;
-  lit_->use();
-  lit_->set("uModel", model);
-  lit_->set("uSkinned", 0);
-  lit_->set("uVertexColors", 0);
-  lit_->set("uColor", color);
-  lit_->set("uTexST", st);
-  lit_->set("uKind", 2);
-  lit_->set("uGloss", gloss);
-  setBump(m, bumpST);
+  GlProgram& lit = litFor(kSeaSurface, v);
+  lit.use();
+  lit.set("uModel", model);
+  lit.set("uSkinned", 0);
+  lit.set("uVertexColors", 0);
+  lit.set("uColor", color);
+  lit.set("uTexST", st);
+  lit.set("uGloss", gloss);
+  setBump(lit, m, bumpST);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(gl.vao);
@@ -400,28 +407,36 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
 
 void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
   const RenderLook& look = light.look;
-  lit_->use();
-  lit_->set("uViewProj", v.viewProj);
-  lit_->set("uLightViewProj", shadows_->lightViewProj());
-  lit_->set("uCamPos", v.eye);
-  lit_->set("uViewAlong", v.along);
-  lit_->set("uSunDir", light.sunDir);
-  lit_->set("uSunColor", light.sunColor);
-  lit_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
-  lit_->set("uFogMode", look.fog ? int(look.fogMode) + 1 : 0);
-  lit_->set("uFogColor", rgb(look.fogColor));
-  lit_->set("uFogParams", Vec3{look.fogDensity, look.fogStartDistance, look.fogEndDistance});
-  lit_->set("uSkyTop", rgb(look.skyTopColor));
-  lit_->set("uSkyHorizon", rgb(look.skyHorizonColor));
-  lit_->set("uHazeFar", std::max(v.farPlane, 1.0f));
-  lit_->set("uTime", time_);
-  lit_->set("uShadows", light.sunShadows ? 1 : 0);
-  lit_->set("uMainTex", 0);
-  lit_->set("uShadowMap", 1);
-  lit_->set("uBumpMap", 2);
+  for (auto& lit : lit_) {
+    lit->use();
+    lit->set("uViewProj", v.viewProj);
+    lit->set("uLightViewProj", shadows_->lightViewProj());
+    lit->set("uCamPos", v.eye);
+    lit->set("uViewAlong", v.along);
+    lit->set("uSunDir", light.sunDir);
+    lit->set("uSunColor", light.sunColor);
+    lit->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
+    lit->set("uFogMode", look.fog ? int(look.fogMode) + 1 : 0);
+    lit->set("uFogColor", rgb(look.fogColor));
+    lit->set("uFogParams", Vec3{look.fogDensity, look.fogStartDistance, look.fogEndDistance});
+    lit->set("uSkyTop", rgb(look.skyTopColor));
+    lit->set("uSkyHorizon", rgb(look.skyHorizonColor));
+    lit->set("uHazeFar", std::max(v.farPlane, 1.0f));
+    lit->set("uTime", time_);
+    lit->set("uShadows", light.sunShadows ? 1 : 0);
+    lit->set("uMainTex", 0);
+    lit->set("uShadowMap", 1);
+    lit->set("uBumpMap", 2);
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows_->depthTexture());
   glActiveTexture(GL_TEXTURE0);
+}
+
+GlProgram& SceneRenderer::litFor(int kind, const View& v) {
+  // Seen from straight above, orthographically, the sea is a map's.
+  if (kind == kSeaSurface && v.along.w > 0.5f) kind = kSeaOnMap;
+  return *lit_[size_t(kind)];
 }
 
 void SceneRenderer::drawRenderers(const View& v, bool transparent) {
@@ -449,32 +464,36 @@ void SceneRenderer::drawRenderers(const View& v, bool transparent) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // meshes wind their front faces clockwise
-  lit_->use();
-  for (auto& [distance, r] : order) drawRenderer(*r);
+  for (auto& [distance, r] : order) drawRenderer(*r, v);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::drawRenderer(Renderer& r) {
+void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
   Drawn d = drawnOf(r);
   if (!d.mesh || d.mesh->vertexCount() == 0) return;
   const GlMesh& gl = meshes_.get(*d.mesh);
-  lit_->set("uModel", d.model);
-  setBones(*lit_, d, gl);
   glBindVertexArray(gl.vao);
+  GlProgram* placed = nullptr;  // the program that has this renderer's pose
   for (size_t s = 0; s < gl.subMeshes.size(); ++s) {
     const auto& mats = r.sharedMaterials;
     const Material* m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
     MaterialUse use = useOf(m, r.object());
     if (use.skip) continue;
+    GlProgram& lit = litFor(use.kind, v);
+    if (&lit != placed) {
+      lit.use();
+      lit.set("uModel", d.model);
+      setBones(lit, d, gl);
+      placed = &lit;
+    }
     Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
-    lit_->set("uColor", color);
+    lit.set("uColor", color);
     // A mesh's own vertex colours show only where no material paints it.
-    lit_->set("uVertexColors", m ? 0 : 1);
-    lit_->set("uTexST", textureST(m, "_MainTex"));
-    lit_->set("uKind", use.kind);
-    lit_->set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
-    setBump(use.kind == 2 ? m : nullptr, textureST(m, "_BumpMap"));
+    lit.set("uVertexColors", m ? 0 : 1);
+    lit.set("uTexST", textureST(m, "_MainTex"));
+    lit.set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
+    if (use.kind == kSeaSurface) setBump(lit, m, textureST(m, "_BumpMap"));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
     const auto& range = gl.subMeshes[s];
@@ -485,11 +504,11 @@ void SceneRenderer::drawRenderer(Renderer& r) {
   glBindVertexArray(0);
 }
 
-void SceneRenderer::setBump(const Material* m, Vec4 st) {
+void SceneRenderer::setBump(GlProgram& p, const Material* m, Vec4 st) {
   TexturePtr bump = m ? m->getTexture("_BumpMap") : nullptr;
-  lit_->set("uBumped", bump ? 1 : 0);
+  p.set("uBumped", bump ? 1 : 0);
   if (!bump) return;
-  lit_->set("uBumpST", st);
+  p.set("uBumpST", st);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, textures_.get(bump.get()));
   glActiveTexture(GL_TEXTURE0);

@@ -74,7 +74,6 @@ uniform vec3 uFogParams;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform float uHazeFar;
-uniform int uKind;
 uniform float uGloss;
 uniform float uTime;
 out vec4 oColor;
@@ -120,11 +119,12 @@ void main() {
   vec3 v = uViewAlong.w > 0.5 ? -uViewAlong.xyz : toEye / max(dist, 0.0001);
   vec3 l = -uSunDir;
   vec3 color;
-  if (uKind == 2 && uViewAlong.w > 0.5) {
-    // The sea under an orthographic camera (the minimap's, looking straight
-    // down): its colour in the sun, without ripples that would shimmer on the map.
-    color = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
-  } else if (uKind == 2) {
+#if LIT_KIND == 3
+  // The sea under an orthographic camera (the minimap's, looking straight
+  // down): its colour in the sun, without ripples that would shimmer on the map.
+  color = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
+#elif LIT_KIND == 2
+  {
     // The sea: ripples bend the normal; the sky shows in it at grazing angles.
     float fade = clamp(dist / 400.0, 0.0, 1.0);
     vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
@@ -149,9 +149,11 @@ void main() {
     float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0 * smoothstep(15.0, 60.0, dist);
     if (glitter > 0.004) glitter *= sunShadow(n);
     color = mix(deep, sky, fresnel) + uSunColor * glitter;
-  } else if (uKind == 1) {
-    color = base.rgb;
-  } else {
+  }
+#elif LIT_KIND == 1
+  color = base.rgb;
+#else
+  {
     float diff = max(dot(n, l), 0.0) * sunShadow(n);
     vec3 h = normalize(l + v);
     float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
@@ -159,6 +161,7 @@ void main() {
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
     color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * specular * diff;
   }
+#endif
   float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;
   color = mix(color, uSkyHorizon, haze);
   color = mix(color, uFogColor, fogAmount(dist));
