@@ -21,6 +21,7 @@
 #include "engine/window/SdlInput.h"
 #include "engine/window/SliderDrag.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowKeys.h"
 #include "platform/ui.h"
 
 namespace sea {
@@ -30,12 +31,9 @@ namespace {
 // The longest real time one frame may stand for (after a stall, a drag of the window).
 constexpr double kLongestFrame = 0.1;
 
-enum class Note { None, Pause, Controls };
-
 struct LoopState {
   bool quit = false;
-  bool paused = false;
-  bool showControls = false;
+  WindowPause pause;
 };
 
 // A press of the left button: the host's close button, else the game's UI.
@@ -50,26 +48,14 @@ void pressAt(Engine& engine, Vec2 point, Vec2 screen) {
 
 void handleEvent(const SDL_Event& e, Engine& engine, Window& window, SdlInput& input, SliderDrag& drag,
                  LoopState& s) {
-  input.handle(e);
+  if (routeEvent(e, s.pause, input) == WindowKey::ToggleFullscreen) window.toggleFullscreen();
   Vec2 screen{float(window.drawableWidth()), float(window.drawableHeight())};
   switch (e.type) {
     case SDL_QUIT:
       s.quit = true;
       break;
-    case SDL_KEYDOWN:
-      if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_ESCAPE) {
-        if (s.showControls) s.showControls = false;
-        else s.paused = !s.paused;
-      } else if (e.key.keysym.sym == SDLK_F1) {
-        s.showControls = !s.showControls;
-      } else if (e.key.keysym.sym == SDLK_F11 ||
-                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-        window.toggleFullscreen();
-      }
-      break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && input.pointer() && !s.paused && !s.showControls) {
+      if (e.button.button == SDL_BUTTON_LEFT && input.pointer() && !s.pause.paused && !s.pause.showControls) {
         pressAt(engine, *input.pointer(), screen);
         drag.begin(*input.pointer());
       }
@@ -113,7 +99,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
   engine.log().write(LogLevel::Info, "window: " + window->videoDriver() + ", " + window->glRenderer());
-  SdlInput input(*window);
+  SdlInput input(window->sdl());
   OnScreenControls touchControls(input);
   engine.input().addSource(input);
   engine.input().addSource(touchControls);
@@ -138,13 +124,14 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
     auto now = Steady::now();
     double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
     last = now;
-    if (!s.paused) engine.frame(dt);
-    input.applyCursor(engine.input().cursorVisible() || s.paused || s.showControls,
-                      engine.input().cursorLocked() && !s.paused && !s.showControls);
-    ScreenNote note = s.showControls ? controlsNote() : pauseNote();
+    const WindowPause& p = s.pause;
+    if (!p.paused) engine.frame(dt);
+    input.applyCursor(engine.input().cursorVisible() || p.paused || p.showControls,
+                      engine.input().cursorLocked() && !p.paused && !p.showControls);
+    ScreenNote note = p.showControls ? controlsNote() : pauseNote();
     PointerState pointer{input.pointer(), input.leftHeld()};
     renderer->draw(engine, window->drawableWidth(), window->drawableHeight(), pointer,
-                   s.showControls || s.paused ? &note : nullptr);
+                   p.showControls || p.paused ? &note : nullptr);
     shown += dt;
     if (!o.screenshot.empty() && shown >= o.screenshotAfter) {
       std::vector<uint8_t> pixels = FrameRenderer::readPixels(window->drawableWidth(), window->drawableHeight());

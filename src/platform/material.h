@@ -54,6 +54,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 //   "solid:#rrggbb[aa]"      one colour
 //   "gradient:#rrggbb:#rrggbb"  bottom colour to top colour
 //   "noise:SCALE"            grey gradient noise, SCALE cells across
+//   "normals:SCALE"          the normal map of that noise's heights (for "_BumpMap")
 // A file that cannot be read is logged once and stands in as magenta.
 struct Textures {
   // The texture, or nullptr with the reason for a name of no known form.

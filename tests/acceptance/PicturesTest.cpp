@@ -1,12 +1,14 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
-// and a level at its start show what a player must see, and a camera deep
-// in fog sees mostly fog.
+// and a level at its start show what a player must see, the minimap shows
+// the sea filmed from above, a sea's bump map ripples its surface, and a
+// camera deep in fog sees mostly fog.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "DrawingChildren.h"
 #include "DriverProcess.h"
 #include "Picture.h"
 #include "VirtualDisplay.h"
@@ -23,14 +25,8 @@ using testing::Pixel;
 class Pictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Parallel test processes each draw on few threads.
-    setenv("LP_NUM_THREADS", "2", 1);
-    // Under the sanitizers: the system's X, D-Bus and Mesa libraries keep a
-    // few small blocks to the end of a drawing process, so the programs
-    // these tests start skip the leak check (every other test keeps it).
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
     display_ = new testing::VirtualDisplay();
+    testing::prepareDrawingChildren();
   }
   static void TearDownTestSuite() {
     delete display_;
@@ -53,6 +49,16 @@ class Pictures : public ::testing::Test {
     if (!got.contains("rect")) return {0, 0, 1280, 720};
     auto r = got["rect"];
     return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+  }
+
+  // The driver's arguments for a scene of the pictures' own content.
+  std::vector<std::string> inPictureFixture(const char* scene) const {
+    return {"--content", SEA_TEST_FIXTURES "/pictures", "--profile", profile_.path().string(), "--scene", scene};
+  }
+
+  // The program ends cleanly: under the sanitizers that is also without a leak.
+  static void expectCleanEnd(testing::DriverProcess& drive) {
+    EXPECT_EQ(drive.finish(), 0) << "the drawing program's exit (a sanitizer's report is above)";
   }
 
   static inline testing::VirtualDisplay* display_ = nullptr;
@@ -82,6 +88,7 @@ TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
       EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), kInk), 25) << path << " shows no ink: " << got["text"];
     }
     EXPECT_GT(texts, 0);
+    expectCleanEnd(drive);
   }
 }
 
@@ -117,6 +124,63 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
       blue += p.b > p.r + 40 && p.b > 60;
     }
   EXPECT_GT(double(blue) / double(count), 0.8) << "the sea shows around the panel";
+  expectCleanEnd(drive);
+}
+
+// Where a world point lies on the screen inside a minimap that keeps north
+// up: `scale` map pixels a world unit around the followed object, forward up.
+Vec2 onMap(const Rect& map, float scale, const json& followed, const json& point) {
+  float dx = point[0].get<float>() - followed[0].get<float>();
+  float dz = point[2].get<float>() - followed[2].get<float>();
+  return {map.x + map.width / 2 + dx * scale, map.y + map.height / 2 + dz * scale};
+}
+
+TEST_F(Pictures, TheMinimapShowsTheSeaFromAboveAndTheIslandAhead) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 1")["ok"]);
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 2.5");
+  Rect map = rectOf(drive, "/Canvas/Minimap");
+  float scale = drive.send("field /Canvas/Minimap MinimapController scale")["value"].get<float>();
+  std::string boat = drive.send("field /Canvas/Minimap MinimapController target")["value"].get<std::string>();
+  Vec2 centre{map.x + map.width / 2, map.y + map.height / 2};
+  Vec2 island = onMap(map, scale, drive.send("get " + boat)["position"],
+                      drive.send("get /Levels/Level2/ReefIsland")["position"]);
+  ASSERT_LT(island.y, map.y + map.height - 8) << "level 2's reef island lies ahead, on the map";
+
+  // Deep blue over the whole map, where the plain panel would show the sky
+  // through it above the horizon; the arrow and the island left out.
+  auto deepSea = [&](const Picture& shot) {
+    long sea = 0, all = 0;
+    for (int y = int(map.y) + 12; y < int(map.y + map.height) - 12; y += 2)
+      for (int x = int(map.x) + 12; x < int(map.x + map.width) - 12; x += 2) {
+        if ((std::abs(x - centre.x) < 20 && std::abs(y - centre.y) < 20) ||
+            (std::abs(x - island.x) < 40 && std::abs(y - island.y) < 40))
+          continue;
+        Pixel p = shot.at(x, y);
+        ++all;
+        sea += p.b > p.r + 40 && p.b > p.g + 15 && p.b < 140 && p.r < 60;
+      }
+    return double(sea) / double(all);
+  };
+  Picture filmed = shoot(drive, "minimap");
+  ASSERT_GT(filmed.width(), 0);
+  EXPECT_GT(deepSea(filmed), 0.9) << "the sea seen from above";
+  long green = 0, all = 0;
+  for (int y = int(island.y) - 8; y <= int(island.y) + 8; ++y)
+    for (int x = int(island.x) - 8; x <= int(island.x) + 8; ++x) {
+      if (y >= int(map.y + map.height) - 8) continue;
+      Pixel p = filmed.at(x, y);
+      ++all;
+      green += p.g > p.r + 30 && p.g > p.b + 30;
+    }
+  ASSERT_GT(all, 0);
+  EXPECT_GT(double(green) / double(all), 0.6) << "the island's grass where it lies";
+
+  ASSERT_TRUE(drive.send("setfield /MinimapCamera MinimapCamera map null")["ok"]);
+  Picture plain = shoot(drive, "plainMap");
+  EXPECT_LT(deepSea(plain), 0.75) << "without its camera the map is the plain panel";
+  expectCleanEnd(drive);
 }
 
 TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
@@ -142,6 +206,7 @@ TEST_F(Pictures, ARewardedVideoCoversTheShopWithItsCountdownAndCloseButton) {
   // The progress bar's gold runs along the panel's lower part.
   Rect bar{layout.panel.x + 60, layout.panel.y + 100, 200, 14};
   EXPECT_GT(shot.shareNear(bar, {255, 204, 26}, 60), 0.5);
+  expectCleanEnd(drive);
 }
 
 TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
@@ -157,14 +222,36 @@ TEST_F(Pictures, PlayInAWindowWritesTheFrameItShows) {
   EXPECT_GT(shot.countBrighterThan(shot.whole(), kInk), 500) << "the menu's labels";
 }
 
+TEST_F(Pictures, TheSeasBumpMapRipplesItsSurface) {
+  // Two sea surfaces alike but for the bump map, side by side under a camera looking down.
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("bumpedSea"));
+  drive.send("step 2");
+  Picture shot = shoot(drive, "bumpedSea");
+  ASSERT_GT(shot.width(), 0);
+  // How much a pixel differs from its right neighbour, on average over a rect.
+  auto roughness = [&](const Rect& r) {
+    long sum = 0, count = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); y += 2)
+      for (int x = int(r.x); x < int(r.x + r.width); x += 2) {
+        Pixel a = shot.at(x, y), b = shot.at(x + 1, y);
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        ++count;
+      }
+    return double(sum) / double(count);
+  };
+  double bumped = roughness({100, 100, 440, 520}), calm = roughness({740, 100, 260, 520});
+  EXPECT_GT(bumped, 5 * calm + 0.5) << "bumped " << bumped << ", calm " << calm;
+  expectCleanEnd(drive);
+}
+
 TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
-  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_TEST_FIXTURES "/pictures", "--profile",
-                                                 profile_.path().string(), "--scene", "deepFog"});
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("deepFog"));
   drive.send("step 2");
   Picture shot = shoot(drive, "fog");
   ASSERT_GT(shot.width(), 0);
   EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
   EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
+  expectCleanEnd(drive);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The real gameplay scene's wiring: each vehicle number keeps its hull, its
 // paint and its own failure sequence (a dummy figure and three camera
-// shots), and the driving camera and the minimap (with the sharks on it)
-// ride with the kept hull;
+// shots), and the driving camera and the minimap (with the sharks on it,
+// filmed from above by its own camera) ride with the kept hull;
 // every level opens with only its own group, placed at its start, without a
 // script fault.
 #include <gtest/gtest.h>
@@ -104,6 +104,15 @@ TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
     EXPECT_EQ(map.target.get(), &hull);
     EXPECT_EQ(map.markers().size(), 4u) << "level 2's two running and two chasing sharks";
     EXPECT_LT(distance(findPath("/BoatFollower")->transform().position(), hull.position()), 0.01f);
+    // The map's camera films the kept hull into a texture, and is none of the player's views.
+    Camera* filming = MinimapCamera::cameraOf(map);
+    ASSERT_NE(filming, nullptr);
+    EXPECT_FALSE(filming->object().compareTag("MainCamera"));
+    EXPECT_EQ(filming->object().getComponent<Script>(), nullptr) << "no looks of the full-screen cameras";
+    ASSERT_TRUE(filming->getComponent<MinimapCamera>()->place());
+    Vec3 above = filming->transform().position() - hull.position();
+    EXPECT_LT(distance({above.x, 0, above.z}, {}), 0.01f);
+    EXPECT_GT(above.y, 20);
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(&Camera::main()->object(), findPath("/BoatFollower/CarCamera")) << "driving on the boat's camera";
   }

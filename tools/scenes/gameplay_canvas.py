@@ -1,7 +1,8 @@
 """The gameplay scene's canvas, laid out for a 1280x720 screen: the clock,
 the shark counter, the pause and leave-boat buttons, the driving controls
 (three control sets and the control-mode buttons), the minimap, the danger
-warning, the cover shown until the boat is placed, and the five panels."""
+warning, the cover shown until the boat is placed, and the five panels;
+beside the canvas, the minimap's camera."""
 from gameplay_parts import GM
 from ui import button, canvas, image, layout, text
 
@@ -68,6 +69,20 @@ def minimap():
             {"tag": "SharkFinishLine", "sprite": "lineDot", "color": [1, 1, 0, 1]}]}}]}
 
 
+MINIMAP_VIEW = "minimapView"
+
+
+def minimap_camera():
+    """Films the sea from above for the minimap, into the texture the map
+    draws under its markers; placed over the followed boat as each frame is
+    drawn. Not tagged "MainCamera": it is no view of the player's and takes
+    none of the full-screen cameras' looks."""
+    return {"name": "MinimapCamera", "position": [0, 80, 0], "rotation": [90, 0, 0], "components": [
+        {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 100, "nearClipPlane": 1,
+                                      "farClipPlane": 400, "depth": -1, "targetTexture": MINIMAP_VIEW}},
+        {"type": "MinimapCamera", "fields": {"map": "/Canvas/Minimap", "height": 80}}]}
+
+
 def danger_image():
     """The warning of the level 1 ambush, shown while the sharks wake."""
     warning = image("DangerImage", "danger", (1, 0.15, 0.1, 0.85), pos=(0, 120), size=(360, 120))
@@ -96,4 +111,4 @@ def objects():
               [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),
         panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)]),
         panel("TimesUpPanel", "时间到", [restart(-120), main_menu(120)]),
-    ])]
+    ]), minimap_camera()]

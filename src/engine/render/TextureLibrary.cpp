@@ -54,6 +54,43 @@ TexturePtr noise(const std::string& name, float cells) {
   return t;
 }
 
+// The normal map of the heights of noise(cells), made to repeat without a
+// seam: each texel's normal in the texture's own frame (x along u, y along
+// v, z out of the surface) packed into 0 … 1.
+TexturePtr normals(const std::string& name, float cells) {
+  constexpr int n = kGeneratedSize;
+  constexpr float kSteepness = 4;  // how far a whole height step across one texel tilts it
+  float step = cells / n;
+  auto noiseAt = [step](int x, int y) { return perlin(float(x) * step, float(y) * step); };
+  std::vector<float> height(size_t(n) * n);
+  // Each height blends the noise here with the noise one repeat to the left
+  // and below, so that the last column runs on into the first.
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float u = float(x) / n, v = float(y) / n;
+      height[size_t(y) * n + size_t(x)] = noiseAt(x, y) * (1 - u) * (1 - v) + noiseAt(x - n, y) * u * (1 - v) +
+                                          noiseAt(x, y - n) * (1 - u) * v + noiseAt(x - n, y - n) * u * v;
+    }
+  auto at = [&](int x, int y) { return height[size_t((y + n) % n) * n + size_t((x + n) % n)]; };
+  auto t = std::make_shared<Texture>(name, n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      Vec3 normal = Vec3{-(at(x + 1, y) - at(x - 1, y)) * 0.5f * kSteepness,
+                         -(at(x, y + 1) - at(x, y - 1)) * 0.5f * kSteepness, 1}
+                        .normalized();
+      t->setPixel(x, y, {normal.x * 0.5f + 0.5f, normal.y * 0.5f + 0.5f, normal.z * 0.5f + 0.5f, 1});
+    }
+  return t;
+}
+
+// A positive number of cells after a generated form's colon; false if none.
+bool cellsOf(std::string_view text, float& cells) {
+  std::string number(text);
+  char* end = nullptr;
+  cells = std::strtof(number.c_str(), &end);
+  return !number.empty() && end == number.c_str() + number.size() && cells > 0;
+}
+
 // The generated texture a name asks for; nullptr with the reason.
 TexturePtr generate(const std::string& name, std::string& why) {
   std::string_view rest(name);
@@ -73,15 +110,18 @@ TexturePtr generate(const std::string& name, std::string& why) {
     why = "texture '" + name + "': expected gradient:#rrggbb:#rrggbb (bottom, top)";
     return nullptr;
   }
+  float cells = 0;
   if (startsWith(rest, "noise:")) {
-    std::string number(rest.substr(6));
-    char* end = nullptr;
-    float cells = std::strtof(number.c_str(), &end);
-    if (!number.empty() && end == number.c_str() + number.size() && cells > 0) return noise(name, cells);
+    if (cellsOf(rest.substr(6), cells)) return noise(name, cells);
     why = "texture '" + name + "': expected noise:CELLS with a number above 0";
     return nullptr;
   }
-  why = "texture '" + name + "': expected a .png file below the content folder, solid:, gradient: or noise:";
+  if (startsWith(rest, "normals:")) {
+    if (cellsOf(rest.substr(8), cells)) return normals(name, cells);
+    why = "texture '" + name + "': expected normals:CELLS with a number above 0";
+    return nullptr;
+  }
+  why = "texture '" + name + "': expected a .png file below the content folder, solid:, gradient:, noise: or normals:";
   return nullptr;
 }
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/window/Window.h"
-
 namespace sea {
 
 namespace {
@@ -45,7 +43,7 @@ KeyCode keyFromSdl(int k) {
   }
 }
 
-SdlInput::SdlInput(Window& window) : window_(window) {
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i))
       if (SDL_GameController* c = SDL_GameControllerOpen(i))
@@ -56,12 +54,24 @@ SdlInput::~SdlInput() {
   for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
 }
 
+Vec2 SdlInput::drawableScale(float& height) const {
+  int ww = 1, wh = 1, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  height = float(dh);
+  return {float(dw) / float(std::max(ww, 1)), float(dh) / float(std::max(wh, 1))};
+}
+
 Vec2 SdlInput::toDrawable(int x, int y) const {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_.sdl(), &ww, &wh);
-  float sx = float(window_.drawableWidth()) / float(std::max(ww, 1));
-  float sy = float(window_.drawableHeight()) / float(std::max(wh, 1));
-  return {float(x) * sx, float(window_.drawableHeight()) - float(y) * sy};
+  float height = 0;
+  Vec2 scale = drawableScale(height);
+  return {float(x) * scale.x, height - float(y) * scale.y};
+}
+
+void SdlInput::holdBack(KeyCode key) {
+  if (int(key) <= 0 || int(key) >= kKeyCodeCount) return;
+  keys_.reset(size_t(key));
+  heldBack_.set(size_t(key));
 }
 
 bool SdlInput::handle(const SDL_Event& e) {
@@ -69,13 +79,14 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       KeyCode k = keyFromSdl(e.key.keysym.sym);
-      if (k != KeyCode::None) keys_.set(size_t(k), e.type == SDL_KEYDOWN);
+      if (k == KeyCode::None) return true;
+      if (e.type == SDL_KEYUP) heldBack_.reset(size_t(k));
+      if (!heldBack_.test(size_t(k))) keys_.set(size_t(k), e.type == SDL_KEYDOWN);
       return true;
     }
     case SDL_MOUSEMOTION: {
-      int ww = 1, wh = 1;
-      SDL_GetWindowSize(window_.sdl(), &ww, &wh);
-      float scale = float(window_.drawableWidth()) / float(std::max(ww, 1));
+      float height = 0;
+      float scale = drawableScale(height).x;
       motion_ += Vec2{float(e.motion.xrel) * scale, -float(e.motion.yrel) * scale};
       if (!locked_) pointer_ = toDrawable(e.motion.x, e.motion.y);
       return true;

@@ -2,7 +2,9 @@
 // events become held keys, mouse buttons, motion, wheel steps, the pointer's
 // place (bottom-left origin, in drawing pixels) and the axes and buttons of
 // every game controller SDL's controller database knows. The window loop
-// hands each event to `handle`; the input service polls once a frame.
+// hands each event to `handle`; the input service polls once a frame. A
+// key the window keeps for itself (Escape's pause) is held back: the game
+// sees it up until it is let go.
 #pragma once
 
 #include <map>
@@ -11,19 +13,23 @@
 #include "engine/input/InputSource.h"
 
 union SDL_Event;
+struct SDL_Window;
 struct _SDL_GameController;
 
 namespace sea {
 
-class Window;
-
 class SdlInput : public InputSource {
  public:
-  explicit SdlInput(Window& window);
+  // Pointer places are in the drawing pixels of `window`.
+  explicit SdlInput(SDL_Window* window);
   ~SdlInput() override;
 
   // Takes one event; true when it was an input event.
   bool handle(const SDL_Event& e);
+  // The press of `key` going on now is the window's: the game sees the key
+  // up until it is let go (repeats included), and held again only when it
+  // is pressed again.
+  void holdBack(KeyCode key);
   void poll(RawInput& into) override;
 
   std::optional<Vec2> pointer() const { return pointer_; }
@@ -33,9 +39,12 @@ class SdlInput : public InputSource {
 
  private:
   Vec2 toDrawable(int x, int y) const;
+  // Drawing pixels per window unit, and the drawing surface's height.
+  Vec2 drawableScale(float& height) const;
 
-  Window& window_;
+  SDL_Window* window_;
   std::bitset<kKeyCodeCount> keys_;
+  std::bitset<kKeyCodeCount> heldBack_;
   Vec2 motion_;
   float scroll_ = 0;
   std::optional<Vec2> pointer_;

@@ -12,11 +12,15 @@
 //
 // It is a script: markers are worked out in the late-frame phase, after
 // everything has moved. With no followed object there are no markers.
+//
+// Under the markers the desktop draws the picture of the map's camera (a
+// MinimapCamera): the sea and the islands seen from straight above.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/camera.h"
 #include "platform/script.h"
 
 namespace sea {
@@ -61,6 +65,26 @@ class MinimapController : public Script {
 
  private:
   std::vector<MinimapMarker> markers_;
+};
+
+// The camera that films a map from above, on the object of a Camera that
+// draws into a texture (its targetTexture). Each time a frame is drawn the
+// renderer calls place(): the camera then hangs `height` above the map's
+// followed object, looking straight down, turned as the map turns, and
+// orthographic, sized so that its square picture spans the map's longer
+// side at the map's scale (world x to the right, forward up). Between
+// drawings it stays where it was; headless runs never move it.
+class MinimapCamera : public Component {
+ public:
+  Ref<MinimapController> map;
+  float height = 80;  // world units above the followed object
+
+  // Places the camera for the map; false (nothing moves) without a map, a
+  // followed object or a Camera on this object.
+  bool place();
+  // The live camera, drawing into a texture, that films `map`; nullptr if none.
+  static Camera* cameraOf(const MinimapController& map);
+  static void describe(TypeInfo<MinimapCamera>& t);
 };
 
 template <>

@@ -176,8 +176,32 @@ TEST(GeneratedTextures, EachFormMakesItsImageAndABadFormSaysWhy) {
   TexturePtr noise = Textures::find("noise:4", why);
   ASSERT_TRUE(noise) << why;
   EXPECT_NE(noise->getPixel(3, 3), noise->getPixel(40, 20));
+  // A normal map of noise heights: unit normals out of the surface, leaning
+  // with its slopes, and no seam where it repeats.
+  TexturePtr bumps = Textures::find("normals:4", why);
+  ASSERT_TRUE(bumps) << why;
+  int n = bumps->width();
+  auto normalAt = [&](int x, int y) {
+    Color c = bumps->getPixel(x % n, y);
+    return Vec3{c.x * 2 - 1, c.y * 2 - 1, c.z * 2 - 1};
+  };
+  int leaning = 0;
+  float inside = 0, acrossTheSeam = 0;
+  for (int y = 0; y < bumps->height(); ++y) {
+    for (int x = 0; x < n; ++x) {
+      Vec3 normal = normalAt(x, y);
+      EXPECT_NEAR(normal.length(), 1, 0.02f);
+      EXPECT_GT(normal.z, 0.3f);
+      leaning += std::abs(normal.x) > 0.1f || std::abs(normal.y) > 0.1f;
+      if (x + 1 < n) inside += distance(normal, normalAt(x + 1, y)) / float(n - 1);
+    }
+    acrossTheSeam += distance(normalAt(n - 1, y), normalAt(n, y));
+  }
+  EXPECT_GT(leaning, n * n / 10);
+  EXPECT_LT(acrossTheSeam, 2 * inside) << "the last column runs on into the first";
 
-  for (const char* bad : {"solid:red", "solid:#12345", "gradient:#000000", "noise:0", "noise:lots", "marble"}) {
+  for (const char* bad : {"solid:red", "solid:#12345", "gradient:#000000", "noise:0", "noise:lots", "normals:-2",
+                          "marble"}) {
     why.clear();
     EXPECT_FALSE(Textures::find(bad, why)) << bad;
     EXPECT_FALSE(why.empty()) << bad;

@@ -35,12 +35,12 @@ GLuint compile(const std::string& program, GLenum stage, const char* source, con
 }  // namespace
 
 GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource,
-                     const char* vertexPrelude)
+                     const char* vertexPrelude, const char* fragmentPrelude)
     : name_(name) {
   GLuint vs = compile(name_, GL_VERTEX_SHADER, vertexSource, vertexPrelude);
   GLuint fs = 0;
   try {
-    fs = compile(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    fs = compile(name_, GL_FRAGMENT_SHADER, fragmentSource, fragmentPrelude);
   } catch (...) {
     glDeleteShader(vs);
     throw;

@@ -18,8 +18,9 @@ struct GlError : std::runtime_error {
 
 class GlProgram {
  public:
-  // `vertexPrelude` (may be empty) goes ahead of the vertex source.
-  GlProgram(const char* name, const char* vertexSource, const char* fragmentSource, const char* vertexPrelude = "");
+  // The preludes (may be empty) go ahead of the vertex and fragment sources.
+  GlProgram(const char* name, const char* vertexSource, const char* fragmentSource, const char* vertexPrelude = "",
+            const char* fragmentPrelude = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

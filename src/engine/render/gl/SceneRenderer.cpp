@@ -11,6 +11,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ViewMath.h"
+#include "platform/kits/minimap.h"
 #include "platform/particles.h"
 #include "platform/scene.h"
 
@@ -26,7 +27,9 @@ struct FrameLight {
 
 namespace {
 
-constexpr int kTargetSize = 512;
+// Render targets are small: the minimap shows its picture at about 200
+// pixels, and every pixel costs on a software renderer.
+constexpr int kTargetSize = 256;
 
 bool isSea(const Renderer& r) {
   if (r.object().compareTag("Water")) return true;
@@ -66,24 +69,34 @@ FrameLight frameLight(Engine& engine) {
   return f;
 }
 
-// What a material asks of the lit program: 0 lit, 1 unlit, 2 sea; and
+// What a material asks of the lit program: which kind of surface (0 lit,
+// 1 unlit, 2 sea; 3, the sea seen by a map, is the drawing's choice) and
 // whether it is blended.
+enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3 };
+
 struct MaterialUse {
-  int kind = 0;
+  int kind = kLitSurface;
   bool transparent = false;
   bool skip = false;
 };
 
 MaterialUse useOf(const Material* m, const SceneObject& obj) {
   MaterialUse u;
-  if (obj.compareTag("Water")) u.kind = 2;
+  if (obj.compareTag("Water")) u.kind = kSeaSurface;
   if (!m) return u;
-  if (m->shader == "Water") u.kind = 2;
-  else if (m->shader == "Unlit") u.kind = 1;
+  if (m->shader == "Water") u.kind = kSeaSurface;
+  else if (m->shader == "Unlit") u.kind = kUnlitSurface;
   else if (m->shader == "Skybox") u.skip = true;
   // A sea surface is drawn opaque: the open sea lies under it anyway.
-  u.transparent = u.kind != 2 && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  u.transparent = u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
   return u;
+}
+
+// A texture property's scale and offset, as the lit program takes them.
+Vec4 textureST(const Material* m, std::string_view property) {
+  if (!m) return {1, 1, 0, 0};
+  Vec2 scale = m->getTextureScale(property), offset = m->getTextureOffset(property);
+  return {scale.x, scale.y, offset.x, offset.y};
 }
 
 bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.layer() > 31 || (mask >> obj.layer()) & 1; }
@@ -91,7 +104,11 @@ bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.la
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  lit_ = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning);
+  for (size_t kind = 0; kind < lit_.size(); ++kind) {
+    std::string prelude = "#define LIT_KIND " + std::to_string(kind) + "\n";
+    lit_[kind] = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning,
+                                             prelude.c_str());
+  }
   sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();
@@ -146,11 +163,13 @@ void SceneRenderer::draw(Engine& engine, int width, int height, GLuint screen) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   std::vector<Camera*> cameras = Camera::allCameras();
-  if (cameras.empty()) {
+  auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture.empty(); });
+  if (onScreen == cameras.end()) {
     drawBackdrop(light, width, height);
-    return;
+    if (cameras.empty()) return;
   }
-  Camera* main = Camera::main() ? Camera::main() : cameras.front();
+  Camera* main = Camera::main();
+  if (!main) main = onScreen != cameras.end() ? *onScreen : cameras.front();
   Vec3 focus = main->transform().position() + main->transform().forward() * (kShadowExtent * 0.6f);
   renderShadows(light, focus);
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
@@ -222,7 +241,7 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   Vec2 around{v.eye.x, v.eye.z};
   float level = -0.15f;
   Color color{0.03f, 0.2f, 0.4f, 1};
-  Vec4 st{1, 1, 0, 0};
+  Vec4 st{1, 1, 0, 0}, bumpST{1, 1, 0, 0};
   float gloss = 0.9f;
   const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
   GLuint texture = textures_.white();
@@ -231,12 +250,16 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
     Bounds b = like->bounds();
     float metres = std::max(b.size().x, 0.01f);  // one texture repeat across the surface
     Vec3 corner = b.min();
+    // A texture of the surface (scale, offset) carried on in world metres about the eye.
+    auto continued = [&](Vec2 scale, Vec2 offset) {
+      return Vec4{scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
+                  offset.y + (around.y - corner.z) * scale.y / metres};
+    };
     if (m) {
       color = m->color();
       color.w = 1;
-      Vec2 scale = m->mainTextureScale(), offset = m->mainTextureOffset();
-      st = {scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
-            offset.y + (around.y - corner.z) * scale.y / metres};
+      st = continued(m->mainTextureScale(), m->mainTextureOffset());
+      bumpST = continued(m->getTextureScale("_BumpMap"), m->getTextureOffset("_BumpMap"));
       if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
       texture = textures_.get(m->mainTexture().get());
     }
@@ -250,14 +273,15 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   model.m[3][0] = around.x;
   model.m[3][1] = level;
   model.m[3][2] = around.y;
-  lit_->use();
-  lit_->set("uModel", model);
-  lit_->set("uSkinned", 0);
-  lit_->set("uVertexColors", 0);
-  lit_->set("uColor", color);
-  lit_->set("uTexST", st);
-  lit_->set("uKind", 2);
-  lit_->set("uGloss", gloss);
+  GlProgram& lit = litFor(kSeaSurface, v);
+  lit.use();
+  lit.set("uModel", model);
+  lit.set("uSkinned", 0);
+  lit.set("uVertexColors", 0);
+  lit.set("uColor", color);
+  lit.set("uTexST", st);
+  lit.set("uGloss", gloss);
+  setBump(lit, m, bumpST);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(gl.vao);
@@ -290,8 +314,16 @@ void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
   shadows_->end(1, 1, GLuint(previous));
 }
 
-void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& light, int width, int height,
+void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& sceneLight, int width, int height,
                                GLuint screen) {
+  FrameLight light = sceneLight;
+  MinimapCamera* map = camera.getComponent<MinimapCamera>();
+  if (map) {
+    // A map's camera films only while its map shows, from over the followed
+    // object; a map has no fog, and looking straight down it sees no sky.
+    if (!map->map || !map->map->isActiveAndEnabled() || !map->place()) return;
+    light.look.fog = false;
+  }
   ++stats_.cameras;
   int vx = 0, vy = 0, vw = width, vh = height;
   if (!camera.targetTexture.empty()) {
@@ -315,6 +347,10 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   v.proj = camera.projectionMatrix(float(vw) / float(vh));
   v.viewProj = v.proj * v.view;
   v.eye = camera.transform().position();
+  if (camera.orthographic) {
+    Vec3 f = camera.transform().forward();
+    v.along = {f.x, f.y, f.z, 1};
+  }
   v.farPlane = camera.farClipPlane;
   v.cullingMask = camera.cullingMask;
 
@@ -341,7 +377,7 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   // drawn after the world, it fills only what nothing nearer covers.
   if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
-  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(v, light);
+  if (camera.clearFlags == CameraClearFlags::Skybox && !map) drawSky(v, light);
   setFrameUniforms(v, light);
   drawRenderers(v, true);
   drawParticles(engine, v);
@@ -357,7 +393,7 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
   sky_->set("uSunDir", light.sunDir);
   sky_->set("uSunColor", light.sunColor);
   sky_->set("uFogColor", rgb(look.fogColor));
-  sky_->set("uFogAmount", RenderSettings::fogAmount(v.farPlane));
+  sky_->set("uFogAmount", look.fog ? RenderSettings::fogAmount(v.farPlane) : 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -371,26 +407,36 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
 
 void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
   const RenderLook& look = light.look;
-  lit_->use();
-  lit_->set("uViewProj", v.viewProj);
-  lit_->set("uLightViewProj", shadows_->lightViewProj());
-  lit_->set("uCamPos", v.eye);
-  lit_->set("uSunDir", light.sunDir);
-  lit_->set("uSunColor", light.sunColor);
-  lit_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
-  lit_->set("uFogMode", look.fog ? int(look.fogMode) + 1 : 0);
-  lit_->set("uFogColor", rgb(look.fogColor));
-  lit_->set("uFogParams", Vec3{look.fogDensity, look.fogStartDistance, look.fogEndDistance});
-  lit_->set("uSkyTop", rgb(look.skyTopColor));
-  lit_->set("uSkyHorizon", rgb(look.skyHorizonColor));
-  lit_->set("uHazeFar", std::max(v.farPlane, 1.0f));
-  lit_->set("uTime", time_);
-  lit_->set("uShadows", light.sunShadows ? 1 : 0);
-  lit_->set("uMainTex", 0);
-  lit_->set("uShadowMap", 1);
+  for (auto& lit : lit_) {
+    lit->use();
+    lit->set("uViewProj", v.viewProj);
+    lit->set("uLightViewProj", shadows_->lightViewProj());
+    lit->set("uCamPos", v.eye);
+    lit->set("uViewAlong", v.along);
+    lit->set("uSunDir", light.sunDir);
+    lit->set("uSunColor", light.sunColor);
+    lit->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
+    lit->set("uFogMode", look.fog ? int(look.fogMode) + 1 : 0);
+    lit->set("uFogColor", rgb(look.fogColor));
+    lit->set("uFogParams", Vec3{look.fogDensity, look.fogStartDistance, look.fogEndDistance});
+    lit->set("uSkyTop", rgb(look.skyTopColor));
+    lit->set("uSkyHorizon", rgb(look.skyHorizonColor));
+    lit->set("uHazeFar", std::max(v.farPlane, 1.0f));
+    lit->set("uTime", time_);
+    lit->set("uShadows", light.sunShadows ? 1 : 0);
+    lit->set("uMainTex", 0);
+    lit->set("uShadowMap", 1);
+    lit->set("uBumpMap", 2);
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows_->depthTexture());
   glActiveTexture(GL_TEXTURE0);
+}
+
+GlProgram& SceneRenderer::litFor(int kind, const View& v) {
+  // Seen from straight above, orthographically, the sea is a map's.
+  if (kind == kSeaSurface && v.along.w > 0.5f) kind = kSeaOnMap;
+  return *lit_[size_t(kind)];
 }
 
 void SceneRenderer::drawRenderers(const View& v, bool transparent) {
@@ -418,33 +464,36 @@ void SceneRenderer::drawRenderers(const View& v, bool transparent) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // meshes wind their front faces clockwise
-  lit_->use();
-  for (auto& [distance, r] : order) drawRenderer(*r);
+  for (auto& [distance, r] : order) drawRenderer(*r, v);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::drawRenderer(Renderer& r) {
+void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
   Drawn d = drawnOf(r);
   if (!d.mesh || d.mesh->vertexCount() == 0) return;
   const GlMesh& gl = meshes_.get(*d.mesh);
-  lit_->set("uModel", d.model);
-  setBones(*lit_, d, gl);
   glBindVertexArray(gl.vao);
+  GlProgram* placed = nullptr;  // the program that has this renderer's pose
   for (size_t s = 0; s < gl.subMeshes.size(); ++s) {
     const auto& mats = r.sharedMaterials;
     const Material* m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
     MaterialUse use = useOf(m, r.object());
     if (use.skip) continue;
+    GlProgram& lit = litFor(use.kind, v);
+    if (&lit != placed) {
+      lit.use();
+      lit.set("uModel", d.model);
+      setBones(lit, d, gl);
+      placed = &lit;
+    }
     Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
-    Vec2 scale = m ? m->mainTextureScale() : Vec2{1, 1};
-    Vec2 offset = m ? m->mainTextureOffset() : Vec2{};
-    lit_->set("uColor", color);
+    lit.set("uColor", color);
     // A mesh's own vertex colours show only where no material paints it.
-    lit_->set("uVertexColors", m ? 0 : 1);
-    lit_->set("uTexST", Vec4{scale.x, scale.y, offset.x, offset.y});
-    lit_->set("uKind", use.kind);
-    lit_->set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
+    lit.set("uVertexColors", m ? 0 : 1);
+    lit.set("uTexST", textureST(m, "_MainTex"));
+    lit.set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
+    if (use.kind == kSeaSurface) setBump(lit, m, textureST(m, "_BumpMap"));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
     const auto& range = gl.subMeshes[s];
@@ -453,6 +502,16 @@ void SceneRenderer::drawRenderer(Renderer& r) {
     ++stats_.drawCalls;
   }
   glBindVertexArray(0);
+}
+
+void SceneRenderer::setBump(GlProgram& p, const Material* m, Vec4 st) {
+  TexturePtr bump = m ? m->getTexture("_BumpMap") : nullptr;
+  p.set("uBumped", bump ? 1 : 0);
+  if (!bump) return;
+  p.set("uBumpST", st);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, textures_.get(bump.get()));
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void SceneRenderer::drawParticles(Engine& engine, const View& v) {

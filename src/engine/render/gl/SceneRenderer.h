@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ class SceneRenderer {
   struct View {
     Mat4 view, proj, viewProj;
     Vec3 eye;
+    Vec4 along;  // an orthographic view's direction, w 1; all 0 for a perspective eye
     float farPlane = 1000;
     int cullingMask = -1;
   };
@@ -60,7 +62,12 @@ class SceneRenderer {
   void drawCamera(Engine& engine, Camera& camera, const FrameLight& light, int width, int height, GLuint screen);
   void drawSky(const View& v, const FrameLight& light);
   void drawRenderers(const View& v, bool transparent);
-  void drawRenderer(Renderer& r);
+  void drawRenderer(Renderer& r, const View& v);
+  // The lit program for a kind of surface (see MaterialUse) seen in `v`.
+  GlProgram& litFor(int kind, const View& v);
+  // The sea's bump map ("_BumpMap" of `m`, its uv the mesh's by `st`: scale,
+  // offset) for the next draws of `p`; none without a material or a bump map.
+  void setBump(GlProgram& p, const Material* m, Vec4 st);
   void drawParticles(Engine& engine, const View& v);
   void setFrameUniforms(const View& v, const FrameLight& light);
   void renderShadows(const FrameLight& light, Vec3 focus);
@@ -70,7 +77,9 @@ class SceneRenderer {
   // (a renderer of the scene's water; nullptr: the menus' plain deep blue at 0).
   void drawOpenSea(const View& v, const Renderer* like);
 
-  std::unique_ptr<GlProgram> lit_, sky_, flat_;
+  // The lit program built for each kind of surface: lit, unlit, sea, the sea on a map.
+  std::array<std::unique_ptr<GlProgram>, 4> lit_;
+  std::unique_ptr<GlProgram> sky_, flat_;
   std::unique_ptr<ShadowMap> shadows_;
   GlMeshCache meshes_;
   GlTextureCache textures_;

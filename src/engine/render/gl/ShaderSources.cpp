@@ -26,9 +26,11 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
+uniform vec4 uBumpST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vBumpUv;
 out vec4 vColor;
 out vec4 vLightPos;
 void main() {
@@ -39,6 +41,7 @@ void main() {
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(uModel))) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
+  vBumpUv = aUv * uBumpST.xy + uBumpST.zw;
   vColor = aColor;
   // Pushed out along the normal a little, so surfaces do not shadow themselves.
   vLightPos = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0);
@@ -50,24 +53,27 @@ const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vBumpUv;
 in vec4 vColor;
 in vec4 vLightPos;
 uniform vec4 uColor;
 uniform int uVertexColors;
 uniform sampler2D uMainTex;
+uniform sampler2D uBumpMap;
+uniform int uBumped;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
+uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform float uHazeFar;
-uniform int uKind;
 uniform float uGloss;
 uniform float uTime;
 out vec4 oColor;
@@ -109,14 +115,27 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uCamPos - vWorld;
   float dist = length(toEye);
-  vec3 v = toEye / max(dist, 0.0001);
+  // Towards the viewer: the eye, or straight back along an orthographic view.
+  vec3 v = uViewAlong.w > 0.5 ? -uViewAlong.xyz : toEye / max(dist, 0.0001);
   vec3 l = -uSunDir;
   vec3 color;
-  if (uKind == 2) {
+#if LIT_KIND == 3
+  // The sea under an orthographic camera (the minimap's, looking straight
+  // down): its colour in the sun, without ripples that would shimmer on the map.
+  color = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
+#elif LIT_KIND == 2
+  {
     // The sea: ripples bend the normal; the sky shows in it at grazing angles.
     float fade = clamp(dist / 400.0, 0.0, 1.0);
     vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
     if (fade < 1.0) g += waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
+    // Foam on the steep faces of the waves.
+    float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
+    if (uBumped != 0 && fade < 1.0) {
+      // The bump map's normal (u along world x, v along z) tilts the surface too.
+      vec3 b = texture(uBumpMap, vBumpUv).xyz * 2.0 - 1.0;
+      g -= b.xy / max(b.z, 0.3) * 0.3 * (1.0 - fade);
+    }
     n = normalize(vec3(-g.x, 1.0, -g.y) + (n - vec3(0.0, 1.0, 0.0)));
     float facing = clamp(dot(n, v), 0.0, 1.0);
     float fresnel = 0.02 + 0.6 * pow(1.0 - facing, 5.0);
@@ -124,16 +143,17 @@ void main() {
     vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y * 2.0, 0.0, 1.0)) * 0.85;
     float diff = max(dot(n, l), 0.0);
     vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff));
-    float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
     // Sun glitter on the far water only: close by the ripples are too smooth for sparkles.
     float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0 * smoothstep(15.0, 60.0, dist);
     if (glitter > 0.004) glitter *= sunShadow(n);
     color = mix(deep, sky, fresnel) + uSunColor * glitter;
-  } else if (uKind == 1) {
-    color = base.rgb;
-  } else {
+  }
+#elif LIT_KIND == 1
+  color = base.rgb;
+#else
+  {
     float diff = max(dot(n, l), 0.0) * sunShadow(n);
     vec3 h = normalize(l + v);
     float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
@@ -141,6 +161,7 @@ void main() {
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
     color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * specular * diff;
   }
+#endif
   float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;
   color = mix(color, uSkyHorizon, haze);
   color = mix(color, uFogColor, fogAmount(dist));

@@ -2,7 +2,10 @@
 // when they are compiled):
 //   lit      meshes and skinned meshes (bones on the GPU): sun with shadow,
 //            ambient, fog, textures with offset and scale; the "Water"
-//            shader's ripples, sky reflection and glitter; "Unlit" colour
+//            shader's ripples, bump map, sky reflection and glitter; "Unlit"
+//            colour. Built once for each kind of surface (LIT_KIND: 0 lit,
+//            1 unlit, 2 sea, 3 the sea on a map, seen from straight above),
+//            so that a software renderer runs only that kind's code per pixel.
 //   shadow   depth from the sun, skinned too
 //   sky      the gradient sky with the sun, behind everything
 //   flat     UI and particles: coloured, textured, glyph, rounded-rect,

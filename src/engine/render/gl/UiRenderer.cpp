@@ -141,6 +141,7 @@ void UiRenderer::arrow(Vec2 centre, float size, float degreesClockwise, Color c)
 void UiRenderer::drawMinimap(const MinimapController& map, const Rect& r, float scale) {
   Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   float k = map.mapSize.x > 0 ? r.width / map.mapSize.x : 1;
+  drawMapPicture(map, r, 6 * scale);
   float dot = 12 * scale;
   for (const MinimapMarker& m : map.markers()) {
     if (!m.inside || m.kind >= map.markerKinds.size()) continue;
@@ -148,6 +149,20 @@ void UiRenderer::drawMinimap(const MinimapController& map, const Rect& r, float 
     batch_.rect(p.x - dot * 0.5f, p.y - dot * 0.5f, dot, dot, map.markerKinds[m.kind].color, flatSoftDot(), white_);
   }
   arrow(centre, 18 * scale, map.rotateWithTarget ? 0 : map.heading(), {1, 1, 1, 0.95f});
+}
+
+void UiRenderer::drawMapPicture(const MinimapController& map, const Rect& r, float inset) {
+  const Camera* camera = MinimapCamera::cameraOf(map);
+  GLuint picture = camera ? renderTarget_(camera->targetTexture) : 0;
+  float side = std::max(map.mapSize.x, map.mapSize.y);
+  if (!picture || side <= 0 || r.width <= 2 * inset || r.height <= 2 * inset) return;
+  // The camera's square picture spans the map's longer side, centred on the
+  // followed object; the rect shows the part of it its own shape covers,
+  // less a rim of the panel beneath.
+  Vec2 half{0.5f * map.mapSize.x / side * (r.width - 2 * inset) / r.width,
+            0.5f * map.mapSize.y / side * (r.height - 2 * inset) / r.height};
+  batch_.rect(r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset, {1, 1, 1, 1}, flatTextured(),
+              picture, {0.5f - half.x, 0.5f - half.y}, {0.5f + half.x, 0.5f + half.y});
 }
 
 void UiRenderer::drawSlider(const Slider& slider, const Rect& r, float scale) {
