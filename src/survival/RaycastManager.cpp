@@ -18,16 +18,9 @@ void RaycastManager::onFrame() {
   const MaybeRaycast prev = player.RaycastData.Get();
   m_WorldCamera.setLabel("m_WorldCamera");
   const Ray ray = m_WorldCamera->viewportPointToRay({0.5f, 0.5f});
-  // The view starts inside the player's own capsule: the look goes past the player.
+  // The view starts inside the player's own capsule, which a ray from inside does not hit.
   RaycastHit hit;
-  bool seen = false;
-  for (const RaycastHit& h : Physics::raycastAll(ray, m_RayLength, m_LayerMask, TriggerQuery::Ignore))
-    if (&h.collider->object() != &player.object() && !h.collider->transform().isChildOf(player.transform())) {
-      hit = h;
-      seen = true;
-      break;
-    }
-  if (seen) {
+  if (Physics::raycast(ray, hit, m_RayLength, m_LayerMask, TriggerQuery::Ignore)) {
     RaycastData next;
     next.HitObject = &hit.collider->object();
     next.HitInfo = hit;

@@ -70,7 +70,10 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderEntry* c = colliderAt(r.m_collisionObject, shapeIndex(r.m_localShapeInfo));
-    if (!c || !accepts(world_, filter_, *c)) return m_closestHitFraction;
+    // Bullet meets a rounded shape (a capsule's ends, a sphere) at once from
+    // a start inside its rounding; a ray that starts inside a collider does
+    // not hit it.
+    if (!c || !(r.m_hitFraction > 0) || !accepts(world_, filter_, *c)) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     const Hit hit{c, r.m_hitFraction, worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace)};
     auto same = std::find_if(hits.begin(), hits.end(), [c](const Hit& h) { return h.collider == c; });
@@ -276,7 +279,7 @@ bool castRayAt(ColliderEntry& collider, Vec3 origin, Vec3 dir, float maxDistance
   result.m_flags = kExactRays;
   btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                   btTransform(btQuaternion::getIdentity(), to), g.object, g.shape, g.transform, result);
-  if (!result.hasHit()) return false;
+  if (!result.hasHit() || !(result.m_closestHitFraction > 0)) return false;  // started inside, as above
   const float distance = result.m_closestHitFraction * maxDistance;
   hit = {&collider, distance, origin + dir * distance, toVec(result.m_hitNormalWorld).normalized()};
   return true;

@@ -82,6 +82,22 @@ TEST_F(QueryScene, RayStartingInsideAColliderDoesNotHitIt) {
   EXPECT_EQ(hit.collider->object().name(), "Buoy");
 }
 
+// Also from inside a rounded end, where Bullet would meet the shape at once
+// (the first-person view sits inside the top of the player's capsule).
+TEST(RoundedShapes, ARayStartingInsideTheirRoundingDoesNotHitThem) {
+  testing::TestEngine engine;
+  SceneObject& player = testing::objectAt("Player", {0, 0, 0});
+  Collider& capsule = player.addComponent<CharacterController>();  // ends rounded from y = ±0.5 to ±1
+  testing::addBox(testing::objectAt("Crate", {0, 0, 5}), {1, 4, 1});
+  for (float y : {0.0f, 0.6f, 0.8f}) {
+    SCOPED_TRACE(y);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Ray{{0, y, 0}, {0, -0.3f, 1}}, hit));  // looking a little down
+    EXPECT_EQ(hit.collider->object().name(), "Crate");
+    EXPECT_FALSE(capsule.raycast(Ray{{0, y, 0}, {0, -0.3f, 1}}, hit));
+  }
+}
+
 TEST_F(QueryScene, ColliderRaycastSeesOnlyThatCollider) {
   Collider& buoy = *findObject("Buoy")->getComponent<SphereCollider>();
   RaycastHit hit;
