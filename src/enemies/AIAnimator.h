@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/anim.h"
-#include "platform/kits/survival_data.h"
-#include "survival/EntityEventHandler.h"
+#include "kits/survival/EventData.h"
+#include "kits/survival/EntityEventHandler.h"
 
 namespace sea {
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/reflect.h"
 
@@ -171,5 +172,17 @@ class Animator : public Component {
   mutable bool warnedNoController_ = false;
   int serviceSlot_ = -1;  // place in the animation service's list while enabled
 };
+
+// One bone of a rig layout that the engine builds its generated clips on
+// ("humanoid", "shark"; docs/animators.md): its path below the model's
+// object, parents before children, and its rest offset from its parent.
+// Models skinned to a layout take their skeleton from here.
+struct RigBone {
+  std::string path;
+  Vec3 position;
+};
+
+// The bones of the layout of that name; empty for a name with no layout.
+std::vector<RigBone> rigLayoutBones(std::string_view layout);
 
 }  // namespace sea

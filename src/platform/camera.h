@@ -48,6 +48,8 @@ class Camera : public Component {
   std::string targetTexture;    // name of the texture drawn into; empty: the screen
   int depthTextureMode = DepthTextureMode::None;
   int cullingMask = -1;
+  bool fog = true;              // false: draws without the scene's fog
+  bool sky = true;              // false: a skybox clear leaves the sky out
 
   // The enabled camera on an active object tagged "MainCamera" with the
   // lowest depth (the first enabled of equal ones), or nullptr.

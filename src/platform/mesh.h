@@ -129,17 +129,25 @@ class Mesh {
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
-// The engine's shared meshes, by name:
+// The shared meshes, by name: the engine's basic shapes
 //   primitive:box, primitive:sphere, primitive:capsule, primitive:cylinder,
 //   primitive:plane (10 × 10 units, 10 × 10 cells), primitive:quad
-//   procedural:boat1 … boat4, procedural:shark, procedural:humanoid,
-//   procedural:island, procedural:swimmer, procedural:swimmerClothes,
-//   procedural:sword
+// and the game's own models, "procedural:NAME", each added once at start-up
+// with SEA_REGISTER_MESH and built on first use.
 struct Meshes {
+  using Maker = MeshPtr (*)();
   // The shared mesh of that name, or nullptr with the reason.
   static MeshPtr find(std::string_view name, std::string& why);
   static std::vector<std::string> names();
+  // Makes `maker` build the shared mesh "procedural:NAME"; false (and
+  // nothing changes) for a name already taken.
+  static bool add(std::string_view name, Maker maker);
 };
+
+// One line per model, in the file that builds it:
+//   SEA_REGISTER_MESH(shark, makeShark);   // "procedural:shark"
+#define SEA_REGISTER_MESH(NAME, MAKER) \
+  [[maybe_unused]] static const bool sea_mesh_##NAME = ::sea::Meshes::add(#NAME, MAKER)
 
 // A mesh field: the shared mesh's name in a scene file, or null.
 template <>

@@ -19,6 +19,8 @@
 //   late frame    onLateFrame
 //   gui           onGui; then sound sources follow their objects
 //   frame end     deferred destroys, then a requested scene load
+//   drawing       in a window only: onPreRender on a camera's object just
+//                 before that camera draws
 //
 // onCreate runs when a scene loads or the script is added, or later when its
 // object first becomes active; onEnable / onDisable follow the effective
@@ -47,6 +49,7 @@ class Script;
 class TypeDesc;
 class Collider;    // platform/physics.h
 struct Collision;  // platform/physics.h
+class Camera;      // platform/camera.h
 class World;       // engine side
 
 enum class Space { Self, World };
@@ -208,6 +211,13 @@ class Script : public Component {
   virtual void onCollisionEnter(const Collision& c) { (void)c; }
   virtual void onCollisionStay(const Collision& c) { (void)c; }
   virtual void onCollisionExit(const Collision& c) { (void)c; }
+  // Just before `camera`, a camera on this script's object, draws a frame;
+  // false skips its drawing for this frame. Only a window draws: headless
+  // runs never call it.
+  virtual bool onPreRender(Camera& camera) {
+    (void)camera;
+    return true;
+  }
 
   // Timed calls of this script's registered operations, in game time. They
   // keep running while the object is inactive and die with the script.

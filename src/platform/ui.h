@@ -111,6 +111,44 @@ class Image : public Component {
   float fillAmount_ = 1;
 };
 
+// A texture drawn across the object's rect: the picture a camera draws
+// into (its targetTexture, by name). `uvRect` is the part of the texture
+// that spans the whole rect (x, y, width, height in 0 … 1, y up); `inset`
+// hides a rim of that many canvas pixels on every side, cropping the
+// picture rather than squeezing it. Draws nothing for an empty name or a
+// texture no camera has drawn into. Takes no clicks.
+class RawImage : public Component {
+ public:
+  std::string texture;
+  Vec4 uvRect{0, 0, 1, 1};
+  Color color{1, 1, 1, 1};
+  float inset = 0;
+
+  static void describe(TypeInfo<RawImage>& t);
+};
+
+enum class UiMarkShape { Dot, Arrow };
+
+// One mark over a rect: `position` from the rect's centre in fractions of
+// its width and height (x right, y down), `size` in canvas pixels, an
+// arrow turned `degreesClockwise` from pointing up.
+struct UiMark {
+  Vec2 position;
+  float size = 12;
+  Color color{1, 1, 1, 1};
+  UiMarkShape shape = UiMarkShape::Dot;
+  float degreesClockwise = 0;
+};
+
+// Marks that a script lays over the object's rect each frame (after its
+// images): the dots and arrows of a map, a radar or a compass.
+class UiMarks : public Component {
+ public:
+  std::vector<UiMark> marks;
+
+  static void describe(TypeInfo<UiMarks>& t);
+};
+
 // One entry of a button's click list: an operation of a script on an object.
 struct ButtonBinding {
   Ref<SceneObject> target;

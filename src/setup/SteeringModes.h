@@ -2,7 +2,7 @@
 // set them. Shared by the vehicle set-up and the small control-change script.
 #pragma once
 
-#include "platform/kits/boat.h"
+#include "kits/boat/BoatController.h"
 
 namespace sea::steering {
 

@@ -1,7 +1,7 @@
 // Vehicle set-up, control modes and the power-up.
 #include "setup/TruckSwitchManager.h"
 
-#include "platform/kits/boat.h"
+#include "kits/boat/BoatController.h"
 #include "setup/SteeringModes.h"
 
 namespace sea {

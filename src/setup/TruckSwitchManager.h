@@ -5,7 +5,7 @@
 // kept hull. Also the on-screen control-mode buttons and the boat's power-up.
 #pragma once
 
-#include "platform/kits/minimap.h"
+#include "kits/minimap/MinimapController.h"
 #include "platform/render.h"
 #include "platform/script.h"
 

@@ -2,7 +2,7 @@
 // the model's controller, and makes it bite while the target is close.
 #pragma once
 
-#include "platform/kits/shark.h"
+#include "kits/shark/SharkController.h"
 #include "platform/script.h"
 
 namespace sea {

@@ -1,7 +1,7 @@
 // The visiting shark.
 #include "sharks/VisitorChasingShark.h"
 
-#include "platform/kits/waypoints.h"
+#include "kits/waypoints/WaypointMover.h"
 #include "sharks/FailureCue.h"
 #include "sharks/SharkAnimation.h"
 #include "sharks/SharkKill.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/kits/survival_world.h"
+#include "kits/survival/World.h"
 #include "platform/nav.h"
 #include "platform/scenes.h"
-#include "survival/PlayerEventHandler.h"
+#include "kits/survival/PlayerEventHandler.h"
 
 namespace sea {
 

@@ -11,7 +11,7 @@
 
 #include "platform/enum_text.h"
 #include "platform/script.h"
-#include "survival/EntityEventHandler.h"
+#include "kits/survival/EntityEventHandler.h"
 
 namespace sea {
 

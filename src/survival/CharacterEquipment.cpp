@@ -1,9 +1,9 @@
 // Worn pieces follow the equipment holders.
 #include "survival/CharacterEquipment.h"
 
-#include "platform/kits/survival_items.h"
+#include "kits/survival/Items.h"
 #include "platform/scenes.h"
-#include "survival/ItemHolder.h"
+#include "kits/survival/ItemHolder.h"
 
 namespace sea {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/audio.h"
-#include "platform/kits/survival_ai.h"
+#include "kits/survival/AI.h"
 
 namespace sea {
 

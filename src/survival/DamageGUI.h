@@ -3,9 +3,9 @@
 // centre that points to where the hit came from while it fades.
 #pragma once
 
-#include "platform/kits/survival_player.h"
+#include "kits/survival/ImageFader.h"
 #include "platform/ui_layout.h"
-#include "survival/PlayerEventHandler.h"
+#include "kits/survival/PlayerEventHandler.h"
 
 namespace sea {
 

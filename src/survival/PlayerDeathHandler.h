@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/kits/survival_player.h"
-#include "survival/PlayerEventHandler.h"
+#include "kits/survival/Ragdoll.h"
+#include "kits/survival/PlayerEventHandler.h"
 
 namespace sea {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/camera.h"
-#include "platform/kits/survival_world.h"
-#include "survival/PlayerEventHandler.h"
+#include "kits/survival/World.h"
+#include "kits/survival/PlayerEventHandler.h"
 
 namespace sea {
 

@@ -1,7 +1,7 @@
 // The weapon grant: a key at exactly 1 puts its weapon into the hotbar.
 #include "survival/StartupItems.h"
 
-#include "platform/kits/survival_items.h"
+#include "kits/survival/Items.h"
 #include "progress/ProgressKeys.h"
 
 namespace sea {

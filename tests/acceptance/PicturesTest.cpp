@@ -178,6 +178,7 @@ TEST_F(Pictures, TheMinimapShowsTheSeaFromAboveAndTheIslandAhead) {
   EXPECT_GT(double(green) / double(all), 0.6) << "the island's grass where it lies";
 
   ASSERT_TRUE(drive.send("setfield /MinimapCamera MinimapCamera map null")["ok"]);
+  drive.send("step 1");  // the map hears of it in its next late frame
   Picture plain = shoot(drive, "plainMap");
   EXPECT_LT(deepSea(plain), 0.75) << "without its camera the map is the plain panel";
   expectCleanEnd(drive);

@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "enemies/LevelFailedVideoManager.h"
 #include "platform/camera.h"
-#include "platform/kits/minimap.h"
+#include "kits/minimap/MinimapCamera.h"
 #include "platform/render.h"
 #include "platform/script.h"
 #include "progress/TimeManager.h"
@@ -108,7 +108,7 @@ TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
     Camera* filming = MinimapCamera::cameraOf(map);
     ASSERT_NE(filming, nullptr);
     EXPECT_FALSE(filming->object().compareTag("MainCamera"));
-    EXPECT_EQ(filming->object().getComponent<Script>(), nullptr) << "no looks of the full-screen cameras";
+    EXPECT_EQ(filming->object().getComponents<Script>().size(), 1u) << "no looks of the full-screen cameras";
     ASSERT_TRUE(filming->getComponent<MinimapCamera>()->place());
     Vec3 above = filming->transform().position() - hull.position();
     EXPECT_LT(distance({above.x, 0, above.z}, {}), 0.01f);

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "platform/kits/boat.h"
+#include "kits/boat/BoatController.h"
 #include "platform/render.h"
 #include "platform/script.h"
 #include "setup/TruckSwitchManager.h"

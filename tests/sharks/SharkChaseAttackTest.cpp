@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
-#include "platform/kits/shark.h"
+#include "kits/shark/SharkController.h"
 #include "sharks/SharkChaseAttackScript.h"
 #include "support/TestEngine.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "objectives/SharkCounter.h"
 #include "platform/anim.h"
-#include "platform/kits/waypoints.h"
+#include "kits/waypoints/WaypointMover.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"
 #include "platform/ui.h"

@@ -10,11 +10,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "platform/kits/survival_world.h"
+#include "kits/survival/World.h"
 #include "platform/scenes.h"
 #include "survival/AIGroup.h"
 #include "survival/Chase.h"
-#include "survival/PlayerEventHandler.h"
+#include "kits/survival/PlayerEventHandler.h"
 #include "support/TestEngine.h"
 
 namespace sea {

@@ -11,11 +11,11 @@
 #include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "platform/kits/survival_world.h"
+#include "kits/survival/World.h"
 #include "platform/scenes.h"
-#include "survival/CraftingMenu.h"
-#include "survival/QueueElement.h"
-#include "survival/ScriptableSingleton.h"
+#include "kits/survival/CraftingMenu.h"
+#include "kits/survival/QueueElement.h"
+#include "kits/survival/ScriptableSingleton.h"
 #include "support/TestEngine.h"
 
 namespace sea {

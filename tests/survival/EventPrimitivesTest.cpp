@@ -10,11 +10,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "platform/kits/survival_events.h"
-#include "survival/HideSwitchAttribute.h"
-#include "survival/PlayerEventHandler.h"
-#include "survival/ScriptableSingleton.h"
-#include "survival/ShowOnlyAttribute.h"
+#include "kits/survival/Events.h"
+#include "kits/survival/HideSwitchAttribute.h"
+#include "kits/survival/PlayerEventHandler.h"
+#include "kits/survival/ScriptableSingleton.h"
+#include "kits/survival/ShowOnlyAttribute.h"
 #include "support/TestEngine.h"
 
 namespace sea {

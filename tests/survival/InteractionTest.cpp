@@ -14,7 +14,7 @@
 #include "survival/Firelight.h"
 #include "survival/ParticleDestroyer.h"
 #include "survival/RaycastManager.h"
-#include "survival/StabilityPoint.h"
+#include "kits/survival/StabilityPoint.h"
 #include "support/TestEngine.h"
 
 namespace sea {

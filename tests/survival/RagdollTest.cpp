@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsTestSupport.h"
-#include "engine/render/ProceduralModels.h"
-#include "platform/kits/survival_player.h"
+#include "models/Humanoid.h"
+#include "kits/survival/Ragdoll.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "platform/scenes.h"
 #include "survival/DamageGUI.h"
-#include "survival/GenericVitals.h"
+#include "kits/survival/GenericVitals.h"
 #include "survival/PlayerDeathHandler.h"
 #include "support/TestEngine.h"
 

@@ -8,12 +8,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/InputService.h"
-#include "engine/kits/survival/Equipment.h"
-#include "engine/kits/survival/FirstPersonController.h"
+#include "kits/survival/Equipment.h"
+#include "kits/survival/FirstPersonController.h"
 #include "platform/scenes.h"
-#include "survival/GenericVitals.h"
-#include "survival/HideSwitchAttribute.h"
-#include "survival/ItemHolder.h"
+#include "kits/survival/GenericVitals.h"
+#include "kits/survival/HideSwitchAttribute.h"
+#include "kits/survival/ItemHolder.h"
 #include "support/TestEngine.h"
 
 namespace sea {

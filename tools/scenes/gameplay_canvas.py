@@ -66,7 +66,9 @@ def minimap():
         {"type": "Image", "fields": {"sprite": "minimap", "color": [0.05, 0.25, 0.45, 0.7]}},
         {"type": "MinimapController", "fields": {"scale": 1, "mapSize": [200, 200], "markerKinds": [
             {"tag": "Sharks", "sprite": "sharkDot", "color": [1, 0.1, 0.1, 1]},
-            {"tag": "SharkFinishLine", "sprite": "lineDot", "color": [1, 1, 0, 1]}]}}]}
+            {"tag": "SharkFinishLine", "sprite": "lineDot", "color": [1, 1, 0, 1]}]}},
+        {"type": "RawImage"},
+        {"type": "UiMarks"}]}
 
 
 MINIMAP_VIEW = "minimapView"

@@ -90,6 +90,11 @@ const RigLayout* findRigLayout(std::string_view name) {
   return nullptr;
 }
 
+std::vector<RigBone> rigLayoutBones(std::string_view layout) {
+  const RigLayout* found = findRigLayout(layout);
+  return found ? found->bones : std::vector<RigBone>{};
+}
+
 void buildRig(const RigLayout& layout, SceneObject& model) {
   for (const RigBone& b : layout.bones) {
     const size_t slash = b.path.rfind('/');

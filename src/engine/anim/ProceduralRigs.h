@@ -17,14 +17,10 @@
 #include <vector>
 
 #include "engine/anim/HumanRig.h"
+#include "platform/anim.h"
 #include "platform/scene.h"
 
 namespace sea {
-
-struct RigBone {
-  std::string path;  // below the model's object, parents before children
-  Vec3 position;     // rest offset from the parent
-};
 
 struct RigLayout {
   std::string name;

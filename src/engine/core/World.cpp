@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
 #include "engine/core/TimerQueue.h"
+#include "platform/camera.h"
 #include "platform/reflect.h"
 
 namespace sea {
@@ -337,6 +338,16 @@ void World::forEachCallable(const char* phase, F&& call) {
       reportFault(*s, phase, "unknown exception");
     }
   }
+}
+
+bool World::preRender(Camera& camera) {
+  bool draws = true;
+  for (const auto& c : camera.object().components())
+    if (c->isScript_ && static_cast<Script*>(c.get())->callable_) {
+      Script& s = static_cast<Script&>(*c);
+      guard(s, "onPreRender", [&] { draws = s.onPreRender(camera) && draws; });
+    }
+  return draws;
 }
 
 void World::runStarts() {

@@ -75,6 +75,10 @@ class World {
   void dispatchTrigger(SceneObject& obj, Contact phase, Collider& other);
   void dispatchCollision(SceneObject& obj, Contact phase, const Collision& collision);
 
+  // Just before `camera` draws: onPreRender for the callable scripts on its
+  // object, in order; false when one of them says the camera skips this frame.
+  bool preRender(Camera& camera);
+
   // True when the script gets frame, physics and contact calls now.
   bool isCallable(const Script& s) const { return s.callable_; }
   // Runs `call` for `c`, catching and logging anything it throws; false if it threw.

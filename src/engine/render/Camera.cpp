@@ -125,6 +125,8 @@ void Camera::describe(TypeInfo<Camera>& t) {
   t.field("targetTexture", &Camera::targetTexture);
   t.field("depthTextureMode", &Camera::depthTextureMode);
   t.field("cullingMask", &Camera::cullingMask);
+  t.field("fog", &Camera::fog);
+  t.field("sky", &Camera::sky);
 }
 
 SEA_REGISTER(Camera);

@@ -1,5 +1,5 @@
 // Face-by-face mesh building.
-#include "engine/render/MeshBuilder.h"
+#include "platform/mesh_builder.h"
 
 namespace sea {
 

@@ -5,43 +5,30 @@
 #include <utility>
 
 #include "engine/render/Primitives.h"
-#include "engine/render/ProceduralModels.h"
-#include "engine/render/SwimmerModels.h"
 
 namespace sea {
 
 namespace {
-using Maker = std::function<MeshPtr()>;
+using Maker = Meshes::Maker;
 
-const std::vector<std::pair<std::string, Maker>>& makers() {
-  static const std::vector<std::pair<std::string, Maker>> all = {
-      {"primitive:box", makeBox},
-      {"primitive:sphere", makeSphere},
-      {"primitive:capsule", makeCapsule},
-      {"primitive:cylinder", makeCylinder},
-      {"primitive:plane", makePlane},
-      {"primitive:quad", makeQuad},
-      {"procedural:boat1", [] { return makeBoat(1); }},
-      {"procedural:boat2", [] { return makeBoat(2); }},
-      {"procedural:boat3", [] { return makeBoat(3); }},
-      {"procedural:boat4", [] { return makeBoat(4); }},
-      {"procedural:shark", makeShark},
-      {"procedural:humanoid", makeHumanoid},
-      {"procedural:island", makeIsland},
-      {"procedural:bow", [] { return makeWeapon(WeaponModel::Bow); }},
-      {"procedural:rifle", [] { return makeWeapon(WeaponModel::Rifle); }},
-      {"procedural:shotgun", [] { return makeWeapon(WeaponModel::Shotgun); }},
-      {"procedural:huntingRifle", [] { return makeWeapon(WeaponModel::HuntingRifle); }},
-      {"procedural:woodenSpear", [] { return makeWeapon(WeaponModel::WoodenSpear); }},
-      {"procedural:ironSpear", [] { return makeWeapon(WeaponModel::IronSpear); }},
-      {"procedural:revolver", [] { return makeWeapon(WeaponModel::Revolver); }},
-      {"procedural:swimmer", makeSwimmer},
-      {"procedural:swimmerClothes", makeSwimmerClothes},
-      {"procedural:sword", makeSword},
+// Every maker by its mesh's name: the basic shapes, then the game's models
+// in the order they were added.
+std::vector<std::pair<std::string, Maker>>& makers() {
+  static std::vector<std::pair<std::string, Maker>> all = {
+      {"primitive:box", makeBox},         {"primitive:sphere", makeSphere}, {"primitive:capsule", makeCapsule},
+      {"primitive:cylinder", makeCylinder}, {"primitive:plane", makePlane},   {"primitive:quad", makeQuad},
   };
   return all;
 }
 }  // namespace
+
+bool MeshLibrary::add(std::string_view name, Maker maker) {
+  std::string full = "procedural:" + std::string(name);
+  for (const auto& [known, _] : makers())
+    if (known == full) return false;
+  makers().emplace_back(std::move(full), maker);
+  return true;
+}
 
 MeshPtr MeshLibrary::find(std::string_view name, std::string& why) {
   if (auto it = built_.find(name); it != built_.end()) return it->second;

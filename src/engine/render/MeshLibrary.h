@@ -16,6 +16,8 @@ class MeshLibrary {
   // The shared mesh, or nullptr with the reason for a name it does not know.
   MeshPtr find(std::string_view name, std::string& why);
   static std::vector<std::string> names();
+  // A maker for "procedural:NAME" (see Meshes::add).
+  static bool add(std::string_view name, Meshes::Maker maker);
 
  private:
   std::map<std::string, MeshPtr, std::less<>> built_;

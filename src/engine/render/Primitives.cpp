@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/render/MeshBuilder.h"
+#include "platform/mesh_builder.h"
 
 namespace sea {
 

@@ -25,6 +25,8 @@ MeshPtr Meshes::find(std::string_view name, std::string& why) { return renderSer
 
 std::vector<std::string> Meshes::names() { return MeshLibrary::names(); }
 
+bool Meshes::add(std::string_view name, Maker maker) { return MeshLibrary::add(name, maker); }
+
 TexturePtr Textures::find(std::string_view name, std::string& why) {
   return renderService().textures().find(name, why);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/math/MathExpect.h"
-#include "engine/render/ProceduralModels.h"
+#include "models/Humanoid.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
 #include "support/TestEngine.h"

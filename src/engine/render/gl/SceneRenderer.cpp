@@ -11,7 +11,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ViewMath.h"
-#include "platform/kits/minimap.h"
+#include "engine/core/World.h"
 #include "platform/particles.h"
 #include "platform/scene.h"
 
@@ -316,14 +316,9 @@ void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
 
 void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight& sceneLight, int width, int height,
                                GLuint screen) {
+  if (!engine.world().preRender(camera)) return;
   FrameLight light = sceneLight;
-  MinimapCamera* map = camera.getComponent<MinimapCamera>();
-  if (map) {
-    // A map's camera films only while its map shows, from over the followed
-    // object; a map has no fog, and looking straight down it sees no sky.
-    if (!map->map || !map->map->isActiveAndEnabled() || !map->place()) return;
-    light.look.fog = false;
-  }
+  if (!camera.fog) light.look.fog = false;
   ++stats_.cameras;
   int vx = 0, vy = 0, vw = width, vh = height;
   if (!camera.targetTexture.empty()) {
@@ -377,7 +372,7 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   // drawn after the world, it fills only what nothing nearer covers.
   if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
-  if (camera.clearFlags == CameraClearFlags::Skybox && !map) drawSky(v, light);
+  if (camera.clearFlags == CameraClearFlags::Skybox && camera.sky) drawSky(v, light);
   setFrameUniforms(v, light);
   drawRenderers(v, true);
   drawParticles(engine, v);

@@ -12,7 +12,6 @@
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiService.h"
-#include "platform/kits/minimap.h"
 #include "platform/scene.h"
 
 namespace sea {
@@ -72,7 +71,9 @@ void UiRenderer::drawObject(SceneObject& obj, float scale, const PointerState& p
       else if (button == hovered) tint = pointer.pressed ? Color{0.75f, 0.75f, 0.75f, 1} : Color{1.15f, 1.15f, 1.15f, 1};
     }
     if (Image* image = obj.getComponent<Image>(); image && image->enabled()) drawImage(*image, r, scale, tint);
-    if (auto* map = obj.getComponent<MinimapController>(); map && map->enabled()) drawMinimap(*map, r, scale);
+    if (RawImage* picture = obj.getComponent<RawImage>(); picture && picture->enabled())
+      drawRawImage(*picture, r, scale);
+    if (UiMarks* marks = obj.getComponent<UiMarks>(); marks && marks->enabled()) drawMarks(*marks, r, scale);
     if (Slider* slider = obj.getComponent<Slider>(); slider && slider->enabled() && obj.childCount() == 0)
       drawSlider(*slider, r, scale);
     if (Text* text = obj.getComponent<Text>(); text && text->enabled() && !text->text.empty())
@@ -138,31 +139,26 @@ void UiRenderer::arrow(Vec2 centre, float size, float degreesClockwise, Color c)
   turnedQuad(centre, size, size, degreesClockwise, c, flatArrow());
 }
 
-void UiRenderer::drawMinimap(const MinimapController& map, const Rect& r, float scale) {
+void UiRenderer::drawMarks(const UiMarks& marks, const Rect& r, float scale) {
   Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-  float k = map.mapSize.x > 0 ? r.width / map.mapSize.x : 1;
-  drawMapPicture(map, r, 6 * scale);
-  float dot = 12 * scale;
-  for (const MinimapMarker& m : map.markers()) {
-    if (!m.inside || m.kind >= map.markerKinds.size()) continue;
-    Vec2 p{centre.x + m.position.x * k, centre.y + m.position.y * k};
-    batch_.rect(p.x - dot * 0.5f, p.y - dot * 0.5f, dot, dot, map.markerKinds[m.kind].color, flatSoftDot(), white_);
+  for (const UiMark& m : marks.marks) {
+    // Mark positions run down the rect; screen pixels here run up.
+    Vec2 p{centre.x + m.position.x * r.width, centre.y - m.position.y * r.height};
+    float size = m.size * scale;
+    if (m.shape == UiMarkShape::Arrow) arrow(p, size, m.degreesClockwise, m.color);
+    else batch_.rect(p.x - size * 0.5f, p.y - size * 0.5f, size, size, m.color, flatSoftDot(), white_);
   }
-  arrow(centre, 18 * scale, map.rotateWithTarget ? 0 : map.heading(), {1, 1, 1, 0.95f});
 }
 
-void UiRenderer::drawMapPicture(const MinimapController& map, const Rect& r, float inset) {
-  const Camera* camera = MinimapCamera::cameraOf(map);
-  GLuint picture = camera ? renderTarget_(camera->targetTexture) : 0;
-  float side = std::max(map.mapSize.x, map.mapSize.y);
-  if (!picture || side <= 0 || r.width <= 2 * inset || r.height <= 2 * inset) return;
-  // The camera's square picture spans the map's longer side, centred on the
-  // followed object; the rect shows the part of it its own shape covers,
-  // less a rim of the panel beneath.
-  Vec2 half{0.5f * map.mapSize.x / side * (r.width - 2 * inset) / r.width,
-            0.5f * map.mapSize.y / side * (r.height - 2 * inset) / r.height};
-  batch_.rect(r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset, {1, 1, 1, 1}, flatTextured(),
-              picture, {0.5f - half.x, 0.5f - half.y}, {0.5f + half.x, 0.5f + half.y});
+void UiRenderer::drawRawImage(const RawImage& picture, const Rect& r, float scale) {
+  GLuint texture = renderTarget_(picture.texture);
+  float inset = picture.inset * scale;
+  if (!texture || r.width <= 2 * inset || r.height <= 2 * inset) return;
+  // The rim is cropped: the texture coordinates shrink with the rect.
+  const Vec4& uv = picture.uvRect;
+  Vec2 keep{inset / r.width * uv.z, inset / r.height * uv.w};
+  batch_.rect(r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset, picture.color, flatTextured(),
+              texture, {uv.x + keep.x, uv.y + keep.y}, {uv.x + uv.z - keep.x, uv.y + uv.w - keep.y});
 }
 
 void UiRenderer::drawSlider(const Slider& slider, const Rect& r, float scale) {

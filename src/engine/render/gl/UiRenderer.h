@@ -19,7 +19,6 @@
 namespace sea {
 
 class Engine;
-class MinimapController;
 struct HostScreen;
 
 class UiRenderer {
@@ -35,11 +34,9 @@ class UiRenderer {
   void drawObject(SceneObject& obj, float scale, const PointerState& pointer, Button* hovered);
   void drawImage(const Image& image, const Rect& r, float scale, Color tint);
   void drawSlider(const Slider& slider, const Rect& r, float scale);
-  // The picture of the map's camera, the followed object's arrow at the map's
-  // centre and a dot for each marker on the map.
-  void drawMinimap(const MinimapController& map, const Rect& r, float scale);
-  // What the map's camera films, filling the map's rect but for an `inset` rim.
-  void drawMapPicture(const MinimapController& map, const Rect& r, float inset);
+  // A camera's picture across the rect, less the image's rim.
+  void drawRawImage(const RawImage& picture, const Rect& r, float scale);
+  void drawMarks(const UiMarks& marks, const Rect& r, float scale);
   // An arrow head of `size` pixels at `centre`, turned clockwise from pointing up.
   void arrow(Vec2 centre, float size, float degreesClockwise, Color c);
   void turnedQuad(Vec2 centre, float w, float h, float degreesClockwise, Color c, Vec4 shape);

@@ -1,8 +1,0 @@
-// Registration of the player's event hub.
-#include "survival/PlayerEventHandler.h"
-
-namespace sea {
-
-SEA_REGISTER(PlayerEventHandler);
-
-}  // namespace sea
