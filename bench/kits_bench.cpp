@@ -15,8 +15,8 @@
 #include "bench_engine.h"
 #include "engine/core/World.h"
 #include "engine/input/InputService.h"
-#include "platform/kits/boat.h"
-#include "platform/kits/shark.h"
+#include "kits/boat/BoatController.h"
+#include "kits/shark/SharkController.h"
 
 namespace sea::bench {
 namespace {
