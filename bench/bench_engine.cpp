@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 namespace sea::bench {
 

@@ -19,7 +19,7 @@
 #include "app/bot/LevelTrack.h"
 #include "app/bot/TempProfile.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 
 namespace sea::bench {
 namespace {

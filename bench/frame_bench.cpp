@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench_engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/reflect.h"
 
 namespace sea::bench {

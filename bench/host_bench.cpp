@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostFactory.h"
 #include "platform/host.h"

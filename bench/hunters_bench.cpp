@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bench_engine.h"
-#include "engine/core/Clock.h"
-#include "engine/core/TimerQueue.h"
-#include "engine/core/World.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/time/TimerQueue.h"
+#include "engine/core/scene/World.h"
 #include "platform/reflect.h"
 
 namespace sea::bench {

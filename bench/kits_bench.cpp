@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench_engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "kits/boat/BoatController.h"
 #include "kits/shark/SharkController.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench_engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/nav/Navigation.h"
 #include "platform/nav.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench_engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "platform/physics.h"
 #include "platform/reflect.h"

@@ -14,10 +14,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/gl/FrameRenderer.h"

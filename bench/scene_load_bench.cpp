@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bench_engine.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/World.h"
+#include "engine/core/data/SceneLoader.h"
+#include "engine/core/scene/World.h"
 #include "platform/reflect.h"
 #include "platform/ui.h"
 

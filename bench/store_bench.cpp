@@ -13,7 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/render/Primitives.h"
 #include "environment/WaterWave.h"
 #include "platform/render.h"

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/JsonValue.h"
-#include "engine/core/World.h"
+#include "engine/core/data/JsonValue.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "app/DriverCommand.h"
-#include "engine/core/LiveResolver.h"
+#include "engine/core/scene/LiveResolver.h"
 #include "platform/reflect.h"
 
 namespace sea {

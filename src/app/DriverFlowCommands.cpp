@@ -6,10 +6,10 @@
 #include "app/DriverAnswer.h"
 #include "app/DriverArgs.h"
 #include "app/DriverCommand.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 #include "engine/window/PictureTaker.h"
 
 namespace sea {

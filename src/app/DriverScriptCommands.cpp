@@ -3,7 +3,7 @@
 #include "app/DriverArgs.h"
 #include "app/DriverCommand.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

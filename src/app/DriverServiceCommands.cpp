@@ -6,7 +6,7 @@
 #include "app/DriverCommand.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/host/Host.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PrefStore.h"

@@ -8,8 +8,8 @@
 #include "app/Startup.h"
 #include "app/WindowPlay.h"
 #include "app/bot/Autoplay.h"
-#include "engine/core/Clock.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/scene/SceneManager.h"
 
 namespace sea {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace sea {

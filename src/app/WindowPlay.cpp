@@ -9,9 +9,9 @@
 
 #include "app/Startup.h"
 #include "app/WindowNotes.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/OverlayLayout.h"
 #include "engine/input/InputService.h"

@@ -4,7 +4,7 @@
 
 #include "ads/AndroidTool.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/host/Host.h"
 #include "support/TestEngine.h"
 

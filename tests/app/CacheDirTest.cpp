@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/nav/Navigation.h"
 #include "support/EnvironmentOverride.h"
 #include "support/TestEngine.h"

@@ -10,7 +10,7 @@
 #include "enemies/EnemyMoveAttack.h"
 #include "enemies/EnemyMovePunching.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "platform/anim.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"

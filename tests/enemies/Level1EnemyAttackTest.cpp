@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
 #include "support/TestEngine.h"

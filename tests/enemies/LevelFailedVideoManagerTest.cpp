@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/host/Host.h"
 #include "platform/scenes.h"
 #include "progress/GameManager.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "environment/CameraWaterFog.h"
 #include "environment/WaterAreas.h"
 #include "platform/camera.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "environment/Fog.h"
 #include "support/TestEngine.h"
 

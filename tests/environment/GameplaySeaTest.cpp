@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "environment/CameraWaterFog.h"
 #include "platform/particles.h"
 #include "platform/render.h"

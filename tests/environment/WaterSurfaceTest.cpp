@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "environment/CameraWaterFog.h"
 #include "environment/FixedTiling.h"
 #include "environment/WaterFlipNormals.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "kits/boat/BoatController.h"
 #include "support/TestEngine.h"

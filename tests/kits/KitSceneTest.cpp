@@ -3,7 +3,7 @@
 // kind refuses the file.
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "kits/boat/BoatController.h"
 #include "kits/minimap/MinimapController.h"
 #include "kits/shark/SharkController.h"

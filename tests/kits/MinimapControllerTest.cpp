@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "kits/minimap/MinimapController.h"
 #include "support/TestEngine.h"
 

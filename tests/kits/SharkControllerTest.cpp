@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/anim.h"
 #include "kits/shark/SharkController.h"
 #include "support/TestEngine.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "kits/waypoints/WaypointMover.h"
 #include "support/TestEngine.h"
 

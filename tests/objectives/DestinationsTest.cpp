@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/host/Host.h"
 #include "objectives/DestinationManager.h"
 #include "objectives/MidDestination.h"

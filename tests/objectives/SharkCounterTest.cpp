@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "objectives/SharkCounter.h"
 #include "platform/scenes.h"
 #include "platform/ui.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/audio.h"
 #include "platform/script.h"
 #include "progress/MusicManager.h"

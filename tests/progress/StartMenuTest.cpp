@@ -10,8 +10,8 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/audio.h"
 #include "platform/script.h"
 #include "platform/ui.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 #include "platform/script.h"
 #include "support/TestEngine.h"

@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/script.h"
 #include "setup/PlayerPositionManager.h"
 #include "support/TestEngine.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "kits/boat/BoatController.h"
 #include "platform/render.h"
 #include "platform/script.h"

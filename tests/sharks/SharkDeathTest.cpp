@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "objectives/SharkCounter.h"
 #include "platform/anim.h"
 #include "kits/waypoints/WaypointMover.h"

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "kits/survival/World.h"
 #include "platform/scenes.h"
 #include "survival/AIGroup.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/JsonValue.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/data/JsonValue.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "kits/survival/World.h"
 #include "platform/scenes.h"
 #include "kits/survival/CraftingMenu.h"

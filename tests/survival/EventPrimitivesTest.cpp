@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "kits/survival/Events.h"
 #include "kits/survival/HideSwitchAttribute.h"
 #include "kits/survival/PlayerEventHandler.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "kits/survival/FirstPersonController.h"
 #include "kits/survival/PlayerSleep.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/scenes.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/JsonValue.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/data/JsonValue.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "kits/survival/Items.h"
 #include "platform/prefs.h"
 #include "platform/scenes.h"

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "platform/scenes.h"
 #include "survival/DamageGUI.h"
 #include "kits/survival/GenericVitals.h"

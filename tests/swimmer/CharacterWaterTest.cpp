@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SwimmerWorld.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 namespace sea {
 namespace {

@@ -3,7 +3,7 @@
 // the one-time attack hint.
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiService.h"

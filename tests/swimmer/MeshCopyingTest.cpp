@@ -3,7 +3,7 @@
 // removed on a private copy and switched back with RestoreTriangles.
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/math/MathExpect.h"
 #include "platform/render.h"
 #include "platform/scenes.h"

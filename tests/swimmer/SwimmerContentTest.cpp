@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SwimmerWorld.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "environment/CameraWaterFog.h"
 #include "environment/Fog.h"
 #include "environment/Sun.h"

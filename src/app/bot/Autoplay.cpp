@@ -14,7 +14,7 @@
 #include "app/bot/Recording.h"
 #include "app/bot/StateHash.h"
 #include "app/bot/TempProfile.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/input/InputService.h"
 #include "platform/ui_layout.h"
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "app/bot/SceneLookup.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/physics.h"
 
 namespace sea {

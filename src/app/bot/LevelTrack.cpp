@@ -5,9 +5,9 @@
 
 #include "app/bot/SceneLookup.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LiveResolver.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/LiveResolver.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

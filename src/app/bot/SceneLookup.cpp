@@ -1,7 +1,7 @@
 // Look-ups in the live scene by registered names.
 #include "app/bot/SceneLookup.h"
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

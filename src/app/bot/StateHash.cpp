@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace sea {

@@ -14,7 +14,7 @@
 #include "engine/anim/Prefetch.h"
 #include "engine/anim/RootMotion.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/log.h"
 
 namespace sea {

@@ -1,7 +1,7 @@
 // Audio sources, the listener, sound sets and clip fields.
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
-#include "engine/core/RandomSource.h"
+#include "engine/core/math/RandomSource.h"
 #include "platform/audio.h"
 
 namespace sea {

@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioFiles.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "platform/assets.h"
 
 namespace sea {

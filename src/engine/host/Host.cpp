@@ -3,7 +3,7 @@
 #include "engine/host/Host.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/host.h"
 #include "platform/log.h"
 #include "platform/scene.h"

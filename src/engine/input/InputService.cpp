@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/data/SceneLoader.h"
 #include "engine/input/AxisBindings.h"
 #include "engine/input/ScriptedInput.h"
 

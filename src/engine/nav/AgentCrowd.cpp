@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/nav/Navigation.h"
 
 namespace sea {

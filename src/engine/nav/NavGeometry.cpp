@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/World.h"
 #include "engine/nav/NavHash.h"
 #include "platform/nav.h"
 

@@ -9,8 +9,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/data/SceneLoader.h"
 #include "engine/nav/AgentCrowd.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/NavGeometry.h"

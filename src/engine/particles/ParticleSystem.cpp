@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/RandomSource.h"
+#include "engine/core/math/RandomSource.h"
 #include "engine/particles/ParticleService.h"
 #include "platform/particles.h"
 

@@ -3,7 +3,7 @@
 // kind and other settings from its Rigidbody.
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/physics/ColliderShapes.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/physics/PhysicsEntries.h"
 
 namespace sea {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace sea {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/physics/ColliderShapes.h"
 
 namespace sea {

@@ -2,7 +2,7 @@
 #include "engine/render/RenderService.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 
 namespace sea {

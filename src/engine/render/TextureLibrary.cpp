@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 namespace sea {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Bindings.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/LiveResolver.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/LiveResolver.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

@@ -1,6 +1,6 @@
 // Button: its fields, presses and what the driver sees of it.
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/ui/Bindings.h"
 #include "platform/ui.h"
 

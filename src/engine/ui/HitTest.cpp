@@ -1,6 +1,6 @@
 // Which button a point on the screen reaches, and clicking there.
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiService.h"
 #include "platform/camera.h"

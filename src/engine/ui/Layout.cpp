@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/camera.h"
 
 namespace sea {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/ui/Bindings.h"
 #include "platform/ui.h"
 

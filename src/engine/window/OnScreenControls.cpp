@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/render/RenderService.h"
 #include "engine/window/SdlInput.h"
 #include "platform/scene.h"

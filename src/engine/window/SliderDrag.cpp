@@ -2,7 +2,7 @@
 #include "engine/window/SliderDrag.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/scene.h"
 
 namespace sea {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/Helm.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 #include "support/TestEngine.h"
 
 namespace sea {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/StateHash.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "support/TestEngine.h"
 

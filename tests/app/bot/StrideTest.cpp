@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/Stride.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 #include "support/TestEngine.h"
 
 namespace sea {

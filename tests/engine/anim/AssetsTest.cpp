@@ -9,9 +9,9 @@
 #include "engine/anim/HumanRig.h"
 #include "engine/anim/ProceduralClips.h"
 #include "engine/anim/ProceduralRigs.h"
-#include "engine/core/JsonValue.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/data/JsonValue.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 
 namespace sea {
 namespace {

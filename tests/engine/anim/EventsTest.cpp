@@ -3,7 +3,7 @@
 // its argument; none from layers without weight; a missing receiver is
 // logged once.
 #include "engine/anim/AnimTest.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "platform/script.h"
 
 namespace sea {

@@ -1,7 +1,7 @@
 // Parameters: values by name and kind; a name the controller does not have,
 // or one of another kind, is logged once per animator and name and ignored.
 #include "engine/anim/AnimTest.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 namespace sea {
 namespace {

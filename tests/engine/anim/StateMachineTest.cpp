@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/anim/AnimTest.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 namespace sea {
 namespace {

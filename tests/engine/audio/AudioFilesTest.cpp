@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioFiles.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "platform/audio.h"
 #include "support/TestEngine.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "platform/audio.h"
 #include "platform/scenes.h"
 #include "support/TestEngine.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/script.h"
 #include "support/TestEngine.h"
 

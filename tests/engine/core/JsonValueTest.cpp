@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/FastJson.h"
-#include "engine/core/JsonValue.h"
+#include "engine/core/data/FastJson.h"
+#include "engine/core/data/JsonValue.h"
 
 namespace sea {
 namespace {

@@ -2,7 +2,7 @@
 // routines, and which scripts get calls at all.
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "platform/script.h"
 #include "support/TestEngine.h"
 

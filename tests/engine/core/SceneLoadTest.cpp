@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/data/SceneLoader.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 #include "platform/script.h"
 #include "platform/ui.h"
 #include "support/DemoScripts.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Routines.h"
-#include "engine/core/TimerQueue.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/time/Routines.h"
+#include "engine/core/time/TimerQueue.h"
 #include "platform/script.h"
 #include "support/TestEngine.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "HostProbe.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostFactory.h"
 #include "platform/host.h"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/ScriptedInput.h"
 #include "platform/input.h"

@@ -1,5 +1,5 @@
 // The engine's generator: fixed sequences per seed and the range bounds.
-#include "engine/core/RandomSource.h"
+#include "engine/core/math/RandomSource.h"
 
 #include <gtest/gtest.h>
 

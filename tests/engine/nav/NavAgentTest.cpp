@@ -2,8 +2,8 @@
 // (0, 0, −5), south of the wall, with a stopping distance of 1.5.
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/nav.h"
 #include "platform/scenes.h"
 #include "support/TestEngine.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/Navigation.h"
 #include "platform/nav.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/nav/Navigation.h"
 #include "platform/nav.h"
 #include "platform/scenes.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/math/MathExpect.h"
 #include "platform/particles.h"
 #include "platform/scenes.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 namespace sea {
 namespace {

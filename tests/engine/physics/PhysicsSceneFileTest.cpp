@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 
 namespace sea {

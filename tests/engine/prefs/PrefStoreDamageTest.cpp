@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "support/TestEngine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace sea {

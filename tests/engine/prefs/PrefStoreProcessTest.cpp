@@ -14,7 +14,7 @@
 #include <string>
 
 #include "support/TestEngine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace sea {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "support/EnvironmentOverride.h"
 #include "support/TestEngine.h"
 

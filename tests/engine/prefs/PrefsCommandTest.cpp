@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "support/TestEngine.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace sea {

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
 #include "support/TestEngine.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/math/MathExpect.h"
 #include "platform/render.h"
 #include "platform/scenes.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
 #include "platform/script.h"

@@ -2,7 +2,7 @@
 // mesh posed by them, and bounds that follow the pose.
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/math/MathExpect.h"
 #include "models/Humanoid.h"
 #include "platform/render.h"

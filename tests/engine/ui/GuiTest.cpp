@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiProbe.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "engine/ui/UiService.h"
 #include "support/TestEngine.h"
 

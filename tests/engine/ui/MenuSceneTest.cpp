@@ -6,7 +6,7 @@
 
 #include "UiProbe.h"
 #include "UiTestHelpers.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "support/TestEngine.h"
 
 namespace sea {

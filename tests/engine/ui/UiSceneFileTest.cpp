@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "UiProbe.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "support/TestEngine.h"
 
 namespace sea {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "UiProbe.h"
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 #include "support/TestEngine.h"
 
 namespace sea {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ViewMath.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/particles.h"
 #include "platform/scene.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "engine/host/Host.h"
 #include "engine/host/OverlayLayout.h"
 #include "engine/input/InputService.h"

@@ -2,7 +2,7 @@
 #include "platform/random.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/RandomSource.h"
+#include "engine/core/math/RandomSource.h"
 
 namespace sea {
 

@@ -1,5 +1,5 @@
 // Frame clock and the platform Time calls.
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 
 #include "engine/core/Engine.h"
 #include "platform/log.h"

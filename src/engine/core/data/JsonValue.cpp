@@ -1,9 +1,9 @@
 // nlohmann-json <-> Value.
-#include "engine/core/JsonValue.h"
+#include "engine/core/data/JsonValue.h"
 
 #include <algorithm>
 
-#include "engine/core/FastJson.h"
+#include "engine/core/data/FastJson.h"
 
 namespace sea {
 

@@ -1,5 +1,5 @@
 // xoshiro256** (Blackman and Vigna) with its state filled by splitmix64.
-#include "engine/core/RandomSource.h"
+#include "engine/core/math/RandomSource.h"
 
 namespace sea {
 

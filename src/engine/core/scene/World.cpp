@@ -1,16 +1,16 @@
 // Scene objects' lifecycle, activation, destruction, cloning and the
 // calling of script phases.
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 
 #include <algorithm>
 #include <map>
 #include <unordered_set>
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Routines.h"
-#include "engine/core/TimerQueue.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/time/Routines.h"
+#include "engine/core/time/TimerQueue.h"
 #include "platform/camera.h"
 #include "platform/reflect.h"
 

@@ -1,10 +1,10 @@
 // SceneObject, Component and Script: the parts of their behaviour that reach
 // into the world, the timed calls and the routines of the current engine.
 #include "engine/core/Engine.h"
-#include "engine/core/LiveResolver.h"
-#include "engine/core/Routines.h"
-#include "engine/core/TimerQueue.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/LiveResolver.h"
+#include "engine/core/time/Routines.h"
+#include "engine/core/time/TimerQueue.h"
+#include "engine/core/scene/World.h"
 #include "platform/reflect.h"
 
 namespace sea {

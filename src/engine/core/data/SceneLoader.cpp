@@ -1,11 +1,11 @@
 // Reading, checking and creating scene files.
-#include "engine/core/SceneLoader.h"
+#include "engine/core/data/SceneLoader.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/JsonValue.h"
-#include "engine/core/World.h"
+#include "engine/core/data/JsonValue.h"
+#include "engine/core/scene/World.h"
 #include "platform/field_codecs.h"
 #include "platform/reflect.h"
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/core/JsonValue.h"
+#include "engine/core/data/JsonValue.h"
 #include "platform/assets.h"
 
 namespace sea {

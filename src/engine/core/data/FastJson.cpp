@@ -1,5 +1,5 @@
 // The quick JSON reader: one pass over the text, numbers by std::from_chars.
-#include "engine/core/FastJson.h"
+#include "engine/core/data/FastJson.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // The engine's log and the platform log calls that write to it.
-#include "engine/core/Log.h"
+#include "engine/core/shell/Log.h"
 
 #include <iostream>
 

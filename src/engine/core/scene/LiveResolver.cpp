@@ -1,7 +1,7 @@
 // Reference paths resolved in the live scene.
-#include "engine/core/LiveResolver.h"
+#include "engine/core/scene/LiveResolver.h"
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

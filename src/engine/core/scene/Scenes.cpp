@@ -2,8 +2,8 @@
 #include "platform/scenes.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/scene/World.h"
 
 namespace sea {
 

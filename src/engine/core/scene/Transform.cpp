@@ -1,7 +1,7 @@
 // Transform: world pose from the chain of parents, hierarchy queries.
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/scene.h"
 
 namespace sea {

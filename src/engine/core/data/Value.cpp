@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonValue.h"
+#include "engine/core/data/JsonValue.h"
 
 namespace sea {
 

@@ -1,11 +1,11 @@
 // Timed calls by operation name in game time.
-#include "engine/core/TimerQueue.h"
+#include "engine/core/time/TimerQueue.h"
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/log.h"
 #include "platform/reflect.h"
 

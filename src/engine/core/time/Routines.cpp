@@ -1,11 +1,11 @@
 // Routines resumed between frames, and the waits they can await.
-#include "engine/core/Routines.h"
+#include "engine/core/time/Routines.h"
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
+#include "engine/core/scene/World.h"
 #include "platform/scenes.h"
 
 namespace sea {

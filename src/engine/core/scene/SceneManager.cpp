@@ -1,14 +1,14 @@
 // The build list, scene loads now, at frame end and in the background.
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/Engine.h"
-#include "engine/core/JsonValue.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/World.h"
+#include "engine/core/data/JsonValue.h"
+#include "engine/core/shell/Log.h"
+#include "engine/core/data/SceneLoader.h"
+#include "engine/core/scene/World.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/RenderService.h"
 
