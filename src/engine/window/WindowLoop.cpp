@@ -1,0 +1,111 @@
+// The window's events, pause, drawing and real-time loop.
+#include "engine/window/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/host/OverlayLayout.h"
+#include "engine/input/InputService.h"
+#include "engine/render/gl/FrameRenderer.h"
+#include "engine/ui/UiService.h"
+#include "engine/window/OnScreenControls.h"
+#include "engine/window/SdlInput.h"
+#include "engine/window/SliderDrag.h"
+#include "engine/window/Window.h"
+#include "platform/ui.h"
+
+namespace sea {
+
+namespace {
+// The longest real time one frame may stand for (after a stall, a drag of the window).
+constexpr double kLongestFrame = 0.1;
+}  // namespace
+
+WindowLoop::WindowLoop(Engine& engine, Window& window, WindowNotes notes)
+    : engine_(engine), window_(window), notes_(std::move(notes)) {
+  renderer_ = std::make_unique<FrameRenderer>();
+  input_ = std::make_unique<SdlInput>(window_.sdl());
+  touchControls_ = std::make_unique<OnScreenControls>(*input_);
+  drag_ = std::make_unique<SliderDrag>();
+  engine_.input().addSource(*input_);
+  engine_.input().addSource(*touchControls_);
+}
+
+WindowLoop::~WindowLoop() {
+  engine_.input().removeSource(*touchControls_);
+  engine_.input().removeSource(*input_);
+}
+
+bool WindowLoop::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  return !closed_;
+}
+
+// A press of the left button: the host's close button, else the game's UI.
+void WindowLoop::pressAt(Vec2 point, Vec2 screen) {
+  if (const HostScreen* hs = engine_.host().screen(); hs && hs->overlay.kind != OverlayKind::None) {
+    if (overlayLayout(*hs, screen).closeButton.contains(point)) engine_.host().closeOverlay();
+    return;  // the overlay covers the game
+  }
+  ui::clickAt(point);
+  engine_.ui().queueGuiClick(point, screen);
+}
+
+void WindowLoop::handle(const SDL_Event& e) {
+  if (routeEvent(e, pause_, *input_) == WindowKey::ToggleFullscreen) window_.toggleFullscreen();
+  Vec2 screen{float(window_.drawableWidth()), float(window_.drawableHeight())};
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !pause_.paused && !pause_.showControls) {
+        pressAt(*input_->pointer(), screen);
+        drag_->begin(*input_->pointer());
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) drag_->end();
+      break;
+    case SDL_MOUSEMOTION:
+      if (input_->pointer()) drag_->move(*input_->pointer());
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::present() {
+  const bool noted = pause_.paused || pause_.showControls;
+  input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
+  const ScreenNote& note = pause_.showControls ? notes_.controls : notes_.pause;
+  PointerState pointer{input_->pointer(), input_->leftHeld()};
+  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
+}
+
+void WindowLoop::run(const std::function<bool(double shownSeconds)>& done) {
+  using Steady = std::chrono::steady_clock;
+  auto last = Steady::now();
+  double shown = 0;
+  while (pumpEvents() && !engine_.quitRequested()) {
+    auto now = Steady::now();
+    double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
+    last = now;
+    if (!pause_.paused) engine_.frame(dt);
+    present();
+    shown += dt;
+    if (done(shown)) return;
+    window_.swap();
+  }
+}
+
+std::vector<uint8_t> WindowLoop::readPixels() const {
+  return FrameRenderer::readPixels(window_.drawableWidth(), window_.drawableHeight());
+}
+
+}  // namespace sea

@@ -1,0 +1,70 @@
+// The window's side of every frame: SDL's events into the game's input and
+// UI (a left press on a button or the host's close button, slider drags),
+// the window's own keys (Escape pauses, F1 the list of controls, F11
+// fullscreen), the pointer's lock and look, drawing with the pause or
+// controls note, and showing the picture. `play` runs it in real time;
+// anything else that plays in a window (the driver's window mode) pumps the
+// events and draws through it at its own pace.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/ScreenNote.h"
+#include "engine/window/WindowKeys.h"
+
+namespace sea {
+
+class Engine;
+class FrameRenderer;
+class OnScreenControls;
+class SdlInput;
+class SliderDrag;
+class Window;
+
+// The game's texts for what the window shows over a paused game and for
+// the list of controls.
+struct WindowNotes {
+  ScreenNote pause;
+  ScreenNote controls;
+};
+
+class WindowLoop {
+ public:
+  // Adds the window's keyboard, mouse, gamepads and on-screen controls to the
+  // engine's input. Throws std::exception when the window cannot be drawn in.
+  WindowLoop(Engine& engine, Window& window, WindowNotes notes);
+  ~WindowLoop();
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
+  // Takes every waiting event; false once the player has closed the window.
+  bool pumpEvents();
+  // The window's pause: while it holds, the game's frames stand still.
+  bool paused() const { return pause_.paused; }
+  // Draws the frame as it stands, with the note the window shows, and shows it.
+  void present();
+  // Real time: events, a frame of the time that passed (at most 0.1 s, and
+  // none while paused), drawing, until the window is closed, the game
+  // quits or `done` (given the seconds shown so far) says so.
+  void run(const std::function<bool(double shownSeconds)>& done);
+  // The picture last drawn, RGBA rows from the top.
+  std::vector<uint8_t> readPixels() const;
+
+ private:
+  void handle(const union SDL_Event& e);
+  void pressAt(Vec2 point, Vec2 screen);
+
+  Engine& engine_;
+  Window& window_;
+  WindowNotes notes_;
+  std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<OnScreenControls> touchControls_;
+  std::unique_ptr<SliderDrag> drag_;
+  WindowPause pause_;
+  bool closed_ = false;
+};
+
+}  // namespace sea
