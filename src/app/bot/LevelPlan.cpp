@@ -1,9 +1,12 @@
 // Reading the routes of the level table.
 #include "app/bot/LevelPlan.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
+#include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/data/JsonValue.h"
 
 namespace sea {
 
@@ -12,49 +15,73 @@ LevelPlan LevelPlans::of(int level) const {
   return byIndex[size_t(level - 1)];
 }
 
+namespace {
+
+// A member of a JSON object, or nullptr (also when `v` is no object).
+const Value* member(const Value& v, const char* key) { return v.isObject() ? v.find(key) : nullptr; }
+
+bool flagOf(const Value& p, const char* key) {
+  const Value* f = member(p, key);
+  return f && f->asBool();
+}
+
+}  // namespace
+
 LevelPlans readLevelPlans(const std::filesystem::path& levelsFile) {
   LevelPlans plans;
-  std::ifstream in(levelsFile);
+  std::ifstream in(levelsFile, std::ios::binary);
   if (!in) {
     plans.error = "cannot read " + levelsFile.string();
     return plans;
   }
-  nlohmann::json table = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  std::ostringstream text;
+  text << in.rdbuf();
   auto refuse = [&](const std::string& why) {
     plans.byIndex.clear();
     plans.error = levelsFile.string() + ": " + why;
     return plans;
   };
-  if (!table.is_object()) return refuse("not a JSON object");
-  const nlohmann::json& times = table.value("levelTimes", nlohmann::json::array());
-  const nlohmann::json& routes = table.value("routes", nlohmann::json::array());
-  if (!times.is_array() || !routes.is_array()) return refuse("levelTimes and routes must be lists");
-  plans.byIndex.resize(std::max(times.size(), routes.size()));
-  for (size_t i = 0; i < times.size(); ++i) {
-    if (!times[i].is_number_integer()) return refuse("levelTimes/" + std::to_string(i) + ": not a whole number");
-    plans.byIndex[i].seconds = times[i].get<int>();
+  Value table;
+  if (std::string why; !parseJson(text.str(), table, why)) return refuse("not valid JSON: " + why);
+  if (!table.isObject()) return refuse("not a JSON object");
+  const Value::List none;
+  const Value* times = member(table, "levelTimes");
+  const Value* routes = member(table, "routes");
+  if ((times && !times->isList()) || (routes && !routes->isList()))
+    return refuse("levelTimes and routes must be lists");
+  const Value::List& timeList = times ? times->asList() : none;
+  const Value::List& routeList = routes ? routes->asList() : none;
+  plans.byIndex.resize(std::max(timeList.size(), routeList.size()));
+  for (size_t i = 0; i < timeList.size(); ++i) {
+    const Value& t = timeList[i];
+    if (!t.isInt() || t.asInt() < 0 || t.asInt() > std::numeric_limits<int>::max())
+      return refuse("levelTimes/" + std::to_string(i) + ": not a whole number of seconds");
+    plans.byIndex[i].seconds = int(t.asInt());
   }
-  for (size_t i = 0; i < routes.size(); ++i) {
-    if (!routes[i].is_array()) return refuse("routes/" + std::to_string(i) + ": not a list");
-    for (size_t j = 0; j < routes[i].size(); ++j) {
-      const nlohmann::json& p = routes[i][j];
+  for (size_t i = 0; i < routeList.size(); ++i) {
+    if (!routeList[i].isList()) return refuse("routes/" + std::to_string(i) + ": not a list");
+    const Value::List& points = routeList[i].asList();
+    for (size_t j = 0; j < points.size(); ++j) {
+      const Value& p = points[j];
       std::string where = "routes/" + std::to_string(i) + "/" + std::to_string(j);
       for (const char* flag : {"ashore", "aboard", "pick"})
-        if (p.is_object() && p.contains(flag) && !p[flag].is_boolean())
+        if (const Value* f = member(p, flag); f && !f->isBool())
           return refuse(where + "/" + flag + ": not true or false");
-      if (p.is_object() && p.contains("craft") && (!p["craft"].is_string() || p["craft"].get<std::string>().empty()))
+      const Value* craft = member(p, "craft");
+      if (craft && (!craft->isString() || craft->asString().empty()))
         return refuse(where + "/craft: not the name of an item");
       RoutePoint point;
-      point.aboard = p.is_object() && p.value("aboard", false);
-      point.craft = p.is_object() ? p.value("craft", std::string()) : std::string();
+      point.aboard = flagOf(p, "aboard");
+      point.craft = craft ? craft->asString() : std::string();
       if (!point.aboard && point.craft.empty()) {
-        if (!p.is_object() || !p.contains("at") || !p["at"].is_array() || p["at"].size() != 2 ||
-            !p["at"][0].is_number() || !p["at"][1].is_number())
+        const Value* at = member(p, "at");
+        if (!at || !at->isList() || at->asList().size() != 2 || !at->asList()[0].isNumber() ||
+            !at->asList()[1].isNumber())
           return refuse(where + ": a route point is {\"at\": [x, z]} with \"ashore\": true where the player lands," +
                         " {\"aboard\": true} where the player boards again, or {\"craft\": \"ITEM\"}");
-        point.at = {p["at"][0].get<float>(), 0, p["at"][1].get<float>()};
-        point.ashore = p.value("ashore", false);
-        point.pick = p.value("pick", false);
+        point.at = {float(at->asList()[0].asNumber()), 0, float(at->asList()[1].asNumber())};
+        point.ashore = flagOf(p, "ashore");
+        point.pick = flagOf(p, "pick");
       }
       plans.byIndex[i].route.push_back(point);
     }

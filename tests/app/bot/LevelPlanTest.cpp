@@ -50,9 +50,10 @@ TEST(LevelPlan, PointsReadInOrderWithTheirLandings) {
 
 TEST(LevelPlan, ATableThatDoesNotReadIsRefusedNamingThePlace) {
   const std::pair<const char*, const char*> cases[] = {
-      {"not json", "not a JSON object"},
+      {"not json", "not valid JSON"},
+      {"[1, 2]", "not a JSON object"},
       {R"({"routes": {}})", "must be lists"},
-      {R"({"levelTimes": [1.5]})", "levelTimes/0: not a whole number"},
+      {R"({"levelTimes": [1.5]})", "levelTimes/0: not a whole number of seconds"},
       {R"({"routes": [[{"at": [1]}]]})", "routes/0/0: a route point is"},
       {R"({"routes": [[], [{"at": [1, 2], "ashore": "yes"}]]})", "routes/1/0/ashore: not true or false"},
       {R"({"routes": [[{"aboard": 1}]]})", "routes/0/0/aboard: not true or false"},
