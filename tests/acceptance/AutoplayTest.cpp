@@ -42,7 +42,11 @@ GameRun runGame(const std::string& args) {
   return run;
 }
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text.append(p.string()).append("'");
+  return text;
+}
 
 std::set<int> expectedPlayable() {
   std::ifstream in(std::filesystem::path(SEA_TEST_FIXTURES) / "bot" / "playable-levels.txt");
