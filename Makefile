@@ -1,6 +1,7 @@
 # The whole user interface of the project:
 #   make run    set up, build and play
-#   make test   set up, build and run every test (then again under sanitizers)
+#   make test   set up, build and run every test (then again built by clang,
+#               and again under sanitizers)
 #   make bench  build and run the benchmarks
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
@@ -21,6 +22,9 @@ test: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@ctest --preset release -j $(JOBS)
+	@cmake --preset clang >/dev/null
+	@cmake --build --preset clang -j $(JOBS)
+	@ctest --preset clang -j $(JOBS)
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)

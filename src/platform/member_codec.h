@@ -34,20 +34,8 @@ struct MemberCodec {
   static bool read(const Value& v, S& out, RefResolver& r, std::string& why) {
     if (!v.isObject()) return codec_detail::wrongKind(v, Self::kName, why);
     S made{};
-    for (const auto& [key, value] : v.asObject()) {
-      bool known = false, ok = true;
-      std::apply([&](const auto&... m) {
-        ((!known && key == m.name ? (known = true, ok = readOne(value, made.*(m.ptr), r, why)) : false), ...);
-      }, Self::members());
-      if (!known) {
-        why = "unknown member '" + key + "' of " + Self::kName;
-        return false;
-      }
-      if (!ok) {
-        why = key + ": " + why;
-        return false;
-      }
-    }
+    for (const auto& [key, value] : v.asObject())
+      if (!readMember(key, value, made, r, why)) return false;
     out = std::move(made);
     return true;
   }
@@ -61,6 +49,21 @@ struct MemberCodec {
   }
 
  private:
+  // The member named key into its field of made; the reason, led by the
+  // member's name, when no member has that name or its value does not read.
+  static bool readMember(const std::string& key, const Value& value, S& made, RefResolver& r,
+                         std::string& why) {
+    bool known = false, ok = true;
+    std::apply([&](const auto&... m) {
+      ((!known && key == m.name ? (known = true, ok = readOne(value, made.*(m.ptr), r, why)) : false), ...);
+    }, Self::members());
+    if (!known) {
+      why = "unknown member '" + key + "' of " + Self::kName;
+      return false;
+    }
+    if (!ok) why = key + ": " + why;
+    return ok;
+  }
   template <class M>
   static bool readOne(const Value& v, M& out, RefResolver& r, std::string& why) {
     return FieldCodec<M>::read(v, out, r, why);

@@ -1,6 +1,7 @@
 // The bot through the real program: every level it finished before it
-// still finishes, and a recorded level-1 run replays with every scene
-// hash matching.
+// still finishes, a recorded level-1 run replays with every scene hash
+// matching, and a run recorded by the game built with one compiler replays
+// in the game built with another.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -23,11 +24,11 @@ struct GameRun {
   std::string out, err;
 };
 
-// Runs the game with `args`; stdout and stderr come back apart.
-GameRun runGame(const std::string& args) {
+// Runs `game` with `args`; stdout and stderr come back apart.
+GameRun runGame(const std::string& args, const std::string& game = SEA_GAME_BINARY) {
   testing::TempDir scratch;
   std::filesystem::path errFile = scratch.path() / "err.txt";
-  std::string command = "'" + std::string(SEA_GAME_BINARY) + "' " + args + " 2>'" + errFile.string() + "'";
+  std::string command = "'" + game + "' " + args + " 2>'" + errFile.string() + "'";
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -42,7 +43,11 @@ GameRun runGame(const std::string& args) {
   return run;
 }
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text.append(p.string()).append("'");
+  return text;
+}
 
 std::set<int> expectedPlayable() {
   std::ifstream in(std::filesystem::path(SEA_TEST_FIXTURES) / "bot" / "playable-levels.txt");
@@ -122,6 +127,29 @@ TEST_F(RecordedLevelOne, ADamagedRecordingIsRefusedBeforeAnythingRuns) {
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_THAT(run.err, HasSubstr("refused the replay: " + file.string() + ": damaged: the checksum does not match"));
+}
+
+// The bot's run over every level, recorded by this build, replays with every
+// scene hash matching in the other compiler's build, and the other's here.
+TEST(RecordedByTheOtherBuild, ReplaysWithEveryHashMatchingBothWays) {
+  const std::string other = SEA_PEER_GAME_BINARY;
+  if (other.empty()) GTEST_SKIP() << "no other build to compare with (the clang preset names the release build)";
+  ASSERT_TRUE(std::filesystem::exists(other)) << other << ": build the release preset first";
+  struct Way {
+    std::string recorder, replayer;
+  };
+  const Way ways[] = {{other, SEA_GAME_BINARY}, {SEA_GAME_BINARY, other}};
+  const std::string content = "--content " + quoted(SEA_CONTENT_DIR);
+  testing::TempDir scratch;
+  for (const Way& way : ways) {
+    SCOPED_TRACE("recorded by " + way.recorder + ", replayed by " + way.replayer);
+    std::filesystem::path file = scratch.path() / "run.rec";
+    GameRun recording = runGame("play --headless --autoplay " + content + " --record " + quoted(file), way.recorder);
+    ASSERT_EQ(recording.code, 0) << recording.err;
+    GameRun replay = runGame("play --headless " + content + " --replay " + quoted(file), way.replayer);
+    EXPECT_EQ(replay.code, 0) << replay.err << "\n(is " << other << " built from these sources?)";
+    EXPECT_THAT(replay.out, ::testing::ContainsRegex("all [1-9][0-9]+ scene hashes match the recording"));
+  }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(App, TheExecutableAnswersOnePipedLinePerCommand) {
             "{\"ok\":false,\"error\":\"unknown command 'bogus'\"}\n"
             "{\"ok\":true}\n");
 
-  int bad = std::system(("'" + std::string(SEA_GAME_BINARY) + "' --frames many 2>/dev/null").c_str());
+  int bad = std::system("'" SEA_GAME_BINARY "' --frames many 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);
 }

@@ -34,6 +34,11 @@ std::function<void()> note(std::vector<std::string>& calls, std::string what) {
   return [&calls, what] { calls.push_back(what); };
 }
 
+// A listener of a message with a number: notes `who` and the number heard.
+std::function<void(float)> noteHeard(std::vector<std::string>& calls, std::string who) {
+  return [&calls, who](float heard) { calls.push_back(who + std::to_string(int(heard))); };
+}
+
 const PrimitiveCase kCases[] = {
     {"value: listeners in the order they were added",
      [](auto& calls) {
@@ -67,8 +72,8 @@ const PrimitiveCase kCases[] = {
        Message<> empty;
        empty.Send();
        Message<float> land;
-       land.AddListener([&calls](float s) { calls.push_back("a" + std::to_string(int(s))); });
-       land.AddListener([&calls](float s) { calls.push_back("b" + std::to_string(int(s))); });
+       land.AddListener(noteHeard(calls, "a"));
+       land.AddListener(noteHeard(calls, "b"));
        land.Send(7);
        return true;
      },

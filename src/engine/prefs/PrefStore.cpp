@@ -75,7 +75,11 @@ void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
                     SQLITE_STATIC);
 }
 
-std::string inQuotes(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string inQuotes(std::string_view key) {
+  std::string quoted = "\"";
+  quoted.append(key).append("\"");
+  return quoted;
+}
 
 }  // namespace
 

@@ -11,6 +11,22 @@ namespace {
 
 float stick(Sint16 v) { return std::clamp(float(v) / 32767.0f, -1.0f, 1.0f); }
 
+// One pad's sticks, triggers, d-pad and buttons, in the usual order of a
+// pad's face: A, B, X, Y, then the rest.
+void pollPad(SDL_GameController* c, RawInput& into) {
+  into.holdGamepadAxis(0, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)));
+  into.holdGamepadAxis(1, -stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY)));
+  into.holdGamepadAxis(2, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX)));
+  into.holdGamepadAxis(3, -stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY)));
+  into.holdGamepadAxis(4, std::max(0.0f, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT))));
+  into.holdGamepadAxis(5, std::max(0.0f, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT))));
+  auto held = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+  into.holdGamepadAxis(6, float(held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) - float(held(SDL_CONTROLLER_BUTTON_DPAD_LEFT)));
+  into.holdGamepadAxis(7, float(held(SDL_CONTROLLER_BUTTON_DPAD_UP)) - float(held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)));
+  for (int b = 0; b < std::min(int(SDL_CONTROLLER_BUTTON_MAX), kJoystickButtons); ++b)
+    if (held(SDL_GameControllerButton(b))) into.press(KeyCode(int(KeyCode::JoystickButton0) + b));
+}
+
 }  // namespace
 
 KeyCode keyFromSdl(int k) {
@@ -128,20 +144,7 @@ void SdlInput::poll(RawInput& into) {
   motion_ = {};
   scroll_ = 0;
   if (pointer_) into.pointer = pointer_;
-  // Buttons in the usual order of a pad's face: A, B, X, Y, then the rest.
-  for (auto& [id, c] : controllers_) {
-    into.holdGamepadAxis(0, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)));
-    into.holdGamepadAxis(1, -stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY)));
-    into.holdGamepadAxis(2, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX)));
-    into.holdGamepadAxis(3, -stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY)));
-    into.holdGamepadAxis(4, std::max(0.0f, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT))));
-    into.holdGamepadAxis(5, std::max(0.0f, stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT))));
-    auto held = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-    into.holdGamepadAxis(6, float(held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) - float(held(SDL_CONTROLLER_BUTTON_DPAD_LEFT)));
-    into.holdGamepadAxis(7, float(held(SDL_CONTROLLER_BUTTON_DPAD_UP)) - float(held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)));
-    for (int b = 0; b < std::min(int(SDL_CONTROLLER_BUTTON_MAX), kJoystickButtons); ++b)
-      if (held(SDL_GameControllerButton(b))) into.press(KeyCode(int(KeyCode::JoystickButton0) + b));
-  }
+  for (auto& [id, c] : controllers_) pollPad(c, into);
 }
 
 void SdlInput::applyCursor(bool visible, bool locked) {

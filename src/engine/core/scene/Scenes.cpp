@@ -44,7 +44,8 @@ void destroy(Component& component) { world().destroyLater(component); }
 
 SceneObject* findObject(std::string_view name) {
   if (name.find('/') != std::string_view::npos) {
-    std::string path = name.front() == '/' ? std::string(name) : "/" + std::string(name);
+    std::string path = name.front() == '/' ? "" : "/";
+    path += name;
     SceneObject* o = world().findPath(path);
     return o && o->activeInHierarchy() ? o : nullptr;
   }

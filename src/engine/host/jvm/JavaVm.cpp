@@ -27,8 +27,15 @@ JavaVM* createVm(const std::filesystem::path& classPath) {
   std::string classPathOption = "-Djava.class.path=" + classPath.string();
   std::string noSignals = "-Xrs";                 // leave the game's signals alone
   std::string smallGc = "-XX:+UseSerialGC";       // the host allocates next to nothing
-  JavaVMOption options[] = {{noSignals.data(), nullptr}, {classPathOption.data(), nullptr},
-                            {smallGc.data(), nullptr}};
+  // When the process crashes while the VM runs, the VM's report (and its
+  // compiler's, should the compiler crash) goes to the temporary folder
+  // rather than to whatever folder the game was started in.
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  std::string crashReport = "-XX:ErrorFile=" + (temp / "sharksea-hs_err_pid%p.log").string();
+  std::string compilerReport = "-XX:ReplayDataFile=" + (temp / "sharksea-replay_pid%p.log").string();
+  JavaVMOption options[] = {{noSignals.data(), nullptr},   {classPathOption.data(), nullptr},
+                            {smallGc.data(), nullptr},     {crashReport.data(), nullptr},
+                            {compilerReport.data(), nullptr}};
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_10;
   args.nOptions = jint(std::size(options));

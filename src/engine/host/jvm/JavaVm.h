@@ -1,7 +1,8 @@
 // The process's one Java VM, for the JVM host. A VM can be created only
 // once per process, so it starts on first use and lives until the process
 // ends; engines that come later (tests) share it. It runs with -Xrs, so the
-// game's signals stay the game's. It holds the game's player class and
+// game's signals stay the game's, and writes its crash reports to the
+// temporary folder. It holds the game's player class and
 // routes the natives registered on it (sendMessage, quit) to the inbox of
 // the current JVM host.
 #pragma once
