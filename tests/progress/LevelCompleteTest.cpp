@@ -13,6 +13,7 @@
 #include "progress/LevelComplete.h"
 #include "progress/ProgressKeys.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -33,9 +34,9 @@ TEST_P(DelayedCompletion, CompletesTheLevelSevenAndAHalfGameSecondsAfterActivati
   PlayerPositionManager::currentLevel = 0;
   ASSERT_TRUE(engine->scenes().loadNow("bay"));
   engine->frame();
-  findPath("/GameManager")->getComponent<GameManager>()->readForGame();
-  SceneObject& finish = *findPath("/Destination/FinishCamera");
-  SceneObject& completePanel = *findPath("/Canvas/LevelCompletePanel");
+  testing::findOrFail<GameManager>("/GameManager").readForGame();
+  SceneObject& finish = testing::findOrFail("/Destination/FinishCamera");
+  SceneObject& completePanel = testing::findOrFail("/Canvas/LevelCompletePanel");
 
   engine.runFor(10);  // nothing happens while the finish object is inactive
   EXPECT_FALSE(completePanel.activeSelf());
@@ -50,7 +51,7 @@ TEST_P(DelayedCompletion, CompletesTheLevelSevenAndAHalfGameSecondsAfterActivati
   EXPECT_TRUE(completePanel.activeSelf());
   EXPECT_EQ(Prefs::getInt(keys::levelStars[0]), 3);
   EXPECT_EQ(Prefs::getInt(keys::levelUnlocks[0]), 1);
-  EXPECT_EQ(finish.getComponent<LevelComplete>()->mGameManager.get(), findFirst<GameManager>());
+  EXPECT_EQ(testing::componentOrFail<LevelComplete>(finish).mGameManager.get(), findFirst<GameManager>());
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedCompletion,

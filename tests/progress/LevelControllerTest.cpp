@@ -12,6 +12,7 @@
 #include "progress/ProgressKeys.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -27,10 +28,10 @@ class LevelController : public ::testing::Test {
     ASSERT_TRUE(engine->scenes().loadNow("gameplay"));
     engine->frame();  // onStart: objective panel up
   }
-  GameManager& gm() { return *findPath("/GameManager")->getComponent<GameManager>(); }
-  TimeManager& timer() { return *findPath("/TimeManager")->getComponent<TimeManager>(); }
-  std::string text(const char* path) { return findPath(path)->getComponent<Text>()->text; }
-  bool active(const char* path) { return findPath(path)->activeSelf(); }
+  GameManager& gm() { return testing::findOrFail<GameManager>("/GameManager"); }
+  TimeManager& timer() { return testing::findOrFail<TimeManager>("/TimeManager"); }
+  std::string text(const char* path) { return testing::findOrFail<Text>(path).text; }
+  bool active(const char* path) { return testing::findOrFail(path).activeSelf(); }
   int hostCalls(const std::string& method) {
     int n = 0;
     for (auto& c : engine->host().calls()) n += c.method == method;
@@ -189,8 +190,8 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
                                                          {"/Canvas/LevelCompletePanel/NextButton", "levelSelection"}};
   for (auto [path, scene] : buttons) {
     open(1);
-    findPath(path)->parent()->setActive(true);
-    EXPECT_TRUE(findPath(path)->getComponent<Button>()->press()) << path;
+    testing::findOrFail(path).parent()->setActive(true);
+    EXPECT_TRUE(testing::findOrFail<Button>(path).press()) << path;
     engine->frame();
     EXPECT_EQ(activeScene().name, scene);
   }
@@ -199,7 +200,7 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
 TEST_F(LevelController, ClicksOnTheScreenReachThePanelButtons) {
   open(0);
   // 1280×720: the start button sits at the bottom middle of the centred panel.
-  EXPECT_EQ(ui::hitTest({640, 215}), findPath("/Canvas/ObjectivePanel/StartButton")->getComponent<Button>());
+  EXPECT_EQ(ui::hitTest({640, 215}), testing::findOrFail("/Canvas/ObjectivePanel/StartButton").getComponent<Button>());
   EXPECT_TRUE(ui::clickAt({640, 215}));
   EXPECT_FALSE(active("/Canvas/ObjectivePanel"));
   EXPECT_TRUE(ui::clickAt({1190, 670}));  // the pause button, top right

@@ -17,6 +17,7 @@
 #include "platform/ui.h"
 #include "progress/ProgressKeys.h"
 #include "progress/SocailManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -50,8 +51,8 @@ class StartMenu : public ::testing::Test {
     ASSERT_TRUE(engine->scenes().loadNow(scene));
     engine->frame();  // onStart
   }
-  Button& button(const std::string& path) { return *findPath(path)->getComponent<Button>(); }
-  bool shown(const char* path) { return findPath(path)->activeInHierarchy(); }
+  Button& button(const std::string& path) { return testing::findOrFail<Button>(path); }
+  bool shown(const char* path) { return testing::findOrFail(path).activeInHierarchy(); }
 };
 
 struct SplashCase {
