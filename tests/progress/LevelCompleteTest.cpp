@@ -13,6 +13,7 @@
 #include "progress/LevelComplete.h"
 #include "progress/ProgressKeys.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
@@ -55,7 +56,8 @@ TEST_P(DelayedCompletion, CompletesTheLevelSevenAndAHalfGameSecondsAfterActivati
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedCompletion,
-                         ::testing::Values(DelayCase{1.0f, 7.5}, DelayCase{0.5f, 15.0}, DelayCase{0.2f, 37.5}));
+                         ::testing::Values(DelayCase{1.0f, 7.5}, DelayCase{0.5f, 15.0}, DelayCase{0.2f, 37.5}),
+                         testing::NamedByPrint());
 
 TEST(DelayedCompletionWithoutController, LogsTheMissingControllerAndGoesOn) {
   testing::TestEngine engine;

@@ -12,6 +12,7 @@
 #include "progress/ProgressKeys.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
@@ -56,6 +57,7 @@ struct LevelCase {
   const char* starKey;
   const char* unlockKey;  // "" when none
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level index " << c.level; }
 
 class LevelRewards : public LevelController, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{2, 3000, "levelThreeStars", "levelFour"}, LevelCase{3, 4000, "levelFourStars", "levelFive"},
                       LevelCase{4, 5000, "levelFiveStars", "levelSix"}, LevelCase{5, 6000, "levelSixStars", "levelSeven"},
                       LevelCase{6, 7000, "levelSevenStars", "levelEight"}, LevelCase{7, 8000, "levelEightStars", "levelNine"},
-                      LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}));
+                      LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}),
+    testing::NamedByPrint());
 
 TEST_F(LevelController, ALevelIndexOutsideTheTablePaysAndStoresNothing) {
   for (int bad : {-1, 10}) {

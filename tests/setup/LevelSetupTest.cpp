@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "platform/script.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(LevelIndices, LevelSetup,
                          ::testing::Values(LevelCase{0, 0, true, true, false, false},
                                            LevelCase{9, 9, false, false, true, true},
                                            LevelCase{10, std::nullopt, true, false, true, false}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         testing::NamedByPrint());
 
 }  // namespace
 }  // namespace sea

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/kits/survival_events.h"
+#include "support/CaseNames.h"
 #include "survival/HideSwitchAttribute.h"
 #include "survival/PlayerEventHandler.h"
 #include "survival/ScriptableSingleton.h"
@@ -164,7 +165,7 @@ TEST_P(EventPrimitives, KeepTheirContract) {
   EXPECT_EQ(warned, c.warns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EventPrimitives, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, EventPrimitives, ::testing::ValuesIn(kCases), testing::NamedByPrint());
 
 TEST(PlayerHub, StartsWithTheFirstValuesOfItsMembers) {
   testing::TestEngine engine;

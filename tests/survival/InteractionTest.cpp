@@ -11,6 +11,7 @@
 #include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/scenes.h"
+#include "support/CaseNames.h"
 #include "support/SceneLookup.h"
 #include "survival/Firelight.h"
 #include "survival/ParticleDestroyer.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"from one door to another: no end for the first", {"DoorA", "DoorB"}, {"DoorA update", "DoorB start"}},
         LookCase{"from a door to nothing: end, once", {"DoorA", "", ""}, {"DoorA update", "DoorA end"}},
         LookCase{"from a door to a wall: no end", {"DoorA", "Wall", ""}, {"DoorA update"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    testing::NamedByPrint());
 
 TEST_F(LookRay, CloseBelowTheThresholdOnly) {
   look("Wall", 0.8f);

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "platform/script.h"
 #include "platform/ui.h"
+#include "support/CaseNames.h"
 #include "support/DemoScripts.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
@@ -125,6 +126,7 @@ struct BrokenCase {
   const char* pointer;
   const char* reason;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
 class RefusedFiles : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -168,12 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [{"name": "k", "components": [{"type": "DemoKeeper"}, {"type": "Button",
                        "fields": {"onClick": [{"target": ".", "script": "DemoKeeper", "op": "fly"}]}}]}]})",
                    "/objects/0/components/1/fields/onClick", "no operation 'fly'"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    testing::NamedByPrint());
 
 TEST(RefusedFiles, LeaveTheCurrentSceneWhole) {
   testing::TempDir content;

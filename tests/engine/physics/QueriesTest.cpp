@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -40,6 +41,7 @@ struct RayCase {
   const char* hit;  // nullptr: nothing
   float distance;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class NearestHit : public QueryScene, public ::testing::WithParamInterface<RayCase> {};
 
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"OnlyTheRaftsLayer", layerBit(4), TriggerQuery::Include, kInfinity, "Mast", 10.5f},
                       RayCase{"TooShort", kAllLayers, TriggerQuery::Ignore, 4.0f, nullptr, 0},
                       RayCase{"EmptyMask", 0, TriggerQuery::Include, kInfinity, nullptr, 0}),
-    [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
+    testing::NamedByPrint());
 
 TEST_F(QueryScene, RaycastAllListsOneHitPerColliderNearestFirst) {
   auto hits = Physics::raycastAll(Ray{{0, 0, 0}, {1, 0, 0}});
