@@ -28,6 +28,7 @@ TEST_F(Assets, BrokenControllersAreRefusedWithThePointerAndTheReason) {
   };
   const Case cases[] = {
       {R"({"layers": []})", "/layers: a controller needs at least one layer"},
+      {R"({"generatedBy": ["tools"], "layers": []})", "/generatedBy: expected text, got list"},
       {R"({"layers": [{"name": "Base", "wieght": 1, "states": [{"name": "A"}]}]})",
        "/layers/0/wieght: unknown member 'wieght'"},
       {R"({"parameters": [{"name": "x", "type": "double"}], "layers": []})",

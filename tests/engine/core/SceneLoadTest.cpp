@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"bad json", R"({"objects": [ )", "not valid JSON", "line 1, column 15"},
         BrokenCase{"no objects", R"({"things": []})", "/things", "unknown member"},
+        BrokenCase{"generator not named in text", R"({"generatedBy": 3, "objects": []})", "/generatedBy",
+                   "expected text, got integer"},
         BrokenCase{"nameless", R"({"objects": [{"tag": "Player"}]})", "/objects/0/name", "needs a name"},
         BrokenCase{"unknown type", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
                    "/objects/0/components/0/type", "unknown component type 'Nope'"},
