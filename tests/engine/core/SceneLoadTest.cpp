@@ -59,7 +59,7 @@ TEST_F(SceneLoads, ADemoRunShowsTimedCallsRoutinesClonesAndDestroys) {
   EXPECT_EQ(link->inside.get(), clone->findChild("Part"));
   EXPECT_EQ(link->outside.get(), findPath("/Ticker"));
   EXPECT_EQ(clone->transform().position(), Vec3(1, 2, 3));
-  EXPECT_EQ(clone->findChild("Part")->tag(), "Player");
+  EXPECT_EQ(testing::findOrFail(clone->path() + "/Part").tag(), "Player");
 }
 
 TEST_F(SceneLoads, KeptObjectsOutliveLoadsAndButtonsRunTheirBindings) {

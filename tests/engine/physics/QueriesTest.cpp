@@ -5,6 +5,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 
 namespace sea {
 namespace {
@@ -101,12 +102,12 @@ TEST(RoundedShapes, ARayStartingInsideTheirRoundingDoesNotHitThem) {
 }
 
 TEST_F(QueryScene, ColliderRaycastSeesOnlyThatCollider) {
-  Collider& buoy = *findObject("Buoy")->getComponent<SphereCollider>();
+  Collider& buoy = testing::findOrFail<SphereCollider>("/Buoy");
   RaycastHit hit;
   ASSERT_TRUE(buoy.raycast(Ray{{0, 0, 0}, {1, 0, 0}}, hit));
   EXPECT_NEAR(hit.distance, 7.5f, 1e-3);
   EXPECT_FALSE(buoy.raycast(Ray{{0, 0, 0}, {1, 0, 0}}, hit, 7.0f));
-  Collider& deck = *findObject("Raft/Deck")->getComponent<BoxCollider>();
+  Collider& deck = testing::findOrFail<BoxCollider>("/Raft/Deck");
   ASSERT_TRUE(deck.raycast(Ray{{0, 0, -2}, {1, 0, 0}}, hit));
   EXPECT_NEAR(hit.distance, 10.5f, 1e-3);
 }
