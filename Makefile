@@ -5,6 +5,11 @@
 #   make bench  build and run the benchmarks
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
+SHELL := /bin/bash
+
+# ctest without its lines for each test that starts and passes: what is left
+# is the failing tests' output and the build's summary.
+quiet_ctest = set -o pipefail; ctest --preset $(1) -j $(JOBS) 2>&1 | grep -Ev '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +\#[0-9]+: .* +Passed +[0-9.]+ sec$$'
 
 .PHONY: run test bench setup build clean
 
@@ -21,13 +26,13 @@ run: build
 test: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
-	@ctest --preset release -j $(JOBS)
+	@$(call quiet_ctest,release)
 	@cmake --preset clang >/dev/null
 	@cmake --build --preset clang -j $(JOBS)
-	@ctest --preset clang -j $(JOBS)
+	@$(call quiet_ctest,clang)
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@$(call quiet_ctest,asan)
 
 bench: build
 	@scripts/bench build/release

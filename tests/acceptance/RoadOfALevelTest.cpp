@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DriverProcess.h"
+#include "support/CaseNames.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -95,6 +96,7 @@ struct RoadCase {
   bool stopOnTheWay;
   std::vector<Point> route;
 };
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 
 class RoadOfALevel : public ::testing::TestWithParam<RoadCase> {};
 
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoadCase{"FishingBoatStop", 3, 4000, "levelFourStars", "levelFive", true, {}},
                       RoadCase{"HarbourRace", 5, 6000, "levelSixStars", "levelSeven", false, {}},
                       RoadCase{"LastEscape", 9, 12000, "levelTenStars", nullptr, true, {}}),
-    [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
+    testing::NamedByPrint());
 
 // Level 1 on the way to the dock: the ambush trigger takes the boat away for
 // six shots, the stop appears where the boat was when they began, holds the
@@ -204,6 +206,7 @@ struct FailureCase {
   const char* boat;
   const char* holder;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << "vehicle index " << c.vehicle; }
 
 class SharkFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -238,7 +241,8 @@ TEST_P(SharkFailure, ASharkThatReachesTheBoatFailsTheLevelAfterThreeShots) {
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLastVehicle, SharkFailure,
                          ::testing::Values(FailureCase{0, "/PlayerHolder/Boat1", "/Failures/Vehicle1"},
-                                           FailureCase{3, "/PlayerHolder/Boat2", "/Failures/Vehicle4"}));
+                                           FailureCase{3, "/PlayerHolder/Boat2", "/Failures/Vehicle4"}),
+                         testing::NamedByPrint());
 
 }  // namespace
 }  // namespace sea

@@ -7,6 +7,7 @@
 #include "ads/Ads_Manager.h"
 #include "menus/MenuScreens.h"
 #include "progress/ProgressKeys.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -157,12 +158,12 @@ TEST(AdWiring, ScenesWithoutTheExpectedPathsGetListenersOnlyWhereThePathsAre) {
   open("partLevels");
   EXPECT_TRUE(engine->log().contains("ads: no lock button of level 3"));
   EXPECT_TRUE(engine->log().contains("ads: no lock button of level 10"));
-  ASSERT_TRUE(findPath("/Canvas/bg/Panel/Levels/2/lock")->getComponent<Button>()->press());
+  ASSERT_TRUE(testing::findOrFail<Button>("/Canvas/bg/Panel/Levels/2/lock").press());
   std::string why;
   ASSERT_TRUE(sendHostMessage("AdSuccessCallBack", "1", why)) << why;
   EXPECT_EQ(Prefs::getInt("levelTwo"), 1);
-  EXPECT_FALSE(findPath("/Canvas/bg/Panel/Levels/2/lock")->activeSelf());
-  EXPECT_TRUE(findPath("/Canvas/bg/Panel/Levels/2")->getComponent<Button>()->interactable);
+  EXPECT_FALSE(testing::findOrFail("/Canvas/bg/Panel/Levels/2/lock").activeSelf());
+  EXPECT_TRUE(testing::findOrFail<Button>("/Canvas/bg/Panel/Levels/2").interactable);
 
   open("bareCash");
   EXPECT_TRUE(engine->log().contains("ads: no button at Canvas/Cash_Shop/Cash_Panel/Vedio_Button"));

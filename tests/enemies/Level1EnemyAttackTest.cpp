@@ -10,6 +10,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -24,7 +25,7 @@ class Ambush : public ::testing::Test {
     ASSERT_TRUE(engine->scenes().loadNow("ambush"));
     engine->frame();
   }
-  void move(const char* path, Vec3 to) { findPath(path)->transform().setPosition(to); }
+  void move(const char* path, Vec3 to) { testing::findOrFail(path).transform().setPosition(to); }
   void enter(Vec3 at) {
     move("/Player", at);
     enteredAt = Time::timeAsDouble();
@@ -100,7 +101,7 @@ TEST_F(Ambush, SixShotsThenThePlayerIsBackAndTheSharksWake) {
     EXPECT_EQ(active("/KestoCanvas/DangerImage"), m.danger);
     EXPECT_EQ(findPath("/Ambush") != nullptr, m.ambush);
   }
-  EXPECT_LT(distance(findPath("/Stop")->transform().position(), entry), 1e-4f)
+  EXPECT_LT(distance(testing::findOrFail("/Stop").transform().position(), entry), 1e-4f)
       << "where the player was when the shots began";
   EXPECT_FALSE(active("/Girl"));
   EXPECT_FALSE(active("/Boy"));
@@ -121,7 +122,7 @@ TEST_F(Ambush, ASecondEntryBeforeTheDummyIsGoneStartsTheShotsOver) {
   runTo(5.1);
   EXPECT_EQ(shotsShown(), "2");
   runTo(17.9);
-  EXPECT_LT(distance(findPath("/Stop")->transform().position(), {2, 0, 50}), 1e-4f);
+  EXPECT_LT(distance(testing::findOrFail("/Stop").transform().position(), {2, 0, 50}), 1e-4f);
   runTo(25.3);
   EXPECT_TRUE(active("/KestoCanvas/DangerImage"));
   EXPECT_NE(findPath("/Ambush"), nullptr);
@@ -133,8 +134,8 @@ TEST_F(Ambush, ASecondEntryBeforeTheDummyIsGoneStartsTheShotsOver) {
 // The scene names the first hull; with a vehicle of the second hull chosen
 // the first is gone, and the ambush takes the boat that was kept.
 TEST_F(Ambush, TheBoatKeptInPlaceOfARemovedHullIsTheOneAmbushed) {
-  destroy(*findPath("/Player"));
-  SceneObject& kept = *findPath("/Stranger");
+  destroy(testing::findOrFail("/Player"));
+  SceneObject& kept = testing::findOrFail("/Stranger");
   kept.setTag("Player");
   engine->frame();
   const Vec3 entry{1, 0, 50};
@@ -146,7 +147,7 @@ TEST_F(Ambush, TheBoatKeptInPlaceOfARemovedHullIsTheOneAmbushed) {
   EXPECT_EQ(shotsShown(), "1");
   runTo(16.6);
   EXPECT_TRUE(kept.activeSelf()) << "back at the sixth shot";
-  EXPECT_LT(distance(findPath("/Stop")->transform().position(), entry), 1e-4f);
+  EXPECT_LT(distance(testing::findOrFail("/Stop").transform().position(), entry), 1e-4f);
   EXPECT_EQ(errors(), 0);
 }
 

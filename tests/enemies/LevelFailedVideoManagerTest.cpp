@@ -12,6 +12,7 @@
 #include "progress/GameManager.h"
 #include "setup/PlayerPositionManager.h"
 #include "sharks/FailureCue.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -40,12 +41,12 @@ class FailureSequence : public ::testing::Test {
     PlayerPositionManager::currentLevel = 0;
     ASSERT_TRUE(engine->scenes().loadNow("failure"));
     engine->frame();
-    findPath("/GameManager")->getComponent<GameManager>()->hideObjective();
+    testing::findOrFail<GameManager>("/GameManager").hideObjective();
     engine->host().clearCalls();
   }
   void cue() {
     cueAt = Time::timeAsDouble();
-    findPath("/Shark")->getComponent<ReachingShark>()->reach();
+    testing::findOrFail<ReachingShark>("/Shark").reach();
   }
   void runTo(double sinceCue) {
     while (Time::timeAsDouble() < cueAt + sinceCue) engine->frame();
@@ -71,9 +72,9 @@ TEST_F(FailureSequence, ThreeShotsThenTheLevelFailsEightPointSevenSecondsAfterTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     open();
-    if (!c.boatTagged) findPath("/Boat")->setTag("Untagged");
-    if (!c.playerTagged) findPath("/Player")->setTag("Untagged");
-    Transform& stand = findPath(c.playerTagged ? "/Player" : "/FailDummy")->transform();
+    if (!c.boatTagged) testing::findOrFail("/Boat").setTag("Untagged");
+    if (!c.playerTagged) testing::findOrFail("/Player").setTag("Untagged");
+    Transform& stand = testing::findOrFail(c.playerTagged ? "/Player" : "/FailDummy").transform();
     Vec3 wantedAt = stand.position();
     Quat wantedFacing = stand.rotation();
 
@@ -90,7 +91,7 @@ TEST_F(FailureSequence, ThreeShotsThenTheLevelFailsEightPointSevenSecondsAfterTh
       EXPECT_FALSE(active("/KestoCamera"));
       EXPECT_FALSE(active("/Canvas/LevelFailedPanel"));
     }
-    Transform& dummy = findPath("/FailDummy")->transform();
+    Transform& dummy = testing::findOrFail("/FailDummy").transform();
     EXPECT_LT(distance(dummy.position(), wantedAt), 1e-4f);
     EXPECT_LT(angle(dummy.rotation(), wantedFacing), 0.01f);
 
@@ -107,7 +108,7 @@ TEST_F(FailureSequence, ThreeShotsThenTheLevelFailsEightPointSevenSecondsAfterTh
 
 TEST_F(FailureSequence, WithoutItsDummyFigureTheSequenceDoesNotPlay) {
   open();
-  destroy(*findPath("/FailDummy"));
+  destroy(testing::findOrFail("/FailDummy"));
   engine->frame();
   cue();
   runTo(10);

@@ -12,6 +12,7 @@
 #include "platform/render.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -30,14 +31,14 @@ class GameplaySea : public ::testing::Test {
     ASSERT_NE(fog, nullptr);
     ASSERT_TRUE(fog->outSideState && fog->underwaterState);
   }
-  SceneObject& tile(const char* name) { return *findPath(std::string("/Levels/Level1/SeaSurface/") + name); }
+  SceneObject& tile(const char* name) { return testing::findOrFail(std::string("/Levels/Level1/SeaSurface/") + name); }
   bool rippled(const char* name) {
     std::string why;
-    return tile(name).getComponent<MeshFilter>()->sharedMesh->vertices() !=
+    return testing::componentOrFail<MeshFilter>(tile(name)).sharedMesh->vertices() !=
            Meshes::find("primitive:plane", why)->vertices();
   }
   bool playing(const char* effect) {
-    return findPath(std::string("/SeaEffects/") + effect)->getComponent<ParticleSystem>()->isPlaying();
+    return testing::findOrFail<ParticleSystem>(std::string("/SeaEffects/") + effect).isPlaying();
   }
 
   testing::TestEngine engine{SEA_CONTENT_DIR};

@@ -9,6 +9,7 @@
 #include "kits/shark/SharkController.h"
 #include "kits/waypoints/WaypointMover.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -21,16 +22,16 @@ class KitScene : public ::testing::Test {
 
 TEST_F(KitScene, TheKitsLoadFromASceneAndRunTogether) {
   ASSERT_TRUE(engine->scenes().loadNow("sea"));
-  auto* boat = findPath("/Boat")->getComponent<BoatController>();
-  auto* shark = findPath("/Shark")->getComponent<SharkController>();
-  auto* visitor = findPath("/Visitor")->getComponent<WaypointMover>();
-  auto* map = findPath("/Canvas/Map")->getComponent<MinimapController>();
+  auto* boat = &testing::findOrFail<BoatController>("/Boat");
+  auto* shark = &testing::findOrFail<SharkController>("/Shark");
+  auto* visitor = &testing::findOrFail<WaypointMover>("/Visitor");
+  auto* map = &testing::findOrFail<MinimapController>("/Canvas/Map");
   ASSERT_TRUE(boat && shark && visitor && map);
   EXPECT_EQ(boat->hullPoints.size(), 5u);
   EXPECT_FLOAT_EQ(boat->topSpeed, 10);
   EXPECT_EQ(shark->swimParameter, "");
   ASSERT_EQ(visitor->waypoints.size(), 2u);
-  EXPECT_EQ(visitor->waypoints[1].get(), &findPath("/Path/B")->transform());
+  EXPECT_EQ(visitor->waypoints[1].get(), &testing::findOrFail("/Path/B").transform());
   EXPECT_EQ(map->target.get(), &boat->transform());
 
   engine.runFor(5);
@@ -51,15 +52,15 @@ TEST_F(KitScene, TheKitsLoadFromASceneAndRunTogether) {
 
 TEST_F(KitScene, ACloneKeepsItsPathAndSettings) {
   ASSERT_TRUE(engine->scenes().loadNow("sea"));
-  SceneObject& copy = instantiate(*findPath("/Visitor"));
+  SceneObject& copy = instantiate(testing::findOrFail("/Visitor"));
   auto* mover = copy.getComponent<WaypointMover>();
   ASSERT_TRUE(mover);
   ASSERT_EQ(mover->waypoints.size(), 2u);
-  EXPECT_EQ(mover->waypoints[0].get(), &findPath("/Path/A")->transform());
+  EXPECT_EQ(mover->waypoints[0].get(), &testing::findOrFail("/Path/A").transform());
   EXPECT_FALSE(mover->loop);
   EXPECT_FLOAT_EQ(mover->speed, 5);
 
-  SceneObject& mapCopy = instantiate(*findPath("/Canvas/Map"));
+  SceneObject& mapCopy = instantiate(testing::findOrFail("/Canvas/Map"));
   auto* map = mapCopy.getComponent<MinimapController>();
   ASSERT_EQ(map->markerKinds.size(), 1u);
   EXPECT_EQ(map->markerKinds[0].sprite, "sharkDot");

@@ -6,6 +6,7 @@
 #include "menus/MenuScreens.h"
 #include "progress/ProgressKeys.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -73,7 +74,8 @@ TEST_P(Stars, TheFirstStoredNumberOfStarImagesAreLit) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, Stars,
                          ::testing::Values(StarCase{5, 2, 2}, StarCase{1, 3, 3}, StarCase{10, 1, 1},
-                                           StarCase{7, 0, 0}, StarCase{4, -2, 0}, StarCase{2, 9, 3}));
+                                           StarCase{7, 0, 0}, StarCase{4, -2, 0}, StarCase{2, 9, 3}),
+                         testing::NamedByPrint());
 
 TEST_F(LevelSelection, ALevelButtonSetsTheLevelIndexAndLoadsTheLoadingScreen) {
   Prefs::setInt("levelSeven", 1);

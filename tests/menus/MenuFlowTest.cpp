@@ -5,6 +5,7 @@
 
 #include "menus/MenuScreens.h"
 #include "progress/ProgressKeys.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -42,7 +43,7 @@ TEST_P(MenuFlow, TheButtonLoadsItsScene) {
   EXPECT_FALSE(engine->log().contains("scene not loaded"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuFlow, ::testing::ValuesIn(kLeads));
+INSTANTIATE_TEST_SUITE_P(Menus, MenuFlow, ::testing::ValuesIn(kLeads), testing::NamedByPrint());
 
 using CashShopWay = testing::MenuScreens;
 

@@ -16,6 +16,7 @@
 #include "platform/prefs.h"
 #include "platform/scenes.h"
 #include "platform/ui.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea::testing {
@@ -32,19 +33,15 @@ class MenuScreens : public ::testing::Test {
   // Runs the frame at whose end a requested load happens.
   void settle() { engine->frame(); }
 
-  SceneObject& at(const std::string& path) {
-    SceneObject* o = findPath(path);
-    if (!o) throw std::runtime_error("nothing at " + path);
-    return *o;
-  }
-  bool press(const std::string& path) { return at(path).getComponent<Button>()->press(); }
-  bool interactable(const std::string& path) { return at(path).getComponent<Button>()->interactable; }
+  SceneObject& at(const std::string& path) { return findOrFail(path); }
+  bool press(const std::string& path) { return componentOrFail<Button>(at(path)).press(); }
+  bool interactable(const std::string& path) { return componentOrFail<Button>(at(path)).interactable; }
   bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
   bool activeSelf(const std::string& path) { return at(path).activeSelf(); }
-  std::string textAt(const std::string& path) { return at(path).getComponent<Text>()->text; }
+  std::string textAt(const std::string& path) { return componentOrFail<Text>(at(path)).text; }
   template <class T>
   T& script(const std::string& path) {
-    return *at(path).getComponent<T>();
+    return componentOrFail<T>(at(path));
   }
   // A script by its registered type name, its operations and fields, as a scene binding reaches them.
   Component& script(const std::string& path, std::string_view type) {

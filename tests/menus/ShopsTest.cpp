@@ -12,6 +12,7 @@
 #include "progress/GameManager.h"
 #include "progress/ProgressKeys.h"
 #include "setup/TruckSwitchManager.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -118,7 +119,7 @@ TEST_P(Purchase, AnOwnedItemIsNotChargedAgain) {
   EXPECT_EQ(Prefs::getInt(item.key), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWeaponsAndBoats, Purchase, ::testing::ValuesIn(kItems));
+INSTANTIATE_TEST_SUITE_P(AllWeaponsAndBoats, Purchase, ::testing::ValuesIn(kItems), testing::NamedByPrint());
 
 TEST_F(Shops, OnAnEmptyStoreTheRevolverIsOwnedAndEverythingElseIsForSale) {
   open("WeaponsShop");
@@ -241,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"shop", "SelectionManager", "vehicles", 3, "moveRight", 0},  // wraps both ways
                       WrapCase{"shop", "SelectionManager", "vehicles", 0, "moveLeft", 3},
                       WrapCase{"shop", "SelectionManager", "vehicles", 2, "moveRight", 3},
-                      WrapCase{"shop", "SelectionManager", "vehicles", 1, "moveLeft", 0}));
+                      WrapCase{"shop", "SelectionManager", "vehicles", 1, "moveLeft", 0}),
+    testing::NamedByPrint());
 
 TEST_F(Shops, TheArrowButtonsMoveTheCarousels) {
   open("WeaponsShop");

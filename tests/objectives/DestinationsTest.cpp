@@ -16,12 +16,13 @@
 #include "platform/physics.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
 namespace {
 
-bool active(const char* path) { return findPath(path)->activeSelf(); }
+bool active(const char* path) { return testing::findOrFail(path).activeSelf(); }
 
 class Destinations : public ::testing::Test {
  protected:
@@ -43,7 +44,7 @@ class Destinations : public ::testing::Test {
   }
   // Puts `path` at `at` and runs until `arrived` holds; the game time of arrival.
   double arrive(const char* path, Vec3 at, const std::function<bool()>& arrived) {
-    findPath(path)->transform().setPosition(at);
+    testing::findOrFail(path).transform().setPosition(at);
     for (int i = 0; i < 10 && !arrived(); ++i) engine->frame();
     EXPECT_TRUE(arrived()) << path << " never arrived";
     return Time::timeAsDouble();
@@ -57,7 +58,7 @@ class Destinations : public ::testing::Test {
     for (auto& c : engine->host().calls()) n += c.method == "ChaPing";
     return n;
   }
-  Rigidbody& body(const char* path) { return *findPath(path)->getComponent<Rigidbody>(); }
+  Rigidbody& body(const char* path) { return testing::findOrFail<Rigidbody>(path); }
 
   testing::TestEngine engine{testing::fixture("objectives")};
 };
@@ -68,7 +69,7 @@ TEST_F(Destinations, DrivingInSwitchesCamerasStopsTheBoatAfterOneSecondAndComple
   boat.setVelocity({0, 0, 6});  // through the volume and out of it within the first second
   const double t0 = arriveAtTheDestination("/Boat");
   EXPECT_FALSE(active("/CarCamera"));
-  EXPECT_EQ(findPath("/Destination")->getComponent<DestinationManager>()->playerRigidbody.get(), &boat);
+  EXPECT_EQ(testing::findOrFail<DestinationManager>("/Destination").playerRigidbody.get(), &boat);
 
   runUntil(t0 + 0.9);
   EXPECT_FALSE(boat.isKinematic);
@@ -91,10 +92,10 @@ TEST_F(Destinations, EveryTaggedArrivalCompletesTheLevelAgain) {
   open("destination");
   const double t0 = arriveAtTheDestination("/Boat");
   runUntil(t0 + 2);
-  findPath("/Boat")->transform().setPosition({0, 0, -20});
+  testing::findOrFail("/Boat").transform().setPosition({0, 0, -20});
   engine.runFor(0.1);
-  findPath("/CarCamera")->setActive(true);  // back to the boat's view, to see the second switch
-  findPath("/DestinationCamera")->setActive(false);
+  testing::findOrFail("/CarCamera").setActive(true);  // back to the boat's view, to see the second switch
+  testing::findOrFail("/DestinationCamera").setActive(false);
   const double t1 = arriveAtTheDestination("/Boat");
   EXPECT_FALSE(active("/CarCamera"));
 
@@ -109,15 +110,15 @@ TEST_F(Destinations, EveryTaggedArrivalCompletesTheLevelAgain) {
 TEST_F(Destinations, StrikingTheDockCompletesAtOnceWithoutACameraChange) {
   open("destination");
   // Untagged: through the trigger volume and into the dock, both ignored.
-  findPath("/Buoy")->transform().setPosition({2, 0, -5});
+  testing::findOrFail("/Buoy").transform().setPosition({2, 0, -5});
   body("/Buoy").setVelocity({0, 0, 25});
   engine.runFor(3);
-  EXPECT_GT(findPath("/Buoy")->transform().position().z, 40);
+  EXPECT_GT(testing::findOrFail("/Buoy").transform().position().z, 40);
   EXPECT_EQ(completions(), 0);
   EXPECT_TRUE(active("/CarCamera"));
   EXPECT_FALSE(active("/DestinationCamera"));
 
-  findPath("/Boat")->transform().setPosition({-3, 0, 50});  // beside the buoy resting at the dock
+  testing::findOrFail("/Boat").transform().setPosition({-3, 0, 50});  // beside the buoy resting at the dock
   body("/Boat").setVelocity({0, 0, 10});
   for (int i = 0; i < 120 && completions() == 0; ++i) engine->frame();
   EXPECT_EQ(completions(), 1);
@@ -139,7 +140,7 @@ TEST_F(Destinations, TheStopHoldsTheBoatClearsSharksAndOpensTheNextDestination) 
   EXPECT_EQ(findPath("/Shark1"), nullptr);
   EXPECT_EQ(findPath("/Shark2"), nullptr);
   EXPECT_NE(findPath("/Rock"), nullptr) << "only objects tagged Sharks";
-  EXPECT_EQ(findPath("/Stop")->getComponent<MidDestination>()->Enemies.size(), 2u);
+  EXPECT_EQ(testing::findOrFail<MidDestination>("/Stop").Enemies.size(), 2u);
 
   struct Moment {
     double after;  // game seconds since arrival

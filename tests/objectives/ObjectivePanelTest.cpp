@@ -10,12 +10,13 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/script.h"
 #include "progress/TimeManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
 namespace {
 
-bool active(const char* path) { return findPath(path)->activeSelf(); }
+bool active(const char* path) { return testing::findOrFail(path).activeSelf(); }
 
 TEST(ObjectivePanel, ClosesAfterSevenTenthsOfAGameSecondWhateverTheScale) {
   struct Case {

@@ -9,6 +9,7 @@
 #include "objectives/SharkCounter.h"
 #include "platform/scenes.h"
 #include "platform/ui.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -23,14 +24,14 @@ class SharkCounterTest : public ::testing::Test {
     counter().totalSharks = total;
     engine->frame();
   }
-  SharkCounter& counter() { return *findPath("/Counter")->getComponent<SharkCounter>(); }
+  SharkCounter& counter() { return testing::findOrFail<SharkCounter>("/Counter"); }
   // A shark's death as the sharks report it.
   void kill() {
     SharkCounter::Counter += 1;
     counter().CountSharks();
     engine->frame();
   }
-  std::string shown() { return findPath("/Canvas/Count")->getComponent<Text>()->text; }
+  std::string shown() { return testing::findOrFail<Text>("/Canvas/Count").text; }
   bool active(const char* path) { return findPath(path) && findPath(path)->activeSelf(); }
 };
 

@@ -13,6 +13,8 @@
 #include "progress/LevelComplete.h"
 #include "progress/ProgressKeys.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -33,9 +35,9 @@ TEST_P(DelayedCompletion, CompletesTheLevelSevenAndAHalfGameSecondsAfterActivati
   PlayerPositionManager::currentLevel = 0;
   ASSERT_TRUE(engine->scenes().loadNow("bay"));
   engine->frame();
-  findPath("/GameManager")->getComponent<GameManager>()->readForGame();
-  SceneObject& finish = *findPath("/Destination/FinishCamera");
-  SceneObject& completePanel = *findPath("/Canvas/LevelCompletePanel");
+  testing::findOrFail<GameManager>("/GameManager").readForGame();
+  SceneObject& finish = testing::findOrFail("/Destination/FinishCamera");
+  SceneObject& completePanel = testing::findOrFail("/Canvas/LevelCompletePanel");
 
   engine.runFor(10);  // nothing happens while the finish object is inactive
   EXPECT_FALSE(completePanel.activeSelf());
@@ -50,11 +52,12 @@ TEST_P(DelayedCompletion, CompletesTheLevelSevenAndAHalfGameSecondsAfterActivati
   EXPECT_TRUE(completePanel.activeSelf());
   EXPECT_EQ(Prefs::getInt(keys::levelStars[0]), 3);
   EXPECT_EQ(Prefs::getInt(keys::levelUnlocks[0]), 1);
-  EXPECT_EQ(finish.getComponent<LevelComplete>()->mGameManager.get(), findFirst<GameManager>());
+  EXPECT_EQ(testing::componentOrFail<LevelComplete>(finish).mGameManager.get(), findFirst<GameManager>());
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedCompletion,
-                         ::testing::Values(DelayCase{1.0f, 7.5}, DelayCase{0.5f, 15.0}, DelayCase{0.2f, 37.5}));
+                         ::testing::Values(DelayCase{1.0f, 7.5}, DelayCase{0.5f, 15.0}, DelayCase{0.2f, 37.5}),
+                         testing::NamedByPrint());
 
 TEST(DelayedCompletionWithoutController, LogsTheMissingControllerAndGoesOn) {
   testing::TestEngine engine;

@@ -12,6 +12,8 @@
 #include "progress/ProgressKeys.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -27,10 +29,10 @@ class LevelController : public ::testing::Test {
     ASSERT_TRUE(engine->scenes().loadNow("gameplay"));
     engine->frame();  // onStart: objective panel up
   }
-  GameManager& gm() { return *findPath("/GameManager")->getComponent<GameManager>(); }
-  TimeManager& timer() { return *findPath("/TimeManager")->getComponent<TimeManager>(); }
-  std::string text(const char* path) { return findPath(path)->getComponent<Text>()->text; }
-  bool active(const char* path) { return findPath(path)->activeSelf(); }
+  GameManager& gm() { return testing::findOrFail<GameManager>("/GameManager"); }
+  TimeManager& timer() { return testing::findOrFail<TimeManager>("/TimeManager"); }
+  std::string text(const char* path) { return testing::findOrFail<Text>(path).text; }
+  bool active(const char* path) { return testing::findOrFail(path).activeSelf(); }
   int hostCalls(const std::string& method) {
     int n = 0;
     for (auto& c : engine->host().calls()) n += c.method == method;
@@ -55,6 +57,7 @@ struct LevelCase {
   const char* starKey;
   const char* unlockKey;  // "" when none
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level index " << c.level; }
 
 class LevelRewards : public LevelController, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -81,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{2, 3000, "levelThreeStars", "levelFour"}, LevelCase{3, 4000, "levelFourStars", "levelFive"},
                       LevelCase{4, 5000, "levelFiveStars", "levelSix"}, LevelCase{5, 6000, "levelSixStars", "levelSeven"},
                       LevelCase{6, 7000, "levelSevenStars", "levelEight"}, LevelCase{7, 8000, "levelEightStars", "levelNine"},
-                      LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}));
+                      LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}),
+    testing::NamedByPrint());
 
 TEST_F(LevelController, ALevelIndexOutsideTheTablePaysAndStoresNothing) {
   for (int bad : {-1, 10}) {
@@ -189,8 +193,8 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
                                                          {"/Canvas/LevelCompletePanel/NextButton", "levelSelection"}};
   for (auto [path, scene] : buttons) {
     open(1);
-    findPath(path)->parent()->setActive(true);
-    EXPECT_TRUE(findPath(path)->getComponent<Button>()->press()) << path;
+    testing::findOrFail(path).parent()->setActive(true);
+    EXPECT_TRUE(testing::findOrFail<Button>(path).press()) << path;
     engine->frame();
     EXPECT_EQ(activeScene().name, scene);
   }
@@ -199,7 +203,7 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
 TEST_F(LevelController, ClicksOnTheScreenReachThePanelButtons) {
   open(0);
   // 1280×720: the start button sits at the bottom middle of the centred panel.
-  EXPECT_EQ(ui::hitTest({640, 215}), findPath("/Canvas/ObjectivePanel/StartButton")->getComponent<Button>());
+  EXPECT_EQ(ui::hitTest({640, 215}), testing::findOrFail("/Canvas/ObjectivePanel/StartButton").getComponent<Button>());
   EXPECT_TRUE(ui::clickAt({640, 215}));
   EXPECT_FALSE(active("/Canvas/ObjectivePanel"));
   EXPECT_TRUE(ui::clickAt({1190, 670}));  // the pause button, top right

@@ -9,6 +9,7 @@
 #include "platform/script.h"
 #include "platform/ui.h"
 #include "progress/LoadingManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -18,8 +19,8 @@ class LoadingScreen : public ::testing::Test {
  protected:
   testing::TestEngine engine{SEA_CONTENT_DIR};
 
-  LoadingManager& manager() { return *findPath("/LoadingManager")->getComponent<LoadingManager>(); }
-  float bar() { return findPath("/Canvas/LoadingSlider")->getComponent<Slider>()->value(); }
+  LoadingManager& manager() { return testing::findOrFail<LoadingManager>("/LoadingManager"); }
+  float bar() { return testing::findOrFail<Slider>("/Canvas/LoadingSlider").value(); }
 
   // Runs frames until the loading screen is gone (at most `limit`); the bar
   // after each frame that still showed it.

@@ -17,6 +17,8 @@
 #include "platform/ui.h"
 #include "progress/ProgressKeys.h"
 #include "progress/SocailManager.h"
+#include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -50,8 +52,8 @@ class StartMenu : public ::testing::Test {
     ASSERT_TRUE(engine->scenes().loadNow(scene));
     engine->frame();  // onStart
   }
-  Button& button(const std::string& path) { return *findPath(path)->getComponent<Button>(); }
-  bool shown(const char* path) { return findPath(path)->activeInHierarchy(); }
+  Button& button(const std::string& path) { return testing::findOrFail<Button>(path); }
+  bool shown(const char* path) { return testing::findOrFail(path).activeInHierarchy(); }
 };
 
 struct SplashCase {
@@ -73,7 +75,8 @@ TEST_P(SplashTimer, OpensTheStartMenuAfterFourSecondsOfGameTime) {
   EXPECT_EQ(activeScene().name, "startMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, SplashTimer, ::testing::Values(SplashCase{1.0f, 4.0}, SplashCase{0.5f, 8.0}));
+INSTANTIATE_TEST_SUITE_P(TimeScales, SplashTimer, ::testing::Values(SplashCase{1.0f, 4.0}, SplashCase{0.5f, 8.0}),
+                         testing::NamedByPrint());
 
 struct StoreCase {
   std::optional<int> cash, sound;  // stored before the menu opens; nullopt: absent
@@ -104,7 +107,8 @@ TEST_P(MenuOpening, SwitchesTheSoundOnAndKeepsACashBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, MenuOpening,
                          ::testing::Values(StoreCase{std::nullopt, std::nullopt, 0}, StoreCase{750, 0, 750},
-                                           StoreCase{-20, 1, -20}));
+                                           StoreCase{-20, 1, -20}),
+                         testing::NamedByPrint());
 
 TEST_F(StartMenu, TheSoundButtonsSwitchAndTheNextVisitSwitchesTheSoundOnAgain) {
   open("startMenu");
@@ -163,7 +167,9 @@ TEST_F(StartMenu, QuitEndsTheGameAndTheLinkButtonOpensItsWebLink) {
 struct LinkCase {
   const char* link;
   bool opened;
-  friend std::ostream& operator<<(std::ostream& os, const LinkCase& c) { return os << '"' << c.link << '"'; }
+  friend std::ostream& operator<<(std::ostream& os, const LinkCase& c) {
+    return *c.link ? os << '"' << c.link << '"' : os << "no link";
+  }
 };
 
 class Links : public ::testing::TestWithParam<LinkCase> {};
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
                       LinkCase{"ftp://example.com/", false}, LinkCase{"", false},
                       LinkCase{"https://example.com/ ; rm -rf ~", false}, LinkCase{"example.com", false},
-                      LinkCase{"-https://example.com", false}));
+                      LinkCase{"-https://example.com", false}),
+    testing::NamedByPrint());
 
 }  // namespace
 }  // namespace sea

@@ -7,6 +7,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 #include "platform/script.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -21,7 +22,7 @@ class Follower : public ::testing::Test {
   void TearDown() override {
     for (auto& line : engine->log().all()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   }
-  Transform& at(const char* path) { return findPath(path)->transform(); }
+  Transform& at(const char* path) { return testing::findOrFail(path).transform(); }
   void expectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
@@ -38,7 +39,7 @@ TEST_F(Follower, RidesWithTheFirstHullAndTheOneLeftWhenItIsRemoved) {
   expectNear(at("/Follower").position(), at("/Holder/Hull1").position());
 
   // The hull not chosen is removed: from that frame on the follower takes the other one.
-  destroy(*findPath("/Holder/Hull1"));
+  destroy(testing::findOrFail("/Holder/Hull1"));
   engine->frame();
   expectNear(at("/Follower").position(), {50, 0.4f, 20});
   engine->frame();
@@ -46,7 +47,7 @@ TEST_F(Follower, RidesWithTheFirstHullAndTheOneLeftWhenItIsRemoved) {
 }
 
 TEST_F(Follower, TakesOnlyTheHeadingSoTheCameraDoesNotRollWithTheBoat) {
-  destroy(*findPath("/Holder/Hull1"));
+  destroy(testing::findOrFail("/Holder/Hull1"));
   engine->frame();
   Vec3 angles = at("/Follower").eulerAngles();
   EXPECT_NEAR(angles.x, 0, 1e-2f);
@@ -61,11 +62,11 @@ TEST_F(Follower, TakesOnlyTheHeadingSoTheCameraDoesNotRollWithTheBoat) {
 }
 
 TEST_F(Follower, StaysWhereTheBoatWasWhileTheBoatIsOff) {
-  findPath("/Holder/Hull1")->setActive(false);
+  testing::findOrFail("/Holder/Hull1").setActive(false);
   at("/Holder/Hull1").setPosition({-30, 0, 70});
   engine->frame();
   expectNear(at("/Follower").position(), {5, 1, 0});
-  findPath("/Holder/Hull1")->setActive(true);
+  testing::findOrFail("/Holder/Hull1").setActive(true);
   engine->frame();
   expectNear(at("/Follower").position(), {-30, 0, 70});
 }

@@ -19,6 +19,7 @@
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
 #include "setup/TruckSwitchManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -71,10 +72,10 @@ TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
     open(1, c.vehicle);
     ASSERT_TRUE(active(c.hull));
     EXPECT_EQ(findPath(c.otherHull), nullptr);
-    Transform& hull = findPath(c.hull)->transform();
+    Transform& hull = testing::findOrFail(c.hull).transform();
     EXPECT_LT(distance(hull.position(), {400, hull.position().y, 0}), 0.5f) << "at level 2's start";
 
-    Material& painted = findPath(std::string(c.hull) + "/Model/Body/Hull")->getComponent<Renderer>()->material();
+    Material& painted = testing::findOrFail<Renderer>(std::string(c.hull) + "/Model/Body/Hull").material();
     Color seen = painted.color();
     if (TexturePtr t = painted.mainTexture()) {
       Color texel = t->getPixel(0, 0);
@@ -90,8 +91,8 @@ TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
     }
     std::string holder = "/Failures/Vehicle" + std::to_string(c.failureHolder);
     ASSERT_TRUE(active(holder));
-    auto& sequence = *findPath(holder + "/FailureSequence")->getComponent<LevelFailedVideoManager>();
-    EXPECT_EQ(findPath(holder)->child(0), &sequence.object()) << "the failure cue starts the first child";
+    auto& sequence = testing::findOrFail<LevelFailedVideoManager>(holder + "/FailureSequence");
+    EXPECT_EQ(testing::findOrFail(holder).child(0), &sequence.object()) << "the failure cue starts the first child";
     EXPECT_EQ(sequence.dummyPlayer.get(), findPath(holder + "/Dummy"));
     for (auto* shot : {&sequence.Video1, &sequence.Video2, &sequence.Video3}) {
       ASSERT_TRUE(*shot);
@@ -100,10 +101,10 @@ TEST_F(GameplayScene, EachVehicleDrivesItsHullAndKeepsItsOwnFailureSequence) {
       EXPECT_EQ((*shot)->tag(), "MainCamera");
     }
 
-    auto& map = *findPath("/Canvas/Minimap")->getComponent<MinimapController>();
+    auto& map = testing::findOrFail<MinimapController>("/Canvas/Minimap");
     EXPECT_EQ(map.target.get(), &hull);
     EXPECT_EQ(map.markers().size(), 4u) << "level 2's two running and two chasing sharks";
-    EXPECT_LT(distance(findPath("/BoatFollower")->transform().position(), hull.position()), 0.01f);
+    EXPECT_LT(distance(testing::findOrFail("/BoatFollower").transform().position(), hull.position()), 0.01f);
     // The map's camera films the kept hull into a texture, and is none of the player's views.
     Camera* filming = MinimapCamera::cameraOf(map);
     ASSERT_NE(filming, nullptr);
@@ -124,10 +125,10 @@ TEST_F(GameplayScene, EveryLevelOpensWithOnlyItsOwnGroupAtItsStart) {
     SCOPED_TRACE(level);
     open(level, 0);
     std::string group = "/Levels/Level" + std::to_string(level + 1);
-    ASSERT_EQ(findPath("/Levels")->childCount(), 1u);
+    ASSERT_EQ(testing::findOrFail("/Levels").childCount(), 1u);
     EXPECT_TRUE(active(group));
-    Vec3 start = findPath("/StartPoints/Start" + std::to_string(level + 1))->transform().position();
-    Vec3 boat = findPath("/PlayerHolder/Boat1")->transform().position();
+    Vec3 start = testing::findOrFail("/StartPoints/Start" + std::to_string(level + 1)).transform().position();
+    Vec3 boat = testing::findOrFail("/PlayerHolder/Boat1").transform().position();
     EXPECT_LT(distance({boat.x, 0, boat.z}, {start.x, 0, start.z}), 0.5f);
     EXPECT_EQ(active("/BoatFollower/Girl"), level == 0);
     EXPECT_EQ(active("/Canvas/BoatToManButton"), level != 0);

@@ -10,6 +10,7 @@
 #include "platform/scenes.h"
 #include "setup/KitController.h"
 #include "setup/MarlinorSuspension.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -22,7 +23,7 @@ const std::vector<std::string> kSwitched = {"/CarCamera", "/Holder/Boat", "/Boat
 std::vector<std::string> activeOnes() {
   std::vector<std::string> out;
   for (const auto& p : kSwitched)
-    if (findPath(p)->activeSelf()) out.push_back(p);
+    if (testing::findOrFail(p).activeSelf()) out.push_back(p);
   return out;
 }
 
@@ -69,12 +70,12 @@ TEST_F(BoatAndFoot, EachSwitchToFootPutsTheCharacterAtTheBoat) {
     boat->transform().setPosition(boatAt);
     kit->FirstPersonActivate();
     const Vec3 seat = boatAt + Vec3{2, 1, 0};  // the seat, turned with the boat
-    EXPECT_NEAR(distance(findPath("/ManHolder/Man")->transform().position(), seat), 0, 1e-4f);
-    EXPECT_NEAR(distance(findPath("/FirstPerson")->transform().position(), seat + Vec3{0, 1.6f, 0}), 0, 1e-4f);
-    EXPECT_NEAR(angle(findPath("/FirstPerson")->transform().rotation(), boat->transform().rotation()), 0, 0.01f);
+    EXPECT_NEAR(distance(testing::findOrFail("/ManHolder/Man").transform().position(), seat), 0, 1e-4f);
+    EXPECT_NEAR(distance(testing::findOrFail("/FirstPerson").transform().position(), seat + Vec3{0, 1.6f, 0}), 0, 1e-4f);
+    EXPECT_NEAR(angle(testing::findOrFail("/FirstPerson").transform().rotation(), boat->transform().rotation()), 0, 0.01f);
     EXPECT_EQ(activeOnes(), onFoot);
     kit->FirstPersonActivate();  // twice in a row: the same place, the same set
-    EXPECT_NEAR(distance(findPath("/ManHolder/Man")->transform().position(), seat), 0, 1e-4f);
+    EXPECT_NEAR(distance(testing::findOrFail("/ManHolder/Man").transform().position(), seat), 0, 1e-4f);
     EXPECT_EQ(activeOnes(), onFoot);
     kit->BoatControllerActivate();
   }
@@ -82,7 +83,7 @@ TEST_F(BoatAndFoot, EachSwitchToFootPutsTheCharacterAtTheBoat) {
 
 TEST_F(BoatAndFoot, BackToTheBoatLeavesTheCharacterWhereItStood) {
   kit->FirstPersonActivate();
-  SceneObject* man = findPath("/ManHolder/Man");
+  SceneObject* man = &testing::findOrFail("/ManHolder/Man");
   man->transform().setPosition({50, 0, 50});
   kit->BoatControllerActivate();
   EXPECT_FALSE(man->activeSelf());
@@ -92,7 +93,7 @@ TEST_F(BoatAndFoot, BackToTheBoatLeavesTheCharacterWhereItStood) {
 }
 
 TEST_F(BoatAndFoot, TheBoatIsLookedUpAgainTwoSecondsIn) {
-  SceneObject& spare = engine->world().create("Spare", findPath("/Holder"));
+  SceneObject& spare = engine->world().create("Spare", &testing::findOrFail("/Holder"));
   spare.transform().setAsFirstSibling();
   engine.runFor(2.0);
   EXPECT_EQ(kit->Player.get(), &spare);

@@ -11,6 +11,8 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/script.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -32,13 +34,13 @@ class LevelSetup : public ::testing::TestWithParam<LevelCase> {
   testing::TestEngine engine{testing::fixture("setup")};
 };
 
-bool active(const std::string& path) { return findPath(path)->activeSelf(); }
+bool active(const std::string& path) { return testing::findOrFail(path).activeSelf(); }
 
 TEST_P(LevelSetup, KeepsTheLevelsGroupAndPutsTheBoatAtItsStart) {
   const LevelCase& c = GetParam();
   PlayerPositionManager::currentLevel = c.level;
   ASSERT_TRUE(engine->scenes().loadNow("levels"));
-  Transform& boat = findPath("/Holder/Boat")->transform();
+  Transform& boat = testing::findOrFail("/Holder/Boat").transform();
   const Vec3 sceneBoat = boat.position();
   Time::setTimeScale(0.1f);  // as under the objective panel: 0.2 s of game time is 2 s of real time
   engine.runFor(1.9);
@@ -63,13 +65,13 @@ TEST_P(LevelSetup, KeepsTheLevelsGroupAndPutsTheBoatAtItsStart) {
   EXPECT_FALSE(active("/Canvas/BlockOut"));
   for (int i = 0; i < 10; ++i) EXPECT_EQ(active("/Markers/M" + std::to_string(i)), c.group == i) << "marker " << i;
   if (c.group) {
-    const Transform& marker = findPath("/Markers/M" + std::to_string(*c.group))->transform();
+    const Transform& marker = testing::findOrFail("/Markers/M" + std::to_string(*c.group)).transform();
     EXPECT_NEAR(distance(boat.position(), marker.position()), 0, 1e-4f);
     EXPECT_NEAR(angle(boat.rotation(), marker.rotation()), 0, 0.01f);
   } else {
     EXPECT_EQ(boat.position(), sceneBoat) << "no start marker: the boat stays where the scene put it";
   }
-  EXPECT_EQ(findPath("/Holder/Spare")->transform().localPosition(), Vec3::zero()) << "only the first child moves";
+  EXPECT_EQ(testing::findOrFail("/Holder/Spare").transform().localPosition(), Vec3::zero()) << "only the first child moves";
 }
 
 // The scene starts with Girl shown, Boy hidden, the leave-boat button shown
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(LevelIndices, LevelSetup,
                          ::testing::Values(LevelCase{0, 0, true, true, false, false},
                                            LevelCase{9, 9, false, false, true, true},
                                            LevelCase{10, std::nullopt, true, false, true, false}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         testing::NamedByPrint());
 
 }  // namespace
 }  // namespace sea

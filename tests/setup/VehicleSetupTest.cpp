@@ -14,6 +14,7 @@
 #include "platform/render.h"
 #include "platform/script.h"
 #include "setup/TruckSwitchManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -32,7 +33,7 @@ class VehicleSetup : public ::testing::Test {
     TruckSwitchManager::SELECTED_TRUCK = truck;
     EXPECT_TRUE(engine->scenes().loadNow("vehicles"));
     engine->frame();
-    return *findPath("/Setup")->getComponent<TruckSwitchManager>();
+    return testing::findOrFail<TruckSwitchManager>("/Setup");
   }
   testing::TestEngine engine{testing::fixture("setup")};
 };
@@ -42,7 +43,7 @@ MaterialPtr sharedNamed(const char* name) {
   return Materials::find(name, why);
 }
 
-MaterialPtr paintOf(const char* rendererPath) { return findPath(rendererPath)->getComponent<Renderer>()->sharedMaterial(); }
+MaterialPtr paintOf(const char* rendererPath) { return testing::findOrFail<Renderer>(rendererPath).sharedMaterial(); }
 
 struct Variant {
   int truck;
@@ -84,7 +85,7 @@ TEST_F(VehicleSetup, EachVehicleKeepsItsHullPaintAndFailureSequence) {
 
     Transform* centre = setup.Map->target.get();
     if (v.follows)
-      EXPECT_EQ(centre, &findPath(v.follows)->transform());
+      EXPECT_EQ(centre, &testing::findOrFail(v.follows).transform());
     else
       EXPECT_EQ(centre, nullptr);
 
@@ -120,9 +121,9 @@ TEST_F(VehicleSetup, ToggleAlternatesWheelAndButtonsAndTiltHidesBoth) {
   for (const Step& s : steps) {
     typeOf<TruckSwitchManager>().op(s.op, 0)->call(setup, {}, none);
     EXPECT_EQ(setup.isStreering, s.isStreering) << s.op;
-    EXPECT_EQ(findPath("/Controls/Wheel")->activeSelf(), s.wheel) << s.op;
-    EXPECT_EQ(findPath("/Controls/Buttons")->activeSelf(), s.buttons) << s.op;
-    EXPECT_EQ(findPath("/Controls/Tilt")->activeSelf(), s.tilt) << s.op;
+    EXPECT_EQ(testing::findOrFail("/Controls/Wheel").activeSelf(), s.wheel) << s.op;
+    EXPECT_EQ(testing::findOrFail("/Controls/Buttons").activeSelf(), s.buttons) << s.op;
+    EXPECT_EQ(testing::findOrFail("/Controls/Tilt").activeSelf(), s.tilt) << s.op;
   }
 }
 
@@ -141,7 +142,7 @@ TEST_F(VehicleSetup, ControlModeButtonsSetTheKitsSteeringSwitches) {
   for (const Case& c : cases) {
     BoatKitSettings::steerByAccelerometer = !c.accelerometer;
     BoatKitSettings::steerByWheel = true;
-    Component* script = findPath("/Setup")->getComponent(c.script);
+    Component* script = testing::findOrFail("/Setup").getComponent(c.script);
     ASSERT_NE(script, nullptr) << c.script;
     script->type().op(c.op, 0)->call(*script, {}, none);
     EXPECT_EQ(BoatKitSettings::steerByAccelerometer, c.accelerometer) << c.script << "." << c.op;
@@ -153,7 +154,7 @@ TEST_F(VehicleSetup, PowerUpRaisesTheBoatsTopSpeedUntilSwitchedOff) {
   TruckSwitchManager& setup = open(0);
   EXPECT_EQ(setup.addedEngineTourque, 6000);
   EXPECT_EQ(setup.addedEngineRPM, 9000);
-  auto& boat = *findPath("/P1")->getComponent<BoatController>();
+  auto& boat = testing::findOrFail<BoatController>("/P1");
   boat.setThrottle(1);
   engine.runFor(12);
   EXPECT_LE(boat.speed(), boat.topSpeed * 1.001f);
@@ -168,7 +169,7 @@ TEST_F(VehicleSetup, PowerUpRaisesTheBoatsTopSpeedUntilSwitchedOff) {
   engine.runFor(12);
   EXPECT_LE(boat.speed(), boat.topSpeed * 1.001f);
 
-  findPath("/P1")->setActive(false);  // the player went ashore
+  testing::findOrFail("/P1").setActive(false);  // the player went ashore
   setup.changePower();
   EXPECT_TRUE(boat.isPoweredUp()) << "the boat waiting at the shore keeps the power-up";
 }

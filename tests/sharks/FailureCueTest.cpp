@@ -6,6 +6,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 #include "sharks/RunningSharks.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -15,13 +16,13 @@ class FailureCue : public ::testing::Test {
  protected:
   testing::TestEngine engine{testing::fixture("sharks")};
   void SetUp() override { ASSERT_TRUE(engine->scenes().loadNow("running")); }
-  bool active(const char* path) { return findPath(path)->activeSelf(); }
+  bool active(const char* path) { return testing::findOrFail(path).activeSelf(); }
 };
 
 TEST_F(FailureCue, StartsTheFirstChildOfTheActiveHolderAndRemovesTheShark) {
-  SceneObject& shark = *findPath("/Shark");
+  SceneObject& shark = testing::findOrFail("/Shark");
   ASSERT_TRUE(shark.sendMessage("Attack"));  // as an animation event would
-  EXPECT_EQ(shark.getComponent<RunningSharks>()->levelFailedVideo.get(), findPath("/FailVideo"));
+  EXPECT_EQ(testing::componentOrFail<RunningSharks>(shark).levelFailedVideo.get(), findPath("/FailVideo"));
   EXPECT_TRUE(active("/FailVideo/Sequence"));
   EXPECT_FALSE(active("/FailVideo/Spare"));
   EXPECT_FALSE(active("/OtherFailVideo/Sequence")) << "an inactive holder is another vehicle's";
@@ -37,11 +38,11 @@ TEST_F(FailureCue, WithNoSequenceToStartItWarnsAndStillRemovesTheShark) {
     const char* warning;
   };
   const Case cases[] = {
-      {"no active holder", [] { findPath("/FailVideo")->setActive(false); }, "no active object tagged LevelFailVideo"},
+      {"no active holder", [] { testing::findOrFail("/FailVideo").setActive(false); }, "no active object tagged LevelFailVideo"},
       {"a holder without children",
        [] {
-         destroy(*findPath("/FailVideo/Sequence"));
-         destroy(*findPath("/FailVideo/Spare"));
+         destroy(testing::findOrFail("/FailVideo/Sequence"));
+         destroy(testing::findOrFail("/FailVideo/Spare"));
        },
        "/FailVideo has no failure sequence to start"},
   };
@@ -50,7 +51,7 @@ TEST_F(FailureCue, WithNoSequenceToStartItWarnsAndStillRemovesTheShark) {
     ASSERT_TRUE(engine->scenes().loadNow("running"));
     c.prepare();
     engine->frame();
-    findPath("/Shark")->getComponent<RunningSharks>()->levelFailed();
+    testing::findOrFail<RunningSharks>("/Shark").levelFailed();
     engine->frame();
     EXPECT_EQ(findPath("/Shark"), nullptr);
     EXPECT_TRUE(engine->log().contains(c.warning));

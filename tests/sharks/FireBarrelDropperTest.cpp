@@ -9,6 +9,7 @@
 #include "platform/scenes.h"
 #include "platform/ui.h"
 #include "sharks/FireBarrelDropper.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -34,13 +35,13 @@ class FireButton : public ::testing::Test {
     engine->input().set("DropFire", 0);
     engine->frame();
   }
-  Button& button() { return *findPath("/Canvas/FireButton")->getComponent<Button>(); }
-  std::string label() { return findPath("/Canvas/FireButton/Label")->getComponent<Text>()->text; }
-  float cover() { return findPath("/Canvas/FireButton/Cooldown")->getComponent<Image>()->fillAmount(); }
+  Button& button() { return testing::findOrFail<Button>("/Canvas/FireButton"); }
+  std::string label() { return testing::findOrFail<Text>("/Canvas/FireButton/Label").text; }
+  float cover() { return testing::findOrFail<Image>("/Canvas/FireButton/Cooldown").fillAmount(); }
 };
 
 TEST_F(FireButton, ShowsItselfReadyWhenTheLevelStarts) {
-  EXPECT_TRUE(findPath("/Canvas/FireButton")->activeInHierarchy());
+  EXPECT_TRUE(testing::findOrFail("/Canvas/FireButton").activeInHierarchy());
   EXPECT_TRUE(button().interactable);
   EXPECT_EQ(label(), "投放火桶");
   EXPECT_EQ(cover(), 0);
@@ -91,7 +92,7 @@ TEST_F(FireButton, CoolsDownAfterADropAndShowsItOnTheButton) {
 }
 
 TEST_F(FireButton, NoBarrelFromABoatThatIsNotThere) {
-  findPath("/Boat")->setActive(false);
+  testing::findOrFail("/Boat").setActive(false);
   pressKey();
   EXPECT_TRUE(barrels().empty());
   EXPECT_TRUE(button().interactable) << "no cooldown without a drop";

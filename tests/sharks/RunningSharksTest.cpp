@@ -8,6 +8,7 @@
 #include "platform/anim.h"
 #include "platform/scenes.h"
 #include "sharks/RunningSharks.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -18,8 +19,8 @@ class RunningShark : public ::testing::Test {
   testing::TestEngine engine{testing::fixture("sharks")};
 
   void load() { ASSERT_TRUE(engine->scenes().loadNow("running")); }
-  SceneObject& shark() { return *findPath("/Shark"); }
-  SceneObject& boat() { return *findPath("/Boat"); }
+  SceneObject& shark() { return testing::findOrFail("/Shark"); }
+  SceneObject& boat() { return testing::findOrFail("/Boat"); }
   RunningSharks& script() { return *shark().getComponent<RunningSharks>(); }
   Animator& animator() { return *shark().getComponent<Animator>(); }
   float toBoat() { return distance(shark().transform().position(), boat().transform().position()); }
@@ -82,11 +83,11 @@ TEST_F(RunningShark, TouchingThePlayerOrCrossingTheFinishLineRunsTheFailureCue) 
   for (Case c : {Case{"SharkFinishLine", true}, Case{"Player", true}, Case{"Boat", false}, Case{"Untagged", false}}) {
     SCOPED_TRACE(c.tag);
     load();
-    SceneObject& line = *findPath("/Line");
+    SceneObject& line = testing::findOrFail("/Line");
     line.setTag(c.tag);
     line.transform().setPosition({0, 0, 15});  // across the shark's way to the boat
     engine.runFor(1);
-    EXPECT_EQ(findPath("/FailVideo/Sequence")->activeSelf(), c.fails);
+    EXPECT_EQ(testing::findOrFail("/FailVideo/Sequence").activeSelf(), c.fails);
     if (c.fails) {
       EXPECT_EQ(findPath("/Shark"), nullptr);
     } else {

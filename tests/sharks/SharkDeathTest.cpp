@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "sharks/SharkDeath.h"
 #include "sharks/VisitorChasingShark.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -27,18 +28,18 @@ class SharksInFire : public ::testing::Test {
     ASSERT_TRUE(engine->scenes().loadNow("hunt"));
     engine->frame();  // the barrels take their "fire" tag before their first frame
   }
-  SceneObject* at(const char* path) { return findPath(path); }
-  Animator& animator(const char* shark) { return *at(shark)->getComponent<Animator>(); }
-  bool colliderOn(const char* shark) { return at(shark)->getComponent<BoxCollider>()->enabled(); }
+  SceneObject& at(const char* path) { return testing::findOrFail(path); }
+  Animator& animator(const char* shark) { return testing::componentOrFail<Animator>(at(shark)); }
+  bool colliderOn(const char* shark) { return testing::componentOrFail<BoxCollider>(at(shark)).enabled(); }
   // Puts a barrel (or the player) where a shark is now; contacts follow in the next step.
   void moveOnto(const char* what, const char* shark) {
-    at(what)->transform().setPosition(at(shark)->transform().position());
+    at(what).transform().setPosition(at(shark).transform().position());
   }
-  std::string shown() { return at("/Canvas/Count")->getComponent<Text>()->text; }
+  std::string shown() { return testing::componentOrFail<Text>(at("/Canvas/Count")).text; }
 };
 
 TEST_F(SharksInFire, AHuntedSharkDiesOneSecondAfterFireAndIsCountedOnce) {
-  EXPECT_EQ(at("/Barrel1")->tag(), "fire");
+  EXPECT_EQ(at("/Barrel1").tag(), "fire");
   EXPECT_FALSE(animator("/Hunted").getBool("isDead"));
   moveOnto("/Barrel1", "/Hunted");
   engine->frame();
@@ -54,12 +55,12 @@ TEST_F(SharksInFire, AHuntedSharkDiesOneSecondAfterFireAndIsCountedOnce) {
   EXPECT_EQ(shown(), "鲨鱼: 1/5");
   EXPECT_TRUE(animator("/Hunted").getBool("isDead"));
   EXPECT_FALSE(animator("/Hunted").getBool("isSwiming"));
-  EXPECT_EQ(at("/Barrel1")->tag(), "fire") << "a hunted shark does not spend the fire";
+  EXPECT_EQ(at("/Barrel1").tag(), "fire") << "a hunted shark does not spend the fire";
 
   engine.runFor(3.8);
-  ASSERT_NE(at("/Hunted"), nullptr);
+  ASSERT_NE(findPath("/Hunted"), nullptr);
   engine.runFor(0.2);
-  EXPECT_EQ(at("/Hunted"), nullptr) << "removed 4 s after its death";
+  EXPECT_EQ(findPath("/Hunted"), nullptr) << "removed 4 s after its death";
   EXPECT_EQ(SharkCounter::Counter, 1);
 }
 
@@ -68,42 +69,42 @@ TEST_F(SharksInFire, AHuntedSharkThatTouchedFireNoLongerFailsTheLevel) {
   engine->frame();
   moveOnto("/Player", "/Hunted");
   engine.runFor(0.5);
-  EXPECT_FALSE(at("/FailVideo/Sequence")->activeSelf());
-  EXPECT_NE(at("/Hunted"), nullptr);
+  EXPECT_FALSE(at("/FailVideo/Sequence").activeSelf());
+  EXPECT_NE(findPath("/Hunted"), nullptr);
 }
 
 TEST_F(SharksInFire, AVisitorDiesAtOnceSpendsTheFireAndStaysWhereItDied) {
   engine.runFor(0.5);
-  Vec3 swimming = at("/Visitor")->transform().position();
+  Vec3 swimming = at("/Visitor").transform().position();
   EXPECT_GT(swimming.z, 10) << "it follows its path";
   moveOnto("/Barrel1", "/Visitor");
   engine->frame();
-  auto& visitor = *at("/Visitor")->getComponent<VisitorChasingShark>();
+  auto& visitor = testing::componentOrFail<VisitorChasingShark>(at("/Visitor"));
   ASSERT_TRUE(visitor.DeatSetter);
   EXPECT_EQ(SharkCounter::Counter, 1) << "counted at the contact";
   EXPECT_EQ(shown(), "鲨鱼: 1/5");
-  EXPECT_EQ(at("/Barrel1")->tag(), "Fire");
+  EXPECT_EQ(at("/Barrel1").tag(), "Fire");
   EXPECT_FALSE(colliderOn("/Visitor"));
-  EXPECT_FALSE(at("/Visitor")->getComponent<WaypointMover>()->enabled());
+  EXPECT_FALSE(testing::componentOrFail<WaypointMover>(at("/Visitor")).enabled());
   EXPECT_TRUE(animator("/Visitor").getBool("isDead"));
   EXPECT_FALSE(animator("/Visitor").getBool("isSwiming"));
 
   const Vec3 died = visitor.dirPos;
-  EXPECT_EQ(died, at("/Visitor")->transform().position());
+  EXPECT_EQ(died, at("/Visitor").transform().position());
   for (double t = 0; t < 4.8; t += 1.2) {
-    at("/Visitor")->transform().translate({0, -0.3f, 0.5f}, Space::World);  // sinking, drifting
+    at("/Visitor").transform().translate({0, -0.3f, 0.5f}, Space::World);  // sinking, drifting
     engine.runFor(1.2);
-    EXPECT_EQ(at("/Visitor")->transform().position(), died);
+    EXPECT_EQ(at("/Visitor").transform().position(), died);
   }
   engine.runFor(0.3);
-  EXPECT_EQ(at("/Visitor"), nullptr) << "removed 5 s after its death";
+  EXPECT_EQ(findPath("/Visitor"), nullptr) << "removed 5 s after its death";
 }
 
 TEST_F(SharksInFire, SpentFireKillsNoOtherShark) {
   engine.runFor(0.2);
   moveOnto("/Barrel1", "/Visitor");
   engine->frame();
-  ASSERT_EQ(at("/Barrel1")->tag(), "Fire");
+  ASSERT_EQ(at("/Barrel1").tag(), "Fire");
   moveOnto("/Barrel1", "/Hunted");
   engine.runFor(2);
   EXPECT_TRUE(colliderOn("/Hunted"));
@@ -117,9 +118,9 @@ TEST_F(SharksInFire, EitherSharkTouchingThePlayerRunsTheFailureCue) {
     SetUp();
     moveOnto("/Player", shark);
     engine->frame();
-    EXPECT_TRUE(at("/FailVideo/Sequence")->activeSelf());
+    EXPECT_TRUE(at("/FailVideo/Sequence").activeSelf());
     engine->frame();
-    EXPECT_EQ(at(shark), nullptr);
+    EXPECT_EQ(findPath(shark), nullptr);
     EXPECT_EQ(SharkCounter::Counter, 0);
   }
 }

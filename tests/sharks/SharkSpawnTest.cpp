@@ -7,6 +7,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
 #include "sharks/sharkInstentiator.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -21,7 +22,7 @@ int spawned() {
 TEST(SharkSpawn, OneSharkASecondAfterTheStartAtTheSpawnPoint) {
   testing::TestEngine engine{testing::fixture("hunting")};
   ASSERT_TRUE(engine->scenes().loadNow("hunt"));
-  auto& spawner = *findPath("/Spawn")->getComponent<sharkInstentiator>();
+  auto& spawner = testing::findOrFail<sharkInstentiator>("/Spawn");
   engine.runFor(0.95);
   EXPECT_EQ(spawned(), 0);
   engine.runFor(0.1);

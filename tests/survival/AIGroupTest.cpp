@@ -12,6 +12,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "kits/survival/World.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "survival/AIGroup.h"
 #include "survival/Chase.h"
 #include "kits/survival/PlayerEventHandler.h"
@@ -56,10 +57,10 @@ class Island : public ::testing::Test {
   void load(SpawnMode mode, float hour) {
     ASSERT_TRUE(engine->scenes().loadNow("island"));
     group().m_SpawnMode = mode;
-    findPath("/TimeOfDay")->getComponent<TimeOfDay>()->m_Hour = hour;
+    testing::findOrFail<TimeOfDay>("/TimeOfDay").m_Hour = hour;
   }
-  AIGroup& group() { return *findPath("/Group")->getComponent<AIGroup>(); }
-  Transform& player() { return findPath("/Player")->transform(); }
+  AIGroup& group() { return testing::findOrFail<AIGroup>("/Group"); }
+  Transform& player() { return testing::findOrFail("/Player").transform(); }
   size_t alive() {
     std::erase_if(group().m_AliveAgents, [](const Ref<EntityEventHandler>& a) { return !a; });
     return group().m_AliveAgents.size();
@@ -98,7 +99,7 @@ TEST_F(Island, SpawnsOnlyAtTheAllowedTimeOfDay) {
   engine.runFor(1);
   EXPECT_EQ(alive(), 0u) << "no agent at start and none later by day";
   EXPECT_EQ(group().m_LastUpdateTime, 0) << "the interval timer does not start";
-  findPath("/TimeOfDay")->getComponent<TimeOfDay>()->m_Hour = 21;
+  testing::findOrFail<TimeOfDay>("/TimeOfDay").m_Hour = 21;
   engine->frame();
   EXPECT_EQ(alive(), 1u) << "at nightfall, at once, behind the player";
   engine.runFor(4.8);

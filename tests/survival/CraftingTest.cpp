@@ -13,6 +13,7 @@
 #include "engine/core/scene/World.h"
 #include "kits/survival/World.h"
 #include "platform/scenes.h"
+#include "support/CaseNames.h"
 #include "kits/survival/CraftingMenu.h"
 #include "kits/survival/QueueElement.h"
 #include "kits/survival/ScriptableSingleton.h"
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelRefund,
                                            CancelCase{"after one of three", 6, false, false, 1, 2},
                                            CancelCase{"after two of three", 11, false, false, 2, 1},
                                            CancelCase{"while waiting in the queue", 0, true, false, 0, 3},
-                                           CancelCase{"pressed twice", 6, false, true, 1, 2}));
+                                           CancelCase{"pressed twice", 6, false, true, 1, 2}),
+                         testing::NamedByPrint());
 
 TEST_F(Crafting, ACancelledRunningElementStartsTheNext) {
   ASSERT_EQ(queue->TryCraft("Arrow", 1), CraftStatus::Queued);
@@ -202,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
                          ::testing::Values(RefusalCase{"Arrow", 11, CraftStatus::MissingMaterials},
                                            RefusalCase{"Arrow", 0, CraftStatus::BadAmount},
                                            RefusalCase{"Rope", 1, CraftStatus::NoRecipe},
-                                           RefusalCase{"Bandage", 1, CraftStatus::UnknownItem}));
+                                           RefusalCase{"Bandage", 1, CraftStatus::UnknownItem}),
+                         testing::NamedByPrint());
 
 TEST_F(Crafting, WhatFindsNoRoomIsDroppedNotLost) {
   // Fill every slot but one arrow stack's worth.
@@ -296,7 +299,7 @@ struct BrokenBook {
   const char* json;
   const char* why;
 };
-void PrintTo(const BrokenBook& c, std::ostream* os) { *os << c.json; }
+void PrintTo(const BrokenBook& c, std::ostream* os) { *os << "refused with \"" << c.why << "\""; }
 class BrokenRecipes : public ::testing::TestWithParam<BrokenBook> {};
 
 TEST_P(BrokenRecipes, AreRefusedWithTheReason) {
@@ -318,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "amount"},
                       BrokenBook{R"({"recipes": [{"item": "Arrow", "duration": 1, "requiredItems": [{"name": "Wood", "amount": 1}]},
                                                  {"item": "Arrow", "duration": 2, "requiredItems": [{"name": "Wood", "amount": 1}]}]})",
-                                 "second recipe"}));
+                                 "second recipe"}),
+    testing::NamedByPrint());
 
 }  // namespace
 }  // namespace sea

@@ -11,6 +11,7 @@
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/World.h"
 #include "kits/survival/Events.h"
+#include "support/CaseNames.h"
 #include "kits/survival/HideSwitchAttribute.h"
 #include "kits/survival/PlayerEventHandler.h"
 #include "kits/survival/ScriptableSingleton.h"
@@ -169,7 +170,7 @@ TEST_P(EventPrimitives, KeepTheirContract) {
   EXPECT_EQ(warned, c.warns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EventPrimitives, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, EventPrimitives, ::testing::ValuesIn(kCases), testing::NamedByPrint());
 
 TEST(PlayerHub, StartsWithTheFirstValuesOfItsMembers) {
   testing::TestEngine engine;

@@ -11,6 +11,8 @@
 #include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/scenes.h"
+#include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 #include "survival/Firelight.h"
 #include "survival/ParticleDestroyer.h"
 #include "survival/RaycastManager.h"
@@ -67,7 +69,7 @@ class LookRay : public ::testing::Test {
   // near plane, where the view ray starts), the others away.
   void look(const std::string& at, float distance = 1.2f) {
     for (const char* name : {"DoorA", "DoorB", "Wall"})
-      findPath(std::string("/") + name)->transform().setPosition(name == at ? Vec3{0, 0, camera->nearClipPlane + distance + 0.125f} : kAway);
+      testing::findOrFail(std::string("/") + name).transform().setPosition(name == at ? Vec3{0, 0, camera->nearClipPlane + distance + 0.125f} : kAway);
     Physics::syncTransforms();
     frame();
   }
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"from one door to another: no end for the first", {"DoorA", "DoorB"}, {"DoorA update", "DoorB start"}},
         LookCase{"from a door to nothing: end, once", {"DoorA", "", ""}, {"DoorA update", "DoorA end"}},
         LookCase{"from a door to a wall: no end", {"DoorA", "Wall", ""}, {"DoorA update"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    testing::NamedByPrint());
 
 TEST_F(LookRay, CloseBelowTheThresholdOnly) {
   look("Wall", 0.8f);
@@ -125,13 +127,13 @@ TEST_F(LookRay, InteractingReachesWhatIsLookedAtAndSucceedsOnNothing) {
 TEST_F(LookRay, TheLookGoesPastThePlayersOwnBody) {
   // The eye sits inside the top of the player's capsule, as the head does in
   // the game, and looks down at a thing lying at the player's feet.
-  auto& body = findPath("/Player")->addComponent<CharacterController>();
+  auto& body = testing::findOrFail("/Player").addComponent<CharacterController>();
   body.height = 1.8f;
   body.radius = 0.35f;
   body.center = {0, -0.78f, 0};
   camera->nearClipPlane = 0.05f;  // the game's
   camera->transform().setLocalEulerAngles({66, 0, 0});
-  findPath("/DoorA")->transform().setPosition(camera->transform().forward() * 1.3f);
+  testing::findOrFail("/DoorA").transform().setPosition(camera->transform().forward() * 1.3f);
   Physics::syncTransforms();
   frame();
   ASSERT_TRUE(hub->RaycastData.Get().has_value());

@@ -9,6 +9,7 @@
 #include "platform/physics.h"
 #include "platform/scenes.h"
 #include "setup/PlayerPositionManager.h"
+#include "support/CaseNames.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -45,7 +46,8 @@ TEST_P(Islands, AreWalkableAndOnTheNavigationMesh) {
 
 INSTANTIATE_TEST_SUITE_P(OnFootLevels, Islands,
                          ::testing::Values(IslandCase{4, {1600, 0.3f, 130}}, IslandCase{7, {2800, 0.3f, 125}},
-                                           IslandCase{8, {3230, 0.3f, 135}}));
+                                           IslandCase{8, {3230, 0.3f, 135}}),
+                         testing::NamedByPrint());
 
 TEST(IslandThings, TheFoundationStandsOnItsProbes) {
   testing::TestEngine engine{SEA_CONTENT_DIR};

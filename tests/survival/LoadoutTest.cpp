@@ -13,6 +13,7 @@
 #include "platform/prefs.h"
 #include "platform/scenes.h"
 #include "progress/ProgressKeys.h"
+#include "support/CaseNames.h"
 #include "survival/CharacterEquipment.h"
 #include "kits/survival/ItemHolder.h"
 #include "survival/StartupItems.h"
@@ -39,7 +40,9 @@ struct AddCase {
   bool result;
   int added, after;
 };
-void PrintTo(const AddCase& c, std::ostream* os) { *os << c.before << " + " << c.amount; }
+void PrintTo(const AddCase& c, std::ostream* os) {
+  *os << (c.before < 0 ? "empty" : std::to_string(c.before) + " held") << " add " << c.amount;
+}
 
 class HolderAdd : public ::testing::TestWithParam<AddCase> {};
 
@@ -61,7 +64,8 @@ TEST_P(HolderAdd, FillsUpToTheStackSize) {
 INSTANTIATE_TEST_SUITE_P(Cases, HolderAdd,
                          ::testing::Values(AddCase{8, 5, true, 2, 10}, AddCase{10, 5, false, 0, 10},
                                            AddCase{-1, 0, false, 0, 0}, AddCase{-1, 25, true, 10, 10},
-                                           AddCase{3, -4, false, 0, 3}));
+                                           AddCase{3, -4, false, 0, 3}),
+                         testing::NamedByPrint());
 
 TEST(Holder, CarriesOneKindOnlyAndKeepsTheGivenPropertyValues) {
   ItemHolder holder;
@@ -82,7 +86,7 @@ struct RemoveCase {
   int after;  // -1: the holder is empty
 };
 void PrintTo(const RemoveCase& c, std::ostream* os) {
-  *os << c.count << " - " << c.amount << (c.report ? " reported" : "");
+  *os << c.count << " held take " << c.amount << (c.report ? " reported" : "");
 }
 
 class HolderRemove : public ::testing::TestWithParam<RemoveCase> {};
@@ -112,7 +116,8 @@ TEST_P(HolderRemove, SplitsOrEmptiesTheStack) {
 INSTANTIATE_TEST_SUITE_P(Cases, HolderRemove,
                          ::testing::Values(RemoveCase{3, 3, true, 3, -1}, RemoveCase{5, 3, true, 3, 2},
                                            RemoveCase{0, 3, true, 0, -1}, RemoveCase{5, 7, false, 0, 0},
-                                           RemoveCase{5, -2, true, 0, 5}, RemoveCase{5, -2, false, 0, 5}));
+                                           RemoveCase{5, -2, true, 0, 5}, RemoveCase{5, -2, false, 0, 5}),
+                         testing::NamedByPrint());
 
 TEST(Holder, SetItemMovesItsListeningToTheNewStack) {
   auto kind = itemKind(1, 10);
@@ -270,7 +275,8 @@ TEST_P(WeaponKept, KeepsOneAndRemovesTheOtherSix) {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, WeaponKept,
                          ::testing::Values(KeepCase{0, 0}, KeepCase{1, 1}, KeepCase{4, 4}, KeepCase{6, 6},
-                                           KeepCase{7, -1}, KeepCase{-1, -1}));
+                                           KeepCase{7, -1}, KeepCase{-1, -1}),
+                         testing::NamedByPrint());
 
 // ---- worn pieces ----
 
@@ -359,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "ObjectDestructor has no field 'm_Fuel'"},
         DatabaseCase{"a world script field of the wrong kind", R"({"items": [{"id": 1, "name": "Log", "worldScripts": [{"type": "ObjectDestructor", "fields": {"m_TimeOut": "long"}}]}]})",
                      "m_TimeOut: "}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    testing::NamedByPrint());
 
 TEST(BrokenItemTable, IsReportedAndNothingIsAdded) {
   testing::TestEngine engine(testing::fixture("brokenitems"));

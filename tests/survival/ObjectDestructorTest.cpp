@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -18,9 +19,9 @@ class Destructor : public ::testing::Test {
 };
 
 TEST_F(Destructor, ItsObjectIsFireFromItsFirstFrameUntilTheTimeOut) {
-  EXPECT_EQ(findPath("/Kept")->tag(), "Untagged");
+  EXPECT_EQ(testing::findOrFail("/Kept").tag(), "Untagged");
   engine->frame();
-  EXPECT_EQ(findPath("/Kept")->tag(), "fire");
+  EXPECT_EQ(testing::findOrFail("/Kept").tag(), "fire");
   engine.runFor(1.85);
   EXPECT_TRUE(exists("/Kept"));
   EXPECT_TRUE(exists("/Freed"));
@@ -35,12 +36,12 @@ TEST_F(Destructor, ChildrenAreSetFreeOnlyWhenAsked) {
   EXPECT_FALSE(exists("/KeptEmber"));
   ASSERT_TRUE(exists("/FreedEmber")) << "a root of its own now";
   EXPECT_TRUE(exists("/FreedSmoke"));
-  EXPECT_EQ(findPath("/FreedEmber")->transform().position(), Vec3(5, 1, 0)) << "where it was";
+  EXPECT_EQ(testing::findOrFail("/FreedEmber").transform().position(), Vec3(5, 1, 0)) << "where it was";
 }
 
 TEST_F(Destructor, TheTimeOutCountsFromWhenTheObjectFirstBecomesActive) {
   engine.runFor(1.5);
-  findPath("/Later")->setActive(true);
+  testing::findOrFail("/Later").setActive(true);
   engine.runFor(1.85);
   EXPECT_TRUE(exists("/Later"));
   engine.runFor(0.2);

@@ -11,6 +11,7 @@
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/World.h"
 #include "platform/scenes.h"
+#include "support/CaseNames.h"
 #include "survival/DamageGUI.h"
 #include "kits/survival/GenericVitals.h"
 #include "survival/PlayerDeathHandler.h"
@@ -31,7 +32,7 @@ struct HealthCase {
   bool applied;
   float after;
 };
-void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.start << " + " << c.delta; }
+void PrintTo(const HealthCase& c, std::ostream* os) { *os << "health " << c.start << " changed by " << c.delta; }
 
 class HealthChange : public ::testing::TestWithParam<HealthCase> {
  protected:
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HealthChange,
                          ::testing::Values(HealthCase{100, -10, true, 91}, HealthCase{100, 5, false, 100},
                                            HealthCase{0, -10, false, 0}, HealthCase{0, 10, false, 0},
                                            HealthCase{5, -20, true, 0}, HealthCase{95, 10, true, 100},
-                                           HealthCase{50, 0, true, 50}, HealthCase{50, NAN, false, 50}));
+                                           HealthCase{50, 0, true, 50}, HealthCase{50, NAN, false, 50}),
+                         testing::NamedByPrint());
 
 TEST(Regeneration, WaitsTwoSecondsAfterDamageThenHealsTenPerSecond) {
   testing::TestEngine engine;
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RespawnCase{"a sleeping place at zero counts as none", Vec3{0, 0, 0}, {{20, 0, 20}},
                                   Vec3{20, 0, 20}},
                       RespawnCase{"no place at all: where it died", std::nullopt, {}, std::nullopt}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    testing::NamedByPrint());
 
 TEST(RespawnChoice, EitherOfTwoSpawnPointsIsChosenOverSeeds) {
   std::set<float> chosen;
@@ -273,7 +275,8 @@ TEST_P(DamageArrow, PointsTowardsTheHitOnACircleRoundTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, DamageArrow,
                          ::testing::Values(ArrowCase{{0, 0, 10}, 0}, ArrowCase{{-10, 3, 0}, 90},
-                                           ArrowCase{{10, 0, 0}, 270}, ArrowCase{{0, 0, -10}, 180}));
+                                           ArrowCase{{10, 0, 0}, 270}, ArrowCase{{0, 0, -10}, 180}),
+                         testing::NamedByPrint());
 
 TEST(DamageScreenTest, AHitWithoutPointFlashesOnlyAndHealingNeverFlashes) {
   testing::TestEngine engine;

@@ -11,6 +11,7 @@
 #include "kits/survival/Equipment.h"
 #include "kits/survival/FirstPersonController.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "kits/survival/GenericVitals.h"
 #include "kits/survival/HideSwitchAttribute.h"
 #include "kits/survival/ItemHolder.h"
@@ -82,7 +83,7 @@ class Fighting : public ::testing::Test {
     int added = 0;
     ASSERT_TRUE(inventory->AddItemToCollection(item, amount, container, added)) << item;
   }
-  SceneObject* held(const char* name) { return findPath(std::string("/Player/Head/Hands/") + name); }
+  SceneObject& held(const char* name) { return testing::findOrFail(std::string("/Player/Head/Hands/") + name); }
   void press(const char* name) {
     engine->input().set(name, 1);
     engine.runFor(1.0 / 60);
@@ -98,16 +99,16 @@ class Fighting : public ::testing::Test {
 TEST_F(Fighting, TheFirstItemIsTakenInHandAndNumberKeysAndTheWheelChoose) {
   give("Iron Spear", 1);
   give("Revolver", 1);
-  EXPECT_TRUE(held("Spear")->activeSelf());
+  EXPECT_TRUE(held("Spear").activeSelf());
   ASSERT_NE(hub->EquippedItem.Get(), nullptr);
   EXPECT_EQ(hub->EquippedItem.Get()->Name(), "Iron Spear");
   press("Slot2");
-  EXPECT_FALSE(held("Spear")->activeSelf());
-  EXPECT_TRUE(held("Revolver")->activeSelf());
+  EXPECT_FALSE(held("Spear").activeSelf());
+  EXPECT_TRUE(held("Revolver").activeSelf());
   EXPECT_EQ(hub->EquippedItem.Get()->Name(), "Revolver");
   press("Slot3");  // an empty slot empties the hands
   EXPECT_EQ(hub->EquippedItem.Get(), nullptr);
-  EXPECT_FALSE(held("Revolver")->activeSelf());
+  EXPECT_FALSE(held("Revolver").activeSelf());
   engine->input().set("Mouse ScrollWheel", 0.1f);
   engine.runFor(1.0 / 60);
   EXPECT_EQ(hub->EquippedItem.Get(), nullptr) << "below the threshold";
@@ -130,7 +131,7 @@ TEST_F(Fighting, TheSpearHitsWhatIsInReachOnlyAndWaitsBetweenThrusts) {
   EXPECT_EQ(last.Damager.get(), hub);
   EXPECT_FALSE(hub->AttackOnce.Try()) << "still recovering";
   engine.runFor(0.8);
-  findPath("/Target")->transform().setPosition({0, 0, 4});
+  testing::findOrFail("/Target").transform().setPosition({0, 0, 4});
   Physics::syncTransforms();
   EXPECT_TRUE(hub->AttackOnce.Try());
   EXPECT_FLOAT_EQ(near.Health.Get(), 100 - 35 * 0.9f) << "out of reach";
@@ -156,16 +157,16 @@ TEST_F(Fighting, TheBowNeedsArrowsAndItsArrowsFlyFallAndStick) {
 TEST_F(Fighting, TheRevolverEmptiesItsMagazineReloadsFromTheInventoryAndKicks) {
   give("Revolver", 1);
   EntityEventHandler& straw = target(10);
-  auto* gun = held("Revolver")->getComponent<FPFirearm>();
+  auto* gun = &testing::componentOrFail<FPFirearm>(held("Revolver"));
   EXPECT_EQ(gun->AmmoInMagazine(), 6) << "the database's loaded magazine";
-  const float pitchBefore = findPath("/Player/Head")->transform().localEulerAngles().x;
+  const float pitchBefore = testing::findOrFail("/Player/Head").transform().localEulerAngles().x;
   EXPECT_TRUE(hub->AttackOnce.Try());
   EXPECT_FALSE(hub->AttackOnce.Try()) << "the hammer needs its interval";
   EXPECT_FALSE(hub->AttackContinuously.Try()) << "not automatic";
   EXPECT_EQ(gun->AmmoInMagazine(), 5);
   EXPECT_FLOAT_EQ(straw.Health.Get(), 100 - 35 * 0.9f);
   engine.runFor(1.0 / 60);
-  const float pitchAfter = findPath("/Player/Head")->transform().localEulerAngles().x;
+  const float pitchAfter = testing::findOrFail("/Player/Head").transform().localEulerAngles().x;
   EXPECT_NEAR(std::fmod(pitchBefore - pitchAfter + 360, 360), 2, 0.01f) << "the view kicks up";
 
   gun->Item()->SetProperty("Ammo in magazine", 0);
@@ -183,14 +184,14 @@ TEST_F(Fighting, TheRevolverEmptiesItsMagazineReloadsFromTheInventoryAndKicks) {
 
 TEST_F(Fighting, ABurningLogIsThrownAndBurnsOutAsItsWorldScriptsSay) {
   World& w = engine->world();
-  SceneObject& templates = *findPath("/Templates");
+  SceneObject& templates = testing::findOrFail("/Templates");
   SceneObject& log = w.create("Log", &templates);
   log.addComponent<Rigidbody>();
   log.addComponent<BoxCollider>().size = {0.6f, 0.15f, 0.15f};
-  auto& throwing = w.create("BurningLog", findPath("/Player/Head/Hands"), false).addComponent<FPThrowable>();
+  auto& throwing = w.create("BurningLog", &testing::findOrFail("/Player/Head/Hands"), false).addComponent<FPThrowable>();
   throwing.m_ItemName = "Burning Log";
   throwing.m_WorldTemplate = &log;
-  throwing.m_Aim = &findPath("/Player/Head")->transform();
+  throwing.m_Aim = &testing::findOrFail("/Player/Head").transform();
   give("Burning Log", 2);
   ASSERT_TRUE(hub->AttackOnce.Try());
   EXPECT_EQ(inventory->GetItemCount("Burning Log"), 1);

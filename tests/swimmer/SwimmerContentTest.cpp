@@ -15,6 +15,7 @@
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "support/SceneLookup.h"
 #include "swimmer/CharacterCamera.h"
 #include "swimmer/CopyAnimation.h"
 #include "swimmer/RestoreTriangles.h"
@@ -90,24 +91,24 @@ TEST(SwimmerContent, TheDemonstrationSceneDressesTheSwimmerAndHasWaterAndASword)
   testing::TestEngine engine{SEA_CONTENT_DIR};
   ASSERT_TRUE(engine->scenes().loadNow("swimmerDemo"));
   engine->frames(3);
-  SceneObject& swimmer = *findPath("/Swimmer");
+  SceneObject& swimmer = testing::findOrFail("/Swimmer");
   auto& c = *swimmer.getComponent<Character3rdPerson>();
   EXPECT_NEAR(c.characterHeight, 1.8f, 0.05f);
   EXPECT_EQ(c.waterObjects.size(), 1u);
   EXPECT_EQ(c.swordObjects.size(), 1u);
   EXPECT_FALSE(c.hasSword);
-  EXPECT_NE(findPath("/Water")->getComponent<Collider>(), nullptr);
+  EXPECT_NE(testing::findOrFail("/Water").getComponent<Collider>(), nullptr);
 
   int paired = 0;
-  for (auto* copy : findPath("/Swimmer/Clothes")->getComponentsInChildren<CopyAnimation>()) {
+  for (auto* copy : testing::findOrFail("/Swimmer/Clothes").getComponentsInChildren<CopyAnimation>()) {
     ASSERT_TRUE(copy->pair) << copy->object().path();
-    EXPECT_FALSE(copy->pair->isChildOf(findPath("/Swimmer/Clothes")->transform()));
+    EXPECT_FALSE(copy->pair->isChildOf(testing::findOrFail("/Swimmer/Clothes").transform()));
     ++paired;
   }
   EXPECT_EQ(paired, 22) << "every clothing bone rides on its twin";
   EXPECT_FALSE(engine->log().contains("couldn't find its pair"));
 
-  auto& restorer = *findPath("/Swimmer/Body")->getComponent<RestoreTriangles>();
+  auto& restorer = testing::findOrFail<RestoreTriangles>("/Swimmer/Body");
   EXPECT_EQ(restorer.modifiedMesh->name, "procedural:swimmer(Clone)");
   EXPECT_LT(restorer.modifiedMesh->triangles().size(), restorer.originalMesh->triangles().size())
       << "skin under the clothes is hidden";
@@ -122,8 +123,8 @@ TEST(SwimmerContent, TheDemonstrationSceneStandsOnTheGeneratedSeaFloorWithItsPit
   engine->frames(3);
   EXPECT_EQ(findPath("/SeaFloor/FloorTile"), nullptr) << "the tile that made the floor is gone";
 
-  const Bounds water = findPath("/Water")->getComponent<Collider>()->bounds();
-  SceneObject& floor = *findPath("/SeaFloor");
+  const Bounds water = testing::findOrFail<Collider>("/Water").bounds();
+  SceneObject& floor = testing::findOrFail("/SeaFloor");
   int pits = 0;
   for (size_t i = 0; i < floor.childCount(); ++i) {
     SceneObject& marker = *floor.child(i);
@@ -150,7 +151,7 @@ TEST(SwimmerContent, TheDemonstrationCameraSeesTheUnderwaterLookBelowTheRippling
   testing::TestEngine engine{SEA_CONTENT_DIR};
   ASSERT_TRUE(engine->scenes().loadNow("swimmerDemo"));
   engine.runFor(0.5);
-  SceneObject& camera = *findPath("/CharacterCamera");
+  SceneObject& camera = testing::findOrFail("/CharacterCamera");
   auto& fog = *camera.getComponent<CameraWaterFog>();
   ASSERT_TRUE(fog.outSideState && fog.underwaterState);
   EXPECT_EQ(fog.waterObjects.size(), 1u);
@@ -159,15 +160,15 @@ TEST(SwimmerContent, TheDemonstrationCameraSeesTheUnderwaterLookBelowTheRippling
   EXPECT_FALSE(fog.IsUnderwater());
   EXPECT_EQ(RenderSettings::fogColor(), fog.outSideState->fogcolor);
 
-  SceneObject& surface = *findPath("/WaterSurface");
+  SceneObject& surface = testing::findOrFail("/WaterSurface");
   EXPECT_NE(surface.getComponent<WaterWave>(), nullptr);
   EXPECT_NE(surface.getComponent<WaterMoverjs>(), nullptr);
   EXPECT_NE(surface.getComponent<WaterFlipNormals>(), nullptr);
-  EXPECT_NE(findPath("/UnderwaterFog")->getComponent<Fog>(), nullptr);
-  EXPECT_NE(findPath("/Sun")->getComponent<Sun>(), nullptr);
-  EXPECT_NE(findPath("/Sun")->getComponent<Light>(), nullptr);
+  EXPECT_NE(testing::findOrFail("/UnderwaterFog").getComponent<Fog>(), nullptr);
+  EXPECT_NE(testing::findOrFail("/Sun").getComponent<Sun>(), nullptr);
+  EXPECT_NE(testing::findOrFail("/Sun").getComponent<Light>(), nullptr);
 
-  camera.getComponent<CharacterCamera>()->setEnabled(false);
+  testing::componentOrFail<CharacterCamera>(camera).setEnabled(false);
   camera.transform().setPosition({10, -3, 10});
   engine.runFor(0.1);
   EXPECT_TRUE(fog.IsUnderwater());

@@ -313,4 +313,4 @@ def controller():
 
 
 if __name__ == "__main__":
-    write_scene(os.path.join("content", "animators", "swimmer.json"), controller())
+    write_scene(os.path.join("content", "animators", "swimmer.json"), controller(), __file__)

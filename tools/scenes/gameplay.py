@@ -107,4 +107,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    write_scene(os.path.join("content", "scenes", "gameplay.json"), scene())
+    write_scene(os.path.join("content", "scenes", "gameplay.json"), scene(), __file__)

@@ -62,4 +62,4 @@ def level_selection():
 
 
 if __name__ == "__main__":
-    write_scene(os.path.join("content", "scenes", "levelSelection.json"), level_selection())
+    write_scene(os.path.join("content", "scenes", "levelSelection.json"), level_selection(), __file__)

@@ -112,4 +112,4 @@ SCENES = {"splash": splash, "startMenu": start_menu, "loading": loading}
 
 if __name__ == "__main__":
     for name, build in SCENES.items():
-        write_scene(os.path.join("content", "scenes", name + ".json"), build())
+        write_scene(os.path.join("content", "scenes", name + ".json"), build(), __file__)

@@ -1,6 +1,15 @@
 """Writes a scene as JSON that reads well in a review: one member a line,
-with short lists of numbers (positions, sizes, colours) kept on one line."""
+with short lists of numbers (positions, sizes, colours) kept on one line.
+
+Each file names the generator that wrote it in a top-level "generatedBy"
+member, so that a reader knows not to edit it by hand and
+tools/check_generated.py knows what to run again. A generator writes under
+the repository, or under the folder given as `--out DIR`."""
+import argparse
 import json
+import os
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
 def _is_flat(value):
@@ -18,7 +27,19 @@ def _format(value, depth):
     return "[\n" + ",\n".join(items) + "\n" + pad + "]"
 
 
-def write_scene(path, scene):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(_format(scene, 0) + "\n")
+def _output_root():
+    parser = argparse.ArgumentParser(description="Writes generated content files.")
+    parser.add_argument("--out", default=REPO, help="folder to write content/... under (default: the repository)")
+    return parser.parse_args().out
+
+
+def write_scene(path, scene, generator):
+    """Writes `scene` to `path`, relative to the repository
+    ("content/scenes/shop.json"); `generator` is the generating script's
+    __file__, named in the file."""
+    by = os.path.relpath(os.path.abspath(generator), REPO).replace(os.sep, "/")
+    target = os.path.join(_output_root(), path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(_format({"generatedBy": by, **scene}, 0) + "\n")
     print("wrote", path)

@@ -112,4 +112,4 @@ SCENES = {"WeaponsShop": weapons_shop, "shop": vehicle_shop}
 
 if __name__ == "__main__":
     for scene_name, build in SCENES.items():
-        write_scene(os.path.join("content", "scenes", scene_name + ".json"), build())
+        write_scene(os.path.join("content", "scenes", scene_name + ".json"), build(), __file__)

@@ -145,4 +145,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    write_scene(os.path.join("content", "scenes", "swimmerDemo.json"), scene())
+    write_scene(os.path.join("content", "scenes", "swimmerDemo.json"), scene(), __file__)

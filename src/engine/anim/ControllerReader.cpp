@@ -22,7 +22,8 @@ class ControllerBuilder {
       : out_(out), source_(source), r_(why), why_(why) {}
 
   bool build(const Value& doc) {
-    if (!r_.object(doc, "", {"parameters", "clips", "layers"})) return false;
+    if (!r_.object(doc, "", {"generatedBy", "parameters", "clips", "layers"})) return false;
+    if (std::string by; !r_.text(doc, "generatedBy", "", by, false)) return false;  // the script that wrote it
     out_.bones = {""};
     if (const Value* p = doc.find("parameters"); p && !readParameters(*p, "/parameters")) return false;
     if (const Value* c = doc.find("clips"); c && !readLocalClips(*c, "/clips")) return false;

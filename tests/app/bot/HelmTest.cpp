@@ -5,6 +5,7 @@
 #include "app/bot/Helm.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/scene/World.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -15,7 +16,7 @@ class HelmTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(engine->scenes().loadNow("reef"));
     engine->frame();
-    boat = &engine->world().findPath("/Boat")->transform();
+    boat = &testing::findOrFail("/Boat").transform();
   }
   // The boat at `at`, bow to +Z, steered towards `target`.
   HelmOrder order(Vec3 at, Vec3 target) {

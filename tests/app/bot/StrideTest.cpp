@@ -6,6 +6,7 @@
 #include "app/bot/Stride.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/scene/World.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -16,7 +17,7 @@ class StrideTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(engine->scenes().loadNow("reef"));
     engine->frame();
-    player = &engine->world().findPath("/Boat")->transform();
+    player = &testing::findOrFail("/Boat").transform();
   }
   // The player standing at `at`, facing +Z, walking to `target`.
   StrideOrder order(Vec3 at, Vec3 target, std::vector<Vec3> threats = {}) {

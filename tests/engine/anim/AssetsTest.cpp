@@ -12,6 +12,7 @@
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/SceneManager.h"
+#include "support/SceneLookup.h"
 
 namespace sea {
 namespace {
@@ -27,6 +28,7 @@ TEST_F(Assets, BrokenControllersAreRefusedWithThePointerAndTheReason) {
   };
   const Case cases[] = {
       {R"({"layers": []})", "/layers: a controller needs at least one layer"},
+      {R"({"generatedBy": ["tools"], "layers": []})", "/generatedBy: expected text, got list"},
       {R"({"layers": [{"name": "Base", "wieght": 1, "states": [{"name": "A"}]}]})",
        "/layers/0/wieght: unknown member 'wieght'"},
       {R"({"parameters": [{"name": "x", "type": "double"}], "layers": []})",
@@ -82,14 +84,14 @@ TEST_F(Assets, ASceneNamingAnUnknownControllerIsRefusedWhole) {
 
 TEST_F(Assets, ARigFileMapsHumanoidRolesToBones) {
   ASSERT_TRUE(engine->scenes().loadNow("rigged"));
-  SceneObject* swimmer = findPath("/Swimmer");
-  swimmer->transform().setPosition({2, 0, 0});
-  auto* a = swimmer->getComponent<Animator>();
+  SceneObject& swimmer = testing::findOrFail("/Swimmer");
+  swimmer.transform().setPosition({2, 0, 0});
+  auto* a = swimmer.getComponent<Animator>();
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->isHuman());
-  EXPECT_EQ(a->getBoneTransform(HumanBone::Hips), &findPath("/Swimmer/Root/Pelvis")->transform());
-  EXPECT_EQ(a->getBoneTransform(HumanBone::Head), &findPath("/Swimmer/Root/Pelvis/Neck/Skull")->transform());
-  EXPECT_EQ(a->getBoneTransform(HumanBone::RightHand), &findPath("/Swimmer/Root/Pelvis/Arm/Hand")->transform());
+  EXPECT_EQ(a->getBoneTransform(HumanBone::Hips), &testing::findOrFail("/Swimmer/Root/Pelvis").transform());
+  EXPECT_EQ(a->getBoneTransform(HumanBone::Head), &testing::findOrFail("/Swimmer/Root/Pelvis/Neck/Skull").transform());
+  EXPECT_EQ(a->getBoneTransform(HumanBone::RightHand), &testing::findOrFail("/Swimmer/Root/Pelvis/Arm/Hand").transform());
   EXPECT_EQ(a->getBoneTransform(HumanBone::LeftHand), nullptr);
   testing::expectNear(a->bodyPosition(), {2, 1, 0});
 }

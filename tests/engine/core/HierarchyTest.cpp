@@ -5,6 +5,7 @@
 
 #include "platform/script.h"
 #include "platform/ui.h"
+#include "support/CaseNames.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](SceneObject&, SceneObject&, SceneObject& l, SceneObject&) {
                      l.transform().rotateAround({0, 0, 0}, {0, 1, 0}, 30);
                    }}),
-    [](const ::testing::TestParamInfo<PoseChange>& info) { return std::to_string(info.index); });
+    testing::NamedByPrint());
 
 TEST(Hierarchy, TagLookUpsFollowEveryChangeOfTheTree) {
   testing::TestEngine engine;

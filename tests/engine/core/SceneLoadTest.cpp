@@ -10,7 +10,9 @@
 #include "engine/core/scene/World.h"
 #include "platform/script.h"
 #include "platform/ui.h"
+#include "support/CaseNames.h"
 #include "support/DemoScripts.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -43,36 +45,36 @@ TEST_F(SceneLoads, AnUnknownSceneLeavesTheCurrentOne) {
 
 TEST_F(SceneLoads, ADemoRunShowsTimedCallsRoutinesClonesAndDestroys) {
   ASSERT_TRUE(scenes().loadNow("demo"));
-  EXPECT_EQ(findPath("/Canvas/Title")->getComponent<Text>()->text, "鲨鱼海演示");
+  EXPECT_EQ(testing::findOrFail<Text>("/Canvas/Title").text, "鲨鱼海演示");
   engine.runFor(7.1);
-  auto* timer = findPath("/Timer")->getComponent<DemoTimer>();
+  auto* timer = &testing::findOrFail<DemoTimer>("/Timer");
   EXPECT_EQ(timer->rings, 1);
   EXPECT_NEAR(timer->rungAtRealTime, 7.0, 0.02);
-  EXPECT_GT(findPath("/Ticker")->getComponent<DemoRoutine>()->ticks, 10);
+  EXPECT_GT(testing::findOrFail<DemoRoutine>("/Ticker").ticks, 10);
   EXPECT_EQ(findPath("/Doomed"), nullptr);
 
   SceneObject* clone = findPath("/Template(Clone)");
   ASSERT_NE(clone, nullptr);
-  auto* link = clone->getComponent<DemoLink>();
+  auto* link = &testing::componentOrFail<DemoLink>(*clone);
   EXPECT_EQ(link->inside.get(), clone->findChild("Part"));
   EXPECT_EQ(link->outside.get(), findPath("/Ticker"));
   EXPECT_EQ(clone->transform().position(), Vec3(1, 2, 3));
-  EXPECT_EQ(clone->findChild("Part")->tag(), "Player");
+  EXPECT_EQ(testing::findOrFail(clone->path() + "/Part").tag(), "Player");
 }
 
 TEST_F(SceneLoads, KeptObjectsOutliveLoadsAndButtonsRunTheirBindings) {
   ASSERT_TRUE(scenes().loadNow("demo"));
   engine->frame();
-  ASSERT_TRUE(findPath("/Canvas/Locked")->getComponent<Button>());
-  EXPECT_FALSE(findPath("/Canvas/Locked")->getComponent<Button>()->press());
-  EXPECT_TRUE(findPath("/Canvas/Next")->getComponent<Button>()->press());
+  ASSERT_TRUE(testing::findOrFail("/Canvas/Locked").getComponent<Button>());
+  EXPECT_FALSE(testing::findOrFail<Button>("/Canvas/Locked").press());
+  EXPECT_TRUE(testing::findOrFail<Button>("/Canvas/Next").press());
   EXPECT_EQ(activeScene().name, "demo");  // the load happens at the end of the frame
   engine->frame();
   EXPECT_EQ(activeScene().name, "second");
   SceneObject* keeper = findPath("/Keeper");
   ASSERT_NE(keeper, nullptr);
   // It saw the load of its own scene (it listens from onCreate on) and this one.
-  EXPECT_EQ(keeper->getComponent<DemoKeeper>()->loads, 2);
+  EXPECT_EQ(testing::componentOrFail<DemoKeeper>(*keeper).loads, 2);
   EXPECT_EQ(findPath("/Timer"), nullptr);
   std::vector<std::string> roots;
   for (auto* r : sceneRoots()) roots.push_back(r->name());
@@ -124,6 +126,7 @@ struct BrokenCase {
   const char* pointer;
   const char* reason;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
 class RefusedFiles : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -141,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"bad json", R"({"objects": [ )", "not valid JSON", "line 1, column 15"},
         BrokenCase{"no objects", R"({"things": []})", "/things", "unknown member"},
+        BrokenCase{"generator not named in text", R"({"generatedBy": 3, "objects": []})", "/generatedBy",
+                   "expected text, got integer"},
         BrokenCase{"nameless", R"({"objects": [{"tag": "Player"}]})", "/objects/0/name", "needs a name"},
         BrokenCase{"unknown type", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
                    "/objects/0/components/0/type", "unknown component type 'Nope'"},
@@ -167,12 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [{"name": "k", "components": [{"type": "DemoKeeper"}, {"type": "Button",
                        "fields": {"onClick": [{"target": ".", "script": "DemoKeeper", "op": "fly"}]}}]}]})",
                    "/objects/0/components/1/fields/onClick", "no operation 'fly'"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    testing::NamedByPrint());
 
 TEST(RefusedFiles, LeaveTheCurrentSceneWhole) {
   testing::TempDir content;

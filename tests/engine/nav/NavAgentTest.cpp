@@ -6,6 +6,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/nav.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -17,7 +18,7 @@ class NavAgents : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(engine->scenes().loadNow("arena"));
-    walker = findPath("/Walker")->getComponent<NavMeshAgent>();
+    walker = &testing::findOrFail<NavMeshAgent>("/Walker");
     ASSERT_NE(walker, nullptr);
   }
   Vec3 position() const { return walker->transform().position(); }
@@ -122,11 +123,11 @@ TEST(NavAgentRuns, AreRepeatable) {
   auto run = [] {
     testing::TestEngine engine{testing::fixture("nav")};
     EXPECT_TRUE(engine->scenes().loadNow("arena"));
-    SceneObject& second = instantiate(*findPath("/Walker"), Vec3{1, 0, -6}, Quat::identity());
-    findPath("/Walker")->getComponent<NavMeshAgent>()->setDestination(kNorth);
+    SceneObject& second = instantiate(testing::findOrFail("/Walker"), Vec3{1, 0, -6}, Quat::identity());
+    testing::findOrFail<NavMeshAgent>("/Walker").setDestination(kNorth);
     second.getComponent<NavMeshAgent>()->setDestination({1, 0, 6});
     engine.runFor(6);
-    return std::pair{findPath("/Walker")->transform().position(), second.transform().position()};
+    return std::pair{testing::findOrFail("/Walker").transform().position(), second.transform().position()};
   };
   EXPECT_EQ(run(), run());
 }

@@ -12,6 +12,7 @@
 #include "engine/math/MathExpect.h"
 #include "platform/particles.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -305,7 +306,7 @@ TEST(ParticleScenes, ASceneSetsEverySettingAndAWrongWordIsRefused) {
       << R"({"objects": [{"name": "Odd", "components": [{"type": "ParticleSystem", "fields": {"shape": "donut"}}]}]})";
   testing::TestEngine engine(content.path());
   ASSERT_TRUE(engine->scenes().loadNow("fire"));
-  auto* ps = findPath("/Fire")->getComponent<ParticleSystem>();
+  auto* ps = &testing::findOrFail<ParticleSystem>("/Fire");
   EXPECT_FALSE(ps->looping);
   EXPECT_EQ(ps->startLifetime, (FloatRange{1, 2}));
   EXPECT_EQ(ps->startSpeed, FloatRange{3});

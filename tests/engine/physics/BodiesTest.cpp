@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -35,6 +36,7 @@ struct ForceCase {
   ForceMode mode;
   float expectedSpeed;  // after one step, for 10 units on a 2 kg body
 };
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceModes : public ::testing::TestWithParam<ForceCase> {};
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
                                            ForceCase{"Acceleration", ForceMode::Acceleration, 0.2f},
                                            ForceCase{"Impulse", ForceMode::Impulse, 5.0f},
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, 10.0f}),
-                         [](const ::testing::TestParamInfo<ForceCase>& info) { return std::string(info.param.name); });
+                         testing::NamedByPrint());
 
 TEST(Bodies, GravityIsTheWorldsAndABodyMayOptOut) {
   testing::TestEngine engine;

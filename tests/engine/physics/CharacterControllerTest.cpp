@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -44,6 +45,7 @@ struct StepCase {
   float height;
   bool climbs;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class Steps : public Walker, public ::testing::WithParamInterface<StepCase> {};
 
@@ -69,7 +71,7 @@ TEST_P(Steps, ClimbsStepsUpToTheStepOffsetOnly) {
 INSTANTIATE_TEST_SUITE_P(Physics, Steps,
                          ::testing::Values(StepCase{"Low", 0.2f, true}, StepCase{"JustBelowTheOffset", 0.28f, true},
                                            StepCase{"High", 0.5f, false}),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+                         testing::NamedByPrint());
 
 struct SlopeCase {
   const char* name;
@@ -77,6 +79,7 @@ struct SlopeCase {
   float slopeLimit;
   bool climbs;
 };
+void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.name; }
 
 class Slopes : public Walker, public ::testing::WithParamInterface<SlopeCase> {};
 
@@ -102,7 +105,7 @@ TEST_P(Slopes, ClimbsSlopesUpToTheSlopeLimitOnly) {
 INSTANTIATE_TEST_SUITE_P(Physics, Slopes,
                          ::testing::Values(SlopeCase{"Gentle", 20, 45, true}, SlopeCase{"TooSteep", 60, 45, false},
                                            SlopeCase{"SteepButAllowed", 60, 70, true}),
-                         [](const ::testing::TestParamInfo<SlopeCase>& info) { return std::string(info.param.name); });
+                         testing::NamedByPrint());
 
 TEST_F(Walker, ReportsTheGroundWallsAndCeilingItTouches) {
   walker->transform().setPosition({-2, 3, 0});

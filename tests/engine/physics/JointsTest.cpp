@@ -5,6 +5,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "platform/scenes.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -53,6 +54,7 @@ struct SwingCase {
   float maxSwing;   // degrees it may get from straight down
   float minSwing;   // degrees it must reach: the push did move it
 };
+void PrintTo(const SwingCase& c, std::ostream* os) { *os << c.name; }
 
 class JointLimits : public ::testing::TestWithParam<SwingCase> {};
 
@@ -80,13 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Physics, JointLimits,
                                            SwingCase{"ConeStopsEveryWay", false, {0, 0, -6}, 36, 20},
                                            SwingCase{"HingeStopsAtItsRange", true, {6, 0, 0}, 36, 20},
                                            SwingCase{"HingeTurnsOnlyAboutItsAxis", true, {0, 0, 6}, 3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::NamedByPrint());
 
 struct RemovalCase {
   const char* name;
   std::function<void(HangingPair&)> remove;
   std::function<void(HangingPair&)> restore;  // null: gone for good
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 
 class JointRemoval : public ::testing::TestWithParam<RemovalCase> {};
 
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RemovalCase{"JointDisabled", [](HangingPair& p) { p.joint->setEnabled(false); },
                     [](HangingPair& p) { p.joint->setEnabled(true); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedByPrint());
 
 TEST(Joints, AJointedSwingRepeatsExactly) {
   auto run = [] {

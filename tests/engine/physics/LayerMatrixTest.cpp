@@ -4,6 +4,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/shell/Log.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -15,6 +16,7 @@ struct FallCase {
   bool ignore;
   bool landsOnFloor;
 };
+void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
 
 class BallOnLayer8FloorOnLayer9 : public ::testing::TestWithParam<FallCase> {};
 
@@ -36,7 +38,7 @@ TEST_P(BallOnLayer8FloorOnLayer9, LandsUnlessTheLayersIgnoreEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, BallOnLayer8FloorOnLayer9,
                          ::testing::Values(FallCase{"Colliding", false, true}, FallCase{"Ignored", true, false}),
-                         [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
+                         testing::NamedByPrint());
 
 TEST(LayerMatrix, ReadsBackTheSameBothWays) {
   testing::TestEngine engine;

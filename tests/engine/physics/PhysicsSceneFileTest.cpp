@@ -6,6 +6,7 @@
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 
 namespace sea {
 namespace {
@@ -17,22 +18,22 @@ TEST(PhysicsSceneFile, LoadsEveryKindWithItsFields) {
   std::string error;
   ASSERT_TRUE(engine->scenes().loadFile(scene("harbour.json"), &error)) << error;
 
-  auto* body = findPath("/Boat")->getComponent<Rigidbody>();
+  auto* body = &testing::findOrFail<Rigidbody>("/Boat");
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->mass, 500);
   EXPECT_EQ(body->drag, 0.5f);
   EXPECT_EQ(body->angularDrag, 2);
   EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
-  auto* hull = findPath("/Boat/Hull")->getComponent<CapsuleCollider>();
+  auto* hull = &testing::findOrFail<CapsuleCollider>("/Boat/Hull");
   EXPECT_EQ(hull->radius, 1);
   EXPECT_EQ(hull->height, 6);
   EXPECT_EQ(hull->direction, 2);
   EXPECT_EQ(hull->attachedRigidbody(), body);
-  auto* sensor = findPath("/Boat/Deck sensor")->getComponent<SphereCollider>();
+  auto* sensor = &testing::findOrFail<SphereCollider>("/Boat/Deck sensor");
   EXPECT_TRUE(sensor->isTrigger);
   EXPECT_EQ(sensor->attachedRigidbody(), body);
-  EXPECT_EQ(findPath("/Jetty")->getComponent<MeshCollider>()->indices.size(), 6u);
-  auto* swimmer = findPath("/Swimmer")->getComponent<CharacterController>();
+  EXPECT_EQ(testing::findOrFail<MeshCollider>("/Jetty").indices.size(), 6u);
+  auto* swimmer = &testing::findOrFail<CharacterController>("/Swimmer");
   EXPECT_EQ(swimmer->height, 1.8f);
   EXPECT_EQ(swimmer->stepOffset, 0.25f);
   EXPECT_EQ(swimmer->slopeLimit, 50);
@@ -44,17 +45,17 @@ TEST(PhysicsSceneFile, LoadsEveryKindWithItsFields) {
   EXPECT_NEAR(hit.point.y, 0, 1e-4);
   testing::steps(engine, 150);
   // The hull's lowest point rests on the sea floor: boat origin 1 − 0.5 above it.
-  EXPECT_NEAR(findPath("/Boat")->transform().position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(testing::findOrFail("/Boat").transform().position().y, 0.5f, 0.03f);
 }
 
 TEST(PhysicsSceneFile, ACloneGetsTheFieldsAndABodyOfItsOwn) {
   testing::TestEngine engine;
   ASSERT_TRUE(engine->scenes().loadFile(scene("harbour.json")));
-  SceneObject& copy = instantiate(*findPath("/Boat"), Vec3{0, 3, -15}, Quat::identity());
-  auto* body = copy.getComponent<Rigidbody>();
+  SceneObject& copy = instantiate(testing::findOrFail("/Boat"), Vec3{0, 3, -15}, Quat::identity());
+  auto* body = &testing::componentOrFail<Rigidbody>(copy);
   EXPECT_EQ(body->mass, 500);
   EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
-  EXPECT_EQ(copy.findChild("Hull")->getComponent<CapsuleCollider>()->attachedRigidbody(), body);
+  EXPECT_EQ(testing::findOrFail<CapsuleCollider>(copy.path() + "/Hull").attachedRigidbody(), body);
   testing::steps(engine, 150);
   EXPECT_NEAR(copy.transform().position().y, 0.5f, 0.03f);
   EXPECT_NEAR(copy.transform().position().z, -15, 0.03f);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 
 namespace sea {
 namespace {
@@ -40,6 +42,7 @@ struct RayCase {
   const char* hit;  // nullptr: nothing
   float distance;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class NearestHit : public QueryScene, public ::testing::WithParamInterface<RayCase> {};
 
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"OnlyTheRaftsLayer", layerBit(4), TriggerQuery::Include, kInfinity, "Mast", 10.5f},
                       RayCase{"TooShort", kAllLayers, TriggerQuery::Ignore, 4.0f, nullptr, 0},
                       RayCase{"EmptyMask", 0, TriggerQuery::Include, kInfinity, nullptr, 0}),
-    [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
+    testing::NamedByPrint());
 
 TEST_F(QueryScene, RaycastAllListsOneHitPerColliderNearestFirst) {
   auto hits = Physics::raycastAll(Ray{{0, 0, 0}, {1, 0, 0}});
@@ -99,12 +102,12 @@ TEST(RoundedShapes, ARayStartingInsideTheirRoundingDoesNotHitThem) {
 }
 
 TEST_F(QueryScene, ColliderRaycastSeesOnlyThatCollider) {
-  Collider& buoy = *findObject("Buoy")->getComponent<SphereCollider>();
+  Collider& buoy = testing::findOrFail<SphereCollider>("/Buoy");
   RaycastHit hit;
   ASSERT_TRUE(buoy.raycast(Ray{{0, 0, 0}, {1, 0, 0}}, hit));
   EXPECT_NEAR(hit.distance, 7.5f, 1e-3);
   EXPECT_FALSE(buoy.raycast(Ray{{0, 0, 0}, {1, 0, 0}}, hit, 7.0f));
-  Collider& deck = *findObject("Raft/Deck")->getComponent<BoxCollider>();
+  Collider& deck = testing::findOrFail<BoxCollider>("/Raft/Deck");
   ASSERT_TRUE(deck.raycast(Ray{{0, 0, -2}, {1, 0, 0}}, hit));
   EXPECT_NEAR(hit.distance, 10.5f, 1e-3);
 }

@@ -8,6 +8,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "platform/scenes.h"
+#include "support/CaseNames.h"
 
 namespace sea {
 namespace {
@@ -84,6 +85,7 @@ struct LeaveCase {
   std::function<void(SceneObject& ball, SceneObject& zone)> leave;
   int zoneExits, ballExits;  // two steps later
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingInside : public TriggerScene, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ZoneDestroyed", [](SceneObject&, SceneObject& z) { destroy(z); }, 0, 1},
         LeaveCase{"ZoneColliderDisabled",
                   [](SceneObject&, SceneObject& z) { z.getComponent<BoxCollider>()->setEnabled(false); }, 1, 1}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    testing::NamedByPrint());
 
 TEST_F(TriggerScene, DeactivationDeliversTheExitAtOnceAndReactivationEntersAgain) {
   steps(25);

@@ -10,6 +10,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -26,7 +27,7 @@ class MaterialUse : public ::testing::Test {
  protected:
   testing::TestEngine engine{testing::fixture("render")};
   void SetUp() override { ASSERT_TRUE(engine->scenes().loadNow("boats")); }
-  MeshRenderer& renderer(const char* path) { return *findPath(path)->getComponent<MeshRenderer>(); }
+  MeshRenderer& renderer(const char* path) { return testing::findOrFail<MeshRenderer>(path); }
 };
 
 TEST_F(MaterialUse, ARenderersOwnCopyNeverTouchesTheSharedMaterial) {

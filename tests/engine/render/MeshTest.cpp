@@ -12,6 +12,7 @@
 #include "engine/math/MathExpect.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -224,13 +225,13 @@ TEST_F(MeshData, TheFourBoatsDiffer) {
 TEST(MeshScenes, ASceneNamesItsMeshesAndAnUnknownOneRefusesTheFile) {
   testing::TestEngine withScenes(testing::fixture("render"));
   ASSERT_TRUE(withScenes->scenes().loadNow("boats"));
-  auto* one = findPath("/Boat1")->getComponent<MeshFilter>();
-  auto* two = findPath("/Boat2")->getComponent<MeshFilter>();
+  auto* one = &testing::findOrFail<MeshFilter>("/Boat1");
+  auto* two = &testing::findOrFail<MeshFilter>("/Boat2");
   EXPECT_EQ(one->sharedMesh->name, "procedural:boat1");
   EXPECT_EQ(one->sharedMesh, two->sharedMesh) << "one shared mesh";
-  auto* renderer = findPath("/Boat1")->getComponent<MeshRenderer>();
+  auto* renderer = &testing::findOrFail<MeshRenderer>("/Boat1");
   EXPECT_FALSE(renderer->castShadows);
-  Bounds moved = findPath("/Boat2")->getComponent<MeshRenderer>()->bounds();
+  Bounds moved = testing::findOrFail<MeshRenderer>("/Boat2").bounds();
   EXPECT_NEAR(moved.center.x - renderer->bounds().center.x, 10, 1e-4f);
 
   std::string error;

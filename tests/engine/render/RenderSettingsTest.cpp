@@ -10,6 +10,7 @@
 #include "platform/render.h"
 #include "platform/scenes.h"
 #include "platform/script.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -71,7 +72,7 @@ TEST_F(RenderLooks, ASceneBringsItsLookAndAScriptSwitchesIt) {
   engine->frame();
   EXPECT_EQ(RenderSettings::fogEndDistance(), 80) << "nothing switches while above water";
 
-  auto* sw = findPath("/Main Camera")->getComponent<FogSwitch>();
+  auto* sw = &testing::findOrFail<FogSwitch>("/Main Camera");
   sw->underwater = true;
   engine->frame();
   EXPECT_EQ(RenderSettings::fogColor(), (Color{0, 0.1f, 0.3f, 1}));
@@ -84,7 +85,7 @@ TEST_F(RenderLooks, ASceneBringsItsLookAndAScriptSwitchesIt) {
 
 TEST_F(RenderLooks, EverySceneLoadStartsFromTheDefaults) {
   load("foggy");
-  findPath("/Main Camera")->getComponent<FogSwitch>()->underwater = true;
+  testing::findOrFail<FogSwitch>("/Main Camera").underwater = true;
   engine->frame();
   RenderSettings::setFogDensity(0.5f);
 

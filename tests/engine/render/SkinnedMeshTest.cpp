@@ -7,6 +7,7 @@
 #include "models/Humanoid.h"
 #include "platform/render.h"
 #include "platform/scenes.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -98,10 +99,9 @@ TEST_F(SkinnedMeshes, TheSharksTailSwingsWithItsBodyBone) {
 TEST(SkinnedMeshScenes, ASceneRigIsCompletedWhenTheSceneLoads) {
   testing::TestEngine engine(testing::fixture("render"));
   ASSERT_TRUE(engine->scenes().loadNow("boats"));
-  SceneObject* swimmer = findPath("/Swimmer");
-  auto* r = swimmer->getComponent<SkinnedMeshRenderer>();
+  auto* r = &testing::findOrFail<SkinnedMeshRenderer>("/Swimmer");
   ASSERT_EQ(r->bones.size(), kHumanoidBones.size());
-  EXPECT_EQ(r->bones[0].get(), &findPath("/Swimmer/Hips")->transform());
+  EXPECT_EQ(r->bones[0].get(), &testing::findOrFail("/Swimmer/Hips").transform());
   EXPECT_NE(findPath("/Swimmer/Hips/Spine/Chest/Neck/Head"), nullptr);
   EXPECT_NEAR(r->bounds().size().y, 1.81f, 0.02f);
 }

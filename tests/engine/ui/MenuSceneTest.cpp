@@ -7,6 +7,7 @@
 #include "UiProbe.h"
 #include "UiTestHelpers.h"
 #include "engine/core/scene/SceneManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -17,7 +18,7 @@ class MenuScene : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(engine->scenes().loadFile(testing::fixture("ui") / "scenes" / "menu.json", &error)) << error;
-    probe = findPath("/Probe")->getComponent<UiProbe>();
+    probe = &testing::findOrFail<UiProbe>("/Probe");
   }
   // The object of the button a click at `point` reaches, or "" for none.
   static std::string hitAt(Vec2 point) {
@@ -26,7 +27,7 @@ class MenuScene : public ::testing::Test {
   }
   template <class T>
   static T& widget(const char* path) {
-    return *findPath(path)->getComponent<T>();
+    return testing::findOrFail<T>(path);
   }
   testing::TestEngine engine;
   UiProbe* probe = nullptr;
@@ -78,9 +79,9 @@ TEST_F(MenuScene, ClickingPressesOnlyWhatTheClickReaches) {
 
 TEST_F(MenuScene, WhatLiesOnTopChangesWithActivationInteractabilityAndCanvases) {
   // The hidden button lies over the shop button; while inactive it takes nothing.
-  findPath("/Canvas/Panel/Hidden")->setActive(true);
+  testing::findOrFail("/Canvas/Panel/Hidden").setActive(true);
   EXPECT_EQ(hitAt({700, 350}), "Hidden");
-  findPath("/Canvas/Panel/Hidden")->setActive(false);
+  testing::findOrFail("/Canvas/Panel/Hidden").setActive(false);
   EXPECT_EQ(hitAt({700, 350}), "Shop");
 
   widget<Button>("/Canvas/Panel/Locked").interactable = true;
@@ -139,20 +140,20 @@ TEST_F(MenuScene, TheFileSetsEveryWidgetsFields) {
 }
 
 TEST_F(MenuScene, AClonedPanelKeepsEveryWidgetSetting) {
-  SceneObject& copy = instantiate(*findPath("/Canvas/Panel"), findPath("/Canvas"));
-  EXPECT_EQ(ui::screenRect(*copy.findChild("Volume")), (Rect{60, 60, 1160, 30}));
-  EXPECT_FLOAT_EQ(copy.findChild("Bar")->getComponent<Image>()->fillAmount(), 0.25f);
-  Slider& volume = *copy.findChild("Volume")->getComponent<Slider>();
+  SceneObject& copy = instantiate(testing::findOrFail("/Canvas/Panel"), &testing::findOrFail("/Canvas"));
+  EXPECT_EQ(ui::screenRect(testing::findOrFail(copy.path() + "/Volume")), (Rect{60, 60, 1160, 30}));
+  EXPECT_FLOAT_EQ(testing::findOrFail<Image>(copy.path() + "/Bar").fillAmount(), 0.25f);
+  Slider& volume = testing::findOrFail<Slider>(copy.path() + "/Volume");
   EXPECT_EQ(volume.value(), 3);
   volume.setValue(7);
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"count 7"}));
-  EXPECT_EQ(copy.findChild("Play/Label")->getComponent<Text>()->alignment, TextAlignment::MiddleCenter);
+  EXPECT_EQ(testing::findOrFail<Text>(copy.path() + "/Play/Label").alignment, TextAlignment::MiddleCenter);
 }
 
 TEST_F(MenuScene, TheDriverSeesTheWidgetsState) {
   auto seen = [](const char* path) {
     Value out;
-    for (const auto& c : findPath(path)->components()) c->inspect(out);
+    for (const auto& c : testing::findOrFail(path).components()) c->inspect(out);
     return out;
   };
   Value label = seen("/Canvas/Panel/Play/Label");

@@ -7,6 +7,7 @@
 
 #include "UiProbe.h"
 #include "engine/core/scene/SceneManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -52,7 +53,7 @@ TEST(UiSceneFile, BadWidgetFieldsRefuseTheFile) {
     EXPECT_NE(error.find(std::string("/objects/1/components/0") + c.pointer), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     ASSERT_NE(findPath("/Widget"), nullptr);
-    EXPECT_EQ(findPath("/Widget")->getComponent<Text>()->text, "ok");
+    EXPECT_EQ(testing::findOrFail<Text>("/Widget").text, "ok");
   }
 }
 

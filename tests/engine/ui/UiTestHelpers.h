@@ -8,6 +8,7 @@
 
 #include "platform/scenes.h"
 #include "platform/ui.h"
+#include "support/SceneLookup.h"
 
 namespace sea {
 
@@ -45,9 +46,7 @@ inline SceneObject& pixelCanvas(const char* name, float scaleFactor = 1, int sor
 }
 
 inline Rect rectAt(const char* path) {
-  SceneObject* obj = findPath(path);
-  if (!obj) throw std::runtime_error(std::string("no object at ") + path);
-  return ui::screenRect(*obj).value();
+  return ui::screenRect(testing::findOrFail(path)).value();
 }
 
 }  // namespace sea

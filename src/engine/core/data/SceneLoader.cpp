@@ -243,8 +243,12 @@ bool parseScene(const std::string& text, const std::string& fileLabel, SceneBlue
   bp.file = fileLabel;
   try {
     if (!root.isObject()) throw Refused{"", "a scene is a JSON object"};
-    for (const auto& [key, _] : root.asObject())
-      if (key != "objects") throw Refused{"/" + escapePointer(key), "unknown member '" + key + "'"};
+    // Besides its objects a scene may name the script that wrote it.
+    for (const auto& [key, value] : root.asObject()) {
+      if (key == "generatedBy" && !value.isString())
+        throw Refused{"/generatedBy", std::string("expected text, got ") + Value::kindName(value.kind())};
+      if (key != "objects" && key != "generatedBy") throw Refused{"/" + escapePointer(key), "unknown member '" + key + "'"};
+    }
     const Value* objects = root.find("objects");
     if (!objects || !objects->isList()) throw Refused{"/objects", "a scene needs an 'objects' list"};
     for (size_t i = 0; i < objects->asList().size(); ++i)
