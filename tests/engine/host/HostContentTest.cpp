@@ -16,13 +16,8 @@ namespace sea {
 namespace {
 
 // A content folder holding only host.json with `text`.
-class HostFile {
- public:
-  explicit HostFile(const std::string& text) { std::ofstream(dir_.path() / "host.json") << text; }
-  const std::filesystem::path& folder() const { return dir_.path(); }
-
- private:
-  testing::TempDir dir_;
+struct HostFile : testing::TempDir {
+  explicit HostFile(const std::string& text) { std::ofstream(path() / "host.json") << text; }
 };
 
 TEST(HostContent, ADesktopHostDescribedByOtherContentShowsAndAnswersWhatItSays) {
@@ -41,7 +36,7 @@ TEST(HostContent, ADesktopHostDescribedByOtherContentShowsAndAnswersWhatItSays) 
       }
     }
   })");
-  testing::TestEngine engine(content.folder(), 1, testing::hostOfKind(HostKind::Desktop, "Harbour"));
+  testing::TestEngine engine(content.path(), 1, testing::hostOfKind(HostKind::Desktop, "Harbour"));
   auto& probe = createObject("Lighthouse").addComponent<testing::HostProbe>();
   const HostScreen& screen = *engine->host().screen();
 
@@ -122,8 +117,8 @@ TEST(HostContent, ABrokenFileIsRefusedAtStartWithItsPointerAndTheGameGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 200));
     HostFile content(c.text);
-    testing::TestEngine engine(content.folder(), 1, testing::hostOfKind(HostKind::Desktop));
-    std::string expected = (content.folder() / "host.json").string() + ": " + c.said;
+    testing::TestEngine engine(content.path(), 1, testing::hostOfKind(HostKind::Desktop));
+    std::string expected = (content.path() / "host.json").string() + ": " + c.said;
     EXPECT_TRUE(engine->log().contains(expected)) << "expected: " << expected << "\nlogged: "
                                                   << (engine->log().all().empty() ? "" : engine->log().all()[0].text);
     EXPECT_TRUE(engine->log().contains("the game goes on without the host's content"));
