@@ -7,9 +7,11 @@
 //
 // Clips are named in scene files:
 //   "sounds/step.wav", "sounds/theme.ogg"   a file below the content folder
-//   "generated:engineHum" | "generated:splash" | "generated:bite" |
-//   "generated:menuMusic" | "generated:click"   made by the engine
-// A file that cannot be read is logged and plays as a short silence.
+//   "generated:NAME"                        made by the engine from the
+//                                           description NAME in
+//                                           content/sounds.json (docs/sounds.md)
+// A file that cannot be read, or a description that is refused, is logged
+// and plays as a short silence.
 #pragma once
 
 #include <cstdint>

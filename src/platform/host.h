@@ -1,6 +1,7 @@
 // The host bridge's door to the host app: void methods of the host called by
 // name with text arguments. The host answers later with a message to a scene
-// object by name ("AndroidObj"): an operation name and one text argument.
+// object by name (the bridge object content/host.json names): an operation
+// name and one text argument.
 //
 // The host may answer from any thread; its messages wait in a queue and are
 // delivered on the main thread at one point of the frame: at its start,

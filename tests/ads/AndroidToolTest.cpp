@@ -13,7 +13,7 @@ namespace {
 
 class Bridge : public ::testing::Test {
  protected:
-  testing::TestEngine engine;
+  testing::TestEngine engine{SEA_CONTENT_DIR};  // its host.json names the bridge object
   AndroidTool& bridge = AndroidTool::single();
   std::string lastLog() { return engine->log().all().back().text; }
   bool deliver(const std::string& op, const std::string& arg) {
@@ -123,6 +123,32 @@ TEST_F(Bridge, TheVersionIsStoredAndDecidesWhichButtonsShow) {
     EXPECT_EQ(more.activeSelf(), moreShown) << version;
     EXPECT_EQ(lastLog(), "zzz更新版本配置");
   }
+}
+
+TEST(BridgeOnTheDesktop, EveryCallOfTheBridgeShowsOrAnswersAndTheAnswersReachIt) {
+  // The desktop host knows the game's methods and answers from content/host.json only.
+  HostConfig desktop;
+  desktop.kind = HostKind::Desktop;
+  desktop.channel = "Vivo";
+  testing::TestEngine engine(SEA_CONTENT_DIR, 1, desktop);
+  AndroidTool& bridge = AndroidTool::single();
+  int watched = 0;
+  bridge.CallAdEvent(AndroidToolEnum::VideoClick, AndroidTool::makeCallBack([&] { ++watched; }));
+  engine.runFor(5);
+  EXPECT_EQ(watched, 1) << "the video's answer reached the bridge";
+  bridge.IniVersion();
+  engine->frame();
+  EXPECT_EQ(bridge.GetVersion(), "Vivo");
+
+  NoReferences none;
+  for (const char* op : {"Ad2Func", "Ad3Func", "AdBanner", "ShowYs", "KeFu", "MoreGame", "TimerAD", "DeleteAllAD"}) {
+    bridge.type().op(op, 0)->call(bridge, {}, none);
+    engine->frame();
+    EXPECT_FALSE(engine->log().contains("the desktop host has no method")) << op;
+  }
+  EXPECT_FALSE(engine->quitRequested());
+  bridge.ExitCallBack();
+  EXPECT_TRUE(engine->quitRequested());
 }
 
 }  // namespace

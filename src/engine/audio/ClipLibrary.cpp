@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/AudioFiles.h"
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/core/shell/Log.h"
 #include "platform/assets.h"
 
@@ -18,6 +18,11 @@ constexpr int kStandInRate = 22050;
 bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
+
+// What a clip that cannot be had plays as.
+AudioClipPtr silence(const std::string& name) {
+  return std::make_shared<AudioClip>(name, kStandInRate, 1, std::vector<int16_t>(kStandInRate / 10, 0));
+}
 }  // namespace
 
 AudioClipPtr ClipLibrary::find(std::string_view name, std::string& why) {
@@ -25,13 +30,8 @@ AudioClipPtr ClipLibrary::find(std::string_view name, std::string& why) {
   std::string key(name);
   AudioClipPtr clip;
   if (name.substr(0, kGenerated.size()) == kGenerated) {
-    clip = synthesize(name.substr(kGenerated.size()));
-    if (!clip) {
-      why = "unknown generated sound '" + key + "' (known:";
-      for (const auto& n : synthesizedNames()) why += " generated:" + n;
-      why += ")";
-      return nullptr;
-    }
+    clip = generate(key, name.substr(kGenerated.size()), why);
+    if (!clip) return nullptr;
   } else if (endsWith(name, ".wav") || endsWith(name, ".ogg")) {
     clip = readFile(key);
   } else {
@@ -56,7 +56,33 @@ AudioClipPtr ClipLibrary::readFile(const std::string& name) {
   }
   if (clip) return clip;
   log_.write(LogLevel::Error, "sound " + file.string() + ": " + why + "; it plays as silence");
-  return std::make_shared<AudioClip>(name, kStandInRate, 1, std::vector<int16_t>(kStandInRate / 10, 0));
+  return silence(name);
+}
+
+const SoundBook& ClipLibrary::book() {
+  if (book_) return *book_;
+  book_ = readSoundBook(contentDir_ / "sounds.json");
+  if (!book_->fileError.empty())
+    log_.write(LogLevel::Error, "sounds: " + book_->fileError + "; every generated sound plays as silence");
+  for (const auto& [name, why] : book_->refused)
+    log_.write(LogLevel::Error, "sound " + std::string(kGenerated) + name + ": " + why + "; it plays as silence");
+  return *book_;
+}
+
+AudioClipPtr ClipLibrary::generate(const std::string& name, std::string_view sound, std::string& why) {
+  const SoundBook& described = book();
+  if (auto it = described.sounds.find(sound); it != described.sounds.end()) return synthesize(name, it->second);
+  if (!described.fileError.empty() || described.refused.count(sound)) return silence(name);  // logged with the book
+  why = "unknown generated sound '";
+  why += name;
+  why += "' (known:";
+  for (const auto& [known, _] : described.sounds) {
+    why += ' ';
+    why += kGenerated;
+    why += known;
+  }
+  why += ')';
+  return nullptr;
 }
 
 bool ClipLibrary::soundSet(std::string_view name, SoundSet& out, std::string& why) {

@@ -1,14 +1,19 @@
 // The clips of one engine by name, each read or synthesised once and
 // shared, and the named sound sets of content/soundsets.json
-// ({"footsteps": ["sounds/step1.wav", "sounds/step2.wav"]}). A sound file
-// that cannot be read is logged once and plays as 0.1 s of silence.
+// ({"footsteps": ["sounds/step1.wav", "sounds/step2.wav"]}). Generated
+// clips ("generated:NAME") are made from the descriptions of
+// content/sounds.json, read on the first such name. A sound file that
+// cannot be read, and a generated sound whose description is refused, is
+// logged once and plays as 0.1 s of silence.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/SoundFile.h"
 #include "platform/audio.h"
 
 namespace sea {
@@ -26,9 +31,13 @@ class ClipLibrary {
 
  private:
   AudioClipPtr readFile(const std::string& name);
+  // The clip `name` of the described sound `sound`, or nullptr with the reason.
+  AudioClipPtr generate(const std::string& name, std::string_view sound, std::string& why);
+  const SoundBook& book();
 
   std::filesystem::path contentDir_;
   Log& log_;
+  std::optional<SoundBook> book_;
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
 };
 

@@ -28,13 +28,14 @@ namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-// The host is made first, before this engine becomes current: when it cannot
-// be made (no JVM), the constructor throws with nothing to undo.
-Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), previous_(g_current), host_(makeHost(config_.host)) {
-  g_current = this;
+// The host is made first after the log (which tells of a broken host.json),
+// before this engine becomes current: when it cannot be made (no JVM), the
+// constructor throws with nothing to undo.
+Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
   log_ = std::make_unique<Log>();
   log_->setEcho(config_.echoLog);
+  host_ = makeHost(config_.host, readHostContent(config_.contentDir, *log_));
+  g_current = this;
   clock_ = std::make_unique<Clock>();
   random_ = std::make_unique<RandomSource>(config_.seed);
   prefs_ = std::make_unique<PrefStore>(config_.profileDir, *log_);

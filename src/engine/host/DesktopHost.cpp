@@ -11,52 +11,61 @@ namespace sea {
 namespace {
 // Seconds left of a video that counts as watched (frame times do not add up exactly).
 constexpr double kWatched = 1e-6;
+constexpr std::string_view kSecondsMark = "{seconds}";
 
-std::string countdownText(double remaining) {
-  return "剩余 " + std::to_string(int(std::ceil(remaining - kWatched))) + " 秒";
+// The countdown text with the whole seconds left in place of every "{seconds}".
+std::string countdownText(const std::string& countdown, double remaining) {
+  std::string seconds = std::to_string(int(std::ceil(remaining - kWatched)));
+  std::string out;
+  size_t from = 0;
+  for (size_t at; (at = countdown.find(kSecondsMark, from)) != std::string::npos; from = at + kSecondsMark.size())
+    out += countdown.substr(from, at - from) + seconds;
+  return out + countdown.substr(from);
 }
 }  // namespace
 
 void DesktopHost::deliver(const HostCall& call) {
-  const std::string& m = call.method;
-  if (m == "GameVideo1") {
-    showVideo(call.args.empty() ? std::string() : call.args[0]);
-  } else if (m == "ChaPing" || m == "BtnChaPing" || m == "TimerAD") {
-    show(OverlayKind::Interstitial, "插屏广告", "精彩广告，稍后继续游戏");
-  } else if (m == "ShowBanner") {
-    screen_.bannerShown = true;
-    screen_.bannerText = "Banner广告";
-  } else if (m == "DeleteAllAD") {
-    screen_.overlay = {};
-    screen_.bannerShown = false;
-    screen_.bannerText.clear();
-  } else if (m == "KeFu") {
-    show(OverlayKind::Page, "联系客服", "客服邮箱：service@sharksea.example");
-  } else if (m == "MoreGame") {
-    show(OverlayKind::Page, "更多精彩", "更多游戏，敬请期待");
-  } else if (m == "showPrivacy") {
-    show(OverlayKind::Page, "隐私协议", "本游戏不收集任何个人信息，游戏进度只保存在本机。");
-  } else if (m == "Version") {
-    post("AndroidObj", "SetVersion", channel_);
-  } else if (m == "VekToAndroidExit") {
-    Engine::current().requestQuit();
-  } else {
-    logWarning("the desktop host has no method '" + m + "'");
+  auto described = content_.methods.find(call.method);
+  if (described == content_.methods.end()) {
+    logWarning("the desktop host has no method '" + call.method + "'");
+    return;
+  }
+  const DesktopMethod& m = described->second;
+  switch (m.action) {
+    case DesktopAction::Video: showVideo(m, call.args.empty() ? std::string() : call.args[0]); break;
+    case DesktopAction::Interstitial: show(OverlayKind::Interstitial, m.title, m.text); break;
+    case DesktopAction::Page: show(OverlayKind::Page, m.title, m.text); break;
+    case DesktopAction::Banner:
+      screen_.bannerShown = true;
+      screen_.bannerText = m.text;
+      break;
+    case DesktopAction::Clear: clear(); break;
+    case DesktopAction::Channel: post(bridgeObject(), m.answer, channel_); break;
+    case DesktopAction::Quit: Engine::current().requestQuit(); break;
   }
 }
 
-void DesktopHost::show(OverlayKind kind, std::string title, std::string text) {
+void DesktopHost::show(OverlayKind kind, const std::string& title, const std::string& text) {
   HostOverlay o;
   o.kind = kind;
-  o.title = std::move(title);
-  o.text = std::move(text);
+  o.title = title;
+  o.text = text;
+  o.closeLabel = content_.closeLabel;
   screen_.overlay = std::move(o);
 }
 
-void DesktopHost::showVideo(const std::string& code) {
-  show(OverlayKind::RewardedVideo, "视频广告", countdownText(kVideoSeconds));
-  screen_.overlay.remaining = kVideoSeconds;
+void DesktopHost::showVideo(const DesktopMethod& video, const std::string& code) {
+  show(OverlayKind::RewardedVideo, video.title, countdownText(video.text, video.seconds));
+  screen_.overlay.seconds = video.seconds;
+  screen_.overlay.remaining = video.seconds;
   screen_.overlay.code = code;
+  video_ = &video;
+}
+
+void DesktopHost::clear() {
+  screen_.overlay = {};
+  screen_.bannerShown = false;
+  screen_.bannerText.clear();
 }
 
 void DesktopHost::advance(double realSeconds) {
@@ -64,10 +73,10 @@ void DesktopHost::advance(double realSeconds) {
   if (o.kind != OverlayKind::RewardedVideo) return;
   o.remaining -= realSeconds;
   if (o.remaining > kWatched) {
-    o.text = countdownText(o.remaining);
+    o.text = countdownText(video_->text, o.remaining);
     return;
   }
-  post("AndroidObj", "AdSuccessCallBack", o.code);
+  post(bridgeObject(), video_->answer, o.code);
   o = {};
 }
 

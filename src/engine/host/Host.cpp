@@ -53,7 +53,12 @@ bool deliverHostMessage(const HostMessage& m, std::string& why) {
 }
 
 bool sendHostMessage(const std::string& op, const std::string& arg, std::string& why) {
-  return deliverHostMessage({"AndroidObj", op, arg}, why);
+  const std::string& bridge = Engine::current().host().bridgeObject();
+  if (bridge.empty()) {
+    why = "the game's content names no bridge object for the host's messages (bridgeObject in content/host.json)";
+    return false;
+  }
+  return deliverHostMessage({bridge, op, arg}, why);
 }
 
 void HostBridge::call(std::string_view method, const std::vector<std::string>& args) {

@@ -2,7 +2,9 @@
 // the driver's `host calls` can answer; the recording host does nothing
 // else. Messages from the host wait in a thread-safe inbox and are
 // delivered on the main thread at the start of each frame (see
-// platform/host.h), each to the active scene object of its name.
+// platform/host.h), each to the active scene object of its name. The
+// game's content names the bridge object that takes the host's own
+// answers (content/host.json).
 #pragma once
 
 #include <string>
@@ -20,7 +22,11 @@ struct HostCall {
 
 class Host {
  public:
+  // `bridgeObject`: the scene object the host's answers go to ("" when the
+  // game's content names none).
+  explicit Host(std::string bridgeObject = {}) : bridgeObject_(std::move(bridgeObject)) {}
   virtual ~Host() = default;
+  const std::string& bridgeObject() const { return bridgeObject_; }
   void call(const std::string& method, const std::vector<std::string>& args);
   const std::vector<HostCall>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
@@ -47,6 +53,7 @@ class Host {
   virtual void advance(double /*realSeconds*/) {}
 
  private:
+  std::string bridgeObject_;
   std::vector<HostCall> calls_;
   HostInbox inbox_;
 };
@@ -56,7 +63,7 @@ class Host {
 // the operation. A script that fails on the message is logged by the engine.
 bool deliverHostMessage(const HostMessage& message, std::string& why);
 
-// The driver's `host send`: a message to "AndroidObj", delivered at once.
+// The driver's `host send`: a message to the bridge object, delivered at once.
 bool sendHostMessage(const std::string& op, const std::string& arg, std::string& why);
 
 }  // namespace sea

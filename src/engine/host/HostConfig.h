@@ -1,5 +1,7 @@
-// Which host the game talks to, and what the hosts need to know: the
-// channel that answers "Version" and where the JVM host finds its classes.
+// Which host the game talks to, and what the hosts need to know: the app's
+// channel, which a host answers when the game asks for it, and where the JVM
+// host finds its classes. What the game's methods are comes from its content
+// (engine/host/HostContent.h).
 #pragma once
 
 #include <filesystem>
@@ -15,7 +17,7 @@ enum class HostKind {
 
 struct HostConfig {
   HostKind kind = HostKind::Record;
-  std::string channel = "Other";       // the app's channel version, answered to "Version"
+  std::string channel = "Other";       // the app's channel version, answered when asked
   std::filesystem::path jvmClassPath;  // empty: $SHARKSEA_HOST_JAR, else the jar built with the game
 };
 

@@ -30,13 +30,13 @@ std::filesystem::path jvmClassPath(const HostConfig& config) {
 }
 
 namespace {
-std::unique_ptr<Host> makeJvmHost([[maybe_unused]] const HostConfig& config) {
+std::unique_ptr<Host> makeJvmHost([[maybe_unused]] const HostConfig& config, [[maybe_unused]] HostContent& content) {
 #ifdef SEA_HAVE_JVM
   std::filesystem::path classPath = jvmClassPath(config);
   if (!std::filesystem::exists(classPath))
     throw std::runtime_error("the JVM host's classes are not at " + classPath.string() +
                              " (build the sharksea_host jar, or set SHARKSEA_HOST_JAR)");
-  return std::make_unique<JvmHost>(classPath, config.channel);
+  return std::make_unique<JvmHost>(classPath, config.channel, std::move(content.bridgeObject));
 #else
   throw std::runtime_error(
       "the JVM host is not in this build: no JDK 17 was found when it was configured "
@@ -45,11 +45,12 @@ std::unique_ptr<Host> makeJvmHost([[maybe_unused]] const HostConfig& config) {
 }
 }  // namespace
 
-std::unique_ptr<Host> makeHost(const HostConfig& config) {
+std::unique_ptr<Host> makeHost(const HostConfig& config, HostContent content) {
   switch (config.kind) {
-    case HostKind::Desktop: return std::make_unique<DesktopHost>(config.channel);
-    case HostKind::Record: return std::make_unique<Host>();
-    case HostKind::Jvm: return makeJvmHost(config);
+    case HostKind::Desktop:
+      return std::make_unique<DesktopHost>(std::move(content.bridgeObject), config.channel, std::move(content.desktop));
+    case HostKind::Record: return std::make_unique<Host>(std::move(content.bridgeObject));
+    case HostKind::Jvm: return makeJvmHost(config, content);
   }
   throw std::logic_error("unknown host kind");
 }

@@ -1,4 +1,5 @@
-// Making the host an engine talks to, as its configuration asks.
+// Making the host an engine talks to, as its configuration asks, with what
+// the game's content tells the hosts.
 #pragma once
 
 #include <filesystem>
@@ -6,12 +7,13 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/HostConfig.h"
+#include "engine/host/HostContent.h"
 
 namespace sea {
 
 // Throws std::runtime_error, saying why, when the host cannot be made (the
 // JVM host in a build without a JDK, or a JVM that does not start).
-std::unique_ptr<Host> makeHost(const HostConfig& config);
+std::unique_ptr<Host> makeHost(const HostConfig& config, HostContent content);
 
 // Whether this build has the JVM host.
 bool jvmHostBuilt();

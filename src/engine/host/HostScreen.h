@@ -12,11 +12,12 @@ enum class OverlayKind { None, RewardedVideo, Interstitial, Page };
 
 struct HostOverlay {
   OverlayKind kind = OverlayKind::None;
-  std::string title;            // "视频广告"
-  std::string text;             // "剩余 5 秒", or the page's text
+  std::string title;
+  std::string text;             // a video's countdown, or the ad's or page's text
+  double seconds = 0;           // a video's whole length in real seconds; 0 for the others
   double remaining = 0;         // seconds of real time until a video is watched; 0 for the others
   bool closable = true;
-  std::string closeLabel = "关闭";
+  std::string closeLabel;
   std::string code;             // a rewarded video's type code, answered when watched to the end
 };
 

@@ -135,6 +135,7 @@ TEST(SoundFileNames, AFileThatCannotBeReadPlaysAsSilenceAndIsLoggedOnce) {
       .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
   std::ofstream(content.path() / "soundsets.json")
       << R"({"steps": ["sounds/step.wav", "generated:click"], "bad": ["sounds/step.wav", "beep"]})";
+  std::filesystem::copy_file(std::filesystem::path(SEA_CONTENT_DIR) / "sounds.json", content.path() / "sounds.json");
   testing::TestEngine engine(content.path());
 
   std::string why;

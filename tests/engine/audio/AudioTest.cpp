@@ -1,13 +1,16 @@
 // Sound: playback states kept the same with or without a device, the
 // global volume heard in real samples from an OpenAL loopback device, a
 // device that does not open leaving the run silent, sound sets, and the
-// generated clips.
+// game's generated clips as content/sounds.json describes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "engine/audio/AudioService.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
 #include "platform/audio.h"
@@ -172,7 +175,7 @@ TEST(AudioPlayback, StatesFollowPlayPauseStopPitchAndLoop) {
 }
 
 TEST(AudioPlayback, PlayOnAwakeStartsWithTheObjectAndDeactivationStops) {
-  testing::TestEngine engine;
+  testing::TestEngine engine(SEA_CONTENT_DIR);
   SceneObject& speaker = createObject("Speaker");
   speaker.setActive(false);
   auto& s = speaker.addComponent<AudioSource>();
@@ -211,30 +214,58 @@ TEST(SoundSets, NextNeverRepeatsTheLastAndPickReachesEveryClip) {
 }
 
 TEST(GeneratedClips, EachIsMadeAndTheLoopsHaveNoSeam) {
-  testing::TestEngine engine;
-  for (const char* name : {"generated:engineHum", "generated:splash", "generated:bite", "generated:menuMusic",
-                           "generated:click"}) {
-    std::string why;
+  testing::TestEngine engine(SEA_CONTENT_DIR);
+  SoundBook book = readSoundBook(std::filesystem::path(SEA_CONTENT_DIR) / "sounds.json");
+  ASSERT_EQ(book.fileError, "");
+  EXPECT_TRUE(book.refused.empty()) << book.refused.begin()->second;
+  // The game's own, each as long as it always was; the hum and the menu tune loop.
+  const std::map<std::string, std::pair<float, bool>> game = {
+      {"engineHum", {2, true}}, {"splash", {0.8f, false}}, {"bite", {0.35f, false}},
+      {"menuMusic", {9.6f, true}}, {"click", {0.03f, false}}};
+  for (const auto& [name, lengthAndLoop] : game) {
+    ASSERT_TRUE(book.sounds.count(name)) << name;
+    EXPECT_EQ(book.sounds.at(name).loop, lengthAndLoop.second) << name;
+  }
+  for (const auto& [sound, description] : book.sounds) {
+    std::string name = "generated:" + sound, why;
+    SCOPED_TRACE(name);
     AudioClipPtr c = AudioClips::find(name, why);
     ASSERT_TRUE(c) << why;
     EXPECT_EQ(c->name(), name);
     EXPECT_EQ(AudioClips::find(name, why), c) << "made once";
+    if (game.count(sound)) {
+      EXPECT_NEAR(c->length(), game.at(sound).first, 1e-4f);
+    }
+    const auto& s = c->samples();
     int peak = 0;
-    for (int16_t s : c->samples()) peak = std::max(peak, std::abs(int(s)));
-    EXPECT_GT(peak, 8000) << name;
-    EXPECT_LT(peak, 32767) << name << " does not clip";
+    for (int16_t x : s) peak = std::max(peak, std::abs(int(x)));
+    EXPECT_GT(peak, 8000);
+    EXPECT_LT(peak, 32767) << "does not clip";
+    EXPECT_NEAR(peak, description.peak * 32767, 1) << "scaled to its peak";
+    if (!description.loop) continue;
+    // Played round, the last sample runs into the first as smoothly as neighbours do inside.
+    std::vector<int> steps;
+    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(int(s[i]) - int(s[i - 1])));
+    std::sort(steps.begin(), steps.end());
+    EXPECT_LE(std::abs(int(s.front()) - int(s.back())), steps[steps.size() * 99 / 100]) << "joins up";
   }
   std::string why;
-  for (const char* looped : {"generated:engineHum", "generated:menuMusic"}) {
-    AudioClipPtr c = AudioClips::find(looped, why);
-    const auto& s = c->samples();
-    int jump = std::abs(int(s.front()) - int(s.back()));
-    int typical = std::abs(int(s[s.size() / 2]) - int(s[s.size() / 2 - 1]));
-    EXPECT_LT(jump, std::max(1500, 4 * typical)) << looped << " joins up";
-  }
-  EXPECT_NEAR(AudioClips::find("generated:menuMusic", why)->length(), 9.6f, 0.01f);
   EXPECT_FALSE(AudioClips::find("generated:foghorn", why));
   EXPECT_NE(why.find("generated:menuMusic"), std::string::npos) << "the known names are listed: " << why;
+}
+
+TEST(GeneratedClips, AreTheSameSamplesInEveryEngine) {
+  std::string why;
+  std::vector<int16_t> first;
+  for (int run = 0; run < 2; ++run) {
+    testing::TestEngine engine(SEA_CONTENT_DIR, uint64_t(run) + 1);
+    const auto& samples = AudioClips::find("generated:splash", why)->samples();
+    if (run == 0) {
+      first = samples;
+    } else {
+      EXPECT_EQ(samples, first);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ void HostProbe::note(const std::string& op, const std::string& arg) {
 void HostProbe::describe(TypeInfo<HostProbe>& t) {
   t.op("AdSuccessCallBack", &HostProbe::AdSuccessCallBack);
   t.op("SetVersion", &HostProbe::SetVersion);
+  t.op("Watched", &HostProbe::Watched);
   t.op("Reward", &HostProbe::Reward);
 }
 
@@ -29,7 +30,7 @@ HostConfig hostOfKind(HostKind kind, std::string channel) {
   return c;
 }
 
-HostEngine::HostEngine(HostConfig host) : engine_({}, 1, std::move(host)) {
+HostEngine::HostEngine(HostConfig host) : engine_(SEA_CONTENT_DIR, 1, std::move(host)) {
   SceneObject& bridge = createObject("AndroidObj");
   keepAcrossLoads(bridge);
   probe_ = &bridge.addComponent<HostProbe>();

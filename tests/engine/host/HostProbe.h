@@ -1,6 +1,7 @@
 // For host tests: a script on "AndroidObj" that notes every host message it
 // takes (with the thread and frame it came on), and a headless engine with a
-// chosen host, a temporary profile and that object.
+// chosen host, the game's content (its host.json names that object), a
+// temporary profile and that object.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,8 @@ class HostProbe : public Script {
 
   void AdSuccessCallBack(std::string code) { note("AdSuccessCallBack", code); }
   void SetVersion(std::string version) { note("SetVersion", version); }
+  // An answer under a name of no game's (for hosts described by other content).
+  void Watched(std::string code) { note("Watched", code); }
   // Takes a number only: a text is a bad argument.
   void Reward(int amount) { note("Reward", std::to_string(amount)); }
 

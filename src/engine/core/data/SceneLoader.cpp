@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/data/DataReader.h"
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/scene/World.h"
 #include "platform/field_codecs.h"
@@ -17,16 +18,6 @@ struct Refused {
   std::string pointer;
   std::string reason;
 };
-
-std::string escapePointer(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
-  return out;
-}
 
 // Resolves paths against the blueprint's tree.
 int resolveIndex(const SceneBlueprint& bp, int from, const std::string& path, std::string& why) {

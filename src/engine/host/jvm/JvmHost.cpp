@@ -20,8 +20,8 @@ std::string signature(size_t argCount) {
 }
 }  // namespace
 
-JvmHost::JvmHost(const std::filesystem::path& classPath, const std::string& channel)
-    : vm_(JavaVm::start(classPath)) {
+JvmHost::JvmHost(const std::filesystem::path& classPath, const std::string& channel, std::string bridgeObject)
+    : Host(std::move(bridgeObject)), vm_(JavaVm::start(classPath)) {
   JNIEnv& env = vm_.env();
   LocalFrame frame(env);
   jclass player = vm_.playerClass();

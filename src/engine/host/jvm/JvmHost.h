@@ -22,7 +22,7 @@ class JavaVm;
 
 class JvmHost : public Host {
  public:
-  JvmHost(const std::filesystem::path& classPath, const std::string& channel);
+  JvmHost(const std::filesystem::path& classPath, const std::string& channel, std::string bridgeObject);
   ~JvmHost() override;
   JvmHost(const JvmHost&) = delete;
   JvmHost& operator=(const JvmHost&) = delete;

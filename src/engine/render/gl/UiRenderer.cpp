@@ -200,8 +200,7 @@ void UiRenderer::drawHostScreen(const HostScreen& screen, Vec2 size) {
     const Rect& b = l.banner;
     batch_.rect(b.x, b.y, b.width, b.height, {0.98f, 0.78f, 0.1f, 0.95f}, flatRounded(10 * unit, b.width, b.height),
                 white_);
-    drawText(screen.bannerText.empty() ? "广告" : screen.bannerText, int(26 * unit), b, TextAlignment::MiddleCenter,
-             {0.1f, 0.1f, 0.1f, 1}, false);
+    drawText(screen.bannerText, int(26 * unit), b, TextAlignment::MiddleCenter, {0.1f, 0.1f, 0.1f, 1}, false);
   }
   const HostOverlay& o = screen.overlay;
   if (o.kind == OverlayKind::None) return;
@@ -216,7 +215,7 @@ void UiRenderer::drawHostScreen(const HostScreen& screen, Vec2 size) {
            TextAlignment::MiddleCenter, {0.85f, 0.93f, 1, 1}, true);
   if (o.kind == OverlayKind::RewardedVideo && o.remaining > 0) {
     // The video's progress bar.
-    float t = clamp01(1.0f - float(o.remaining) / 5.0f);
+    float t = clamp01(1.0f - float(o.remaining / o.seconds));
     Rect bar{p.x + 60 * unit, p.y + 100 * unit, p.width - 120 * unit, 14 * unit};
     batch_.rect(bar.x, bar.y, bar.width, bar.height, {1, 1, 1, 0.2f}, flatRounded(7 * unit, bar.width, bar.height), white_);
     batch_.rect(bar.x, bar.y, bar.width * t, bar.height, {1, 0.8f, 0.1f, 1},
