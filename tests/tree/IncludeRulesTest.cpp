@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,16 +41,34 @@ struct Include {
   bool angled = false;
 };
 
+// The header a line includes ("#include <x>" or "# include \"x\""), if any.
+std::optional<Include> includeOn(const std::string& text) {
+  size_t at = text.find_first_not_of(" \t");
+  if (at == std::string::npos || text[at] != '#') return std::nullopt;
+  at = text.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || text.compare(at, 7, "include") != 0) return std::nullopt;
+  at = text.find_first_of("<\"", at + 7);
+  if (at == std::string::npos) return std::nullopt;
+  size_t end = text.find(text[at] == '<' ? '>' : '"', at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  Include found;
+  found.name = text.substr(at + 1, end - at - 1);
+  found.angled = text[at] == '<';
+  return found;
+}
+
 std::vector<Include> includesUnder(const fs::path& folder) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> out;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     std::string text;
     for (int line = 1; std::getline(in, text); ++line)
-      if (std::smatch m; std::regex_search(text, m, kInclude))
-        out.push_back({entry.path(), line, m[2].str(), m[1].str() == "<"});
+      if (std::optional<Include> found = includeOn(text)) {
+        found->file = entry.path();
+        found->line = line;
+        out.push_back(*found);
+      }
   }
   return out;
 }
