@@ -3,9 +3,12 @@
 //   BM_Gameplay_EngineFrame  game logic and physics: one Engine::frame
 //   BM_Gameplay_PhysicsStep  the physics alone: one fixed step of the world
 //   BM_Gameplay_Draw         drawing the frame, waited for to the end
-// Level 2 after its objective panel, the boat driving ahead. The pair in
-// the ratio table is drawing against logic and physics; the counters give
-// the milliseconds and the cores Mesa draws with (LP_NUM_THREADS or all).
+//   BM_Gameplay_DrawLevel10  the same for level 10, the heaviest to draw
+// Level 2 (or 10) after its objective panel, the boat driving ahead. The
+// pairs in the ratio table are drawing against logic and physics, and the
+// heaviest level's drawing against the cheapest full-screen pass
+// (quad_bench.cpp); the counters give the cores Mesa draws with
+// (LP_NUM_THREADS or all).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -36,10 +39,10 @@ double drawingCores() {
   return double(std::thread::hardware_concurrency());
 }
 
-// The gameplay scene of level 2, a few seconds into driving.
+// The gameplay scene of a level (its index), a few seconds into driving.
 class Level {
  public:
-  Level() {
+  explicit Level(int index = 1) {
     profile_ = std::filesystem::temp_directory_path() / ("sharksea-render-bench-" + std::to_string(::getpid()));
     EngineConfig c;
     c.contentDir = SEA_CONTENT_DIR;
@@ -47,7 +50,7 @@ class Level {
     c.cacheDir = profile_;
     engine_ = std::make_unique<Engine>(c);
     engine_->frame();
-    PlayerPositionManager::currentLevel = 1;
+    PlayerPositionManager::currentLevel = index;
     std::string why;
     ok_ = engine_->scenes().loadNow("gameplay", &why);
     if (!ok_) return;
@@ -89,7 +92,8 @@ void BM_Gameplay_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
 
-void BM_Gameplay_Draw(benchmark::State& state) {
+// Draws a level's frame over and over, off-screen at the window's size.
+void drawLevel(benchmark::State& state, int index) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
@@ -99,7 +103,7 @@ void BM_Gameplay_Draw(benchmark::State& state) {
     return state.SkipWithError(e.what());
   }
   {
-    Level level;
+    Level level(index);
     if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
     for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
@@ -107,7 +111,12 @@ void BM_Gameplay_Draw(benchmark::State& state) {
   }
   renderer.reset();
 }
+
+void BM_Gameplay_Draw(benchmark::State& state) { drawLevel(state, 1); }
 BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawLevel10(benchmark::State& state) { drawLevel(state, 9); }
+BENCHMARK(BM_Gameplay_DrawLevel10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace
 }  // namespace sea::bench
