@@ -10,6 +10,8 @@ gameplay.py calls add_content(scene) after ashore.py's.
 import json
 import os
 
+from gameplay_parts import figure, shark_model
+
 PLAYER = "/FirstPersonPlayer"
 HUD = "/FPSCanvas/HUD"
 CRAFT = HUD + "/Crafting"
@@ -49,11 +51,6 @@ def ui_button(name, words, bindings, colour=(0.1, 0.3, 0.45, 0.85), **place):
         "children": [label("Label", words, stretch=((0, 0), (1, 1)), size=(0, 0))]}
 
 
-def box(name, size, position=(0, 0, 0)):
-    return {"name": name, "position": list(position), "scale": list(size), "components": [
-        {"type": "MeshFilter", "fields": {"mesh": "primitive:box"}}, {"type": "MeshRenderer"}]}
-
-
 # ---- enemies ----
 
 def hunter(name, position, speed):
@@ -65,7 +62,7 @@ def hunter(name, position, speed):
         {"type": "EnemyHealth", "fields": {"MinDist": 0.5, "MoveSpeed": speed, "animator": ".",
                                            "DangerImage": HUD + "/DangerImage",
                                            "SaveLifeText": HUD + "/SaveLifeText"}}],
-        "children": [box("Model", (0.6, 1.7, 0.4), (0, 0.85, 0))]}
+        "children": [figure("Model", "hunter")]}
 
 
 def walker(name, position):
@@ -73,7 +70,7 @@ def walker(name, position):
         {"type": "Animator", "fields": {"controller": "walker"}},
         {"type": "EnemyMovePunching", "fields": {"Player": PLAYER, "MoveSpeed": 1, "MinDist": 1.5,
                                                  "animator": "."}}],
-        "children": [box("Model", (0.6, 1.8, 0.4), (0, 0.9, 0))]}
+        "children": [figure("Model", "walker")]}
 
 
 def cannibal():
@@ -90,7 +87,7 @@ def cannibal():
         {"type": "Chase"},
         {"type": "Attack", "fields": {"m_Damage": 5, "m_AttackInterval": 1.5}},
         {"type": "CapsuleCollider", "fields": {"center": [0, 1.1, 0], "height": 2.2, "radius": 0.45}}],
-        "children": [box("Model", (0.7, 2.1, 0.5), (0, 1.05, 0))]}
+        "children": [figure("Model", "cannibal", scale=(1.15, 1.15, 1.15))]}
 
 
 def enemy_templates():
@@ -120,7 +117,7 @@ def path_shark_pair(n, waypoints, edge):
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "WaypointMover", "fields": {"waypoints": [f"./../PathShark{n}Route/W{i}" for i in
                                                            range(len(waypoints))], "speed": 3}}],
-        "children": [box("Model", (0.8, 0.6, 2.4))]}
+        "children": [shark_model(swimming_by_parent=True)]}
     route = {"name": f"PathShark{n}Route", "children": [
         {"name": f"W{i}", "position": list(p)} for i, p in enumerate(waypoints)]}
     twin = hunter(f"AttackShark{n}", waypoints[0], 2.5)

@@ -7,17 +7,17 @@ from gameplay_parts import BOAT1, BOAT2, CAR_CAMERA, GM, HOLDER, camera, figure,
 
 # Per vehicle number: the hull mesh and the paint its dummy figure wears.
 VEHICLES = [("procedural:boat1", "paintBlue"), ("procedural:boat1", "paintYellow"),
-            ("procedural:boat3", "paintWhite"), ("procedural:boat3", "paintRed")]
+            ("procedural:boat2", "paintWhite"), ("procedural:boat2", "paintRed")]
 P1_TEXTURE, P2_TEXTURE = "solid:#2a6fdb", "solid:#e8b020"
 ENGINE = {"engineTorque": 4000, "engineRPM": 5000, "topSpeed": 12}
 
 
-def hull(name, mesh):
+def hull(name, mesh, trim_mesh):
     """A drivable boat: body, hull shape and the vehicle kit. Its model (`B`)
-    carries the painted mesh as the first child of its first child, and a
-    trim strip painted alike."""
+    carries the painted mesh as the first child of its first child, and the
+    rubbing strake along its gunwale painted alike."""
     painted = model("Hull", mesh, ["boatHull", "boatDeck"])
-    trim = model("Trim", "primitive:box", ["boatHull"], position=(0, 0.45, 0), scale=(2.05, 0.08, 4.1))
+    trim = model("Trim", trim_mesh, ["boatHull"])
     return {"name": name, "tag": "Player", "active": False, "position": [0, 0.5, 0], "components": [
         {"type": "Rigidbody", "fields": {"mass": 800}},
         {"type": "BoxCollider", "fields": {"size": [2, 0.6, 4]}},
@@ -29,7 +29,8 @@ def hull(name, mesh):
 
 
 def player_holder():
-    return {"name": "PlayerHolder", "children": [hull("Boat1", VEHICLES[0][0]), hull("Boat2", VEHICLES[2][0])]}
+    return {"name": "PlayerHolder", "children": [hull("Boat1", VEHICLES[0][0], "procedural:boatTrim1"),
+                                                 hull("Boat2", VEHICLES[2][0], "procedural:boatTrim2")]}
 
 
 def boat_follower():

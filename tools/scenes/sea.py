@@ -93,6 +93,10 @@ def effects(roads):
     for n, ((sx, sz), (ex, ez)) in enumerate(roads, start=1):
         children.append(_effect(f"Level{n}Spray", (ex, 0, ez + 6), 120, spray))
         children.append(_effect(f"Level{n}Smoke", ((sx + ex) / 2 + 40, 0, (sz + ez) / 2), 150, smoke))
+        children.append({"name": f"Level{n}Wreck", "position": [(sx + ex) / 2 + 41, 0, (sz + ez) / 2 - 2],
+                         "rotation": [0, 35 * n, 0], "components": [
+                             {"type": "MeshFilter", "fields": {"mesh": "procedural:wreck"}},
+                             {"type": "MeshRenderer", "fields": {"materials": ["wreck", "wreck"]}}]})
     return {"name": "SeaEffects", "children": children}
 
 

@@ -277,7 +277,6 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   lit.use();
   lit.set("uModel", model);
   lit.set("uSkinned", 0);
-  lit.set("uVertexColors", 0);
   lit.set("uColor", color);
   lit.set("uTexST", st);
   lit.set("uGloss", gloss);
@@ -482,10 +481,9 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
       setBones(lit, d, gl);
       placed = &lit;
     }
-    Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
+    // Without a material a mesh shows its own colours.
+    Color color = m && m->hasProperty("_Color") ? m->color() : Color{1, 1, 1, 1};
     lit.set("uColor", color);
-    // A mesh's own vertex colours show only where no material paints it.
-    lit.set("uVertexColors", m ? 0 : 1);
     lit.set("uTexST", textureST(m, "_MainTex"));
     lit.set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
     if (use.kind == kSeaSurface) setBump(lit, m, textureST(m, "_BumpMap"));

@@ -57,7 +57,6 @@ in vec2 vBumpUv;
 in vec4 vColor;
 in vec4 vLightPos;
 uniform vec4 uColor;
-uniform int uVertexColors;
 uniform sampler2D uMainTex;
 uniform sampler2D uBumpMap;
 uniform int uBumped;
@@ -109,8 +108,8 @@ vec2 waveSlope(vec2 p, float t) {
 }
 
 void main() {
-  vec4 base = uColor * texture(uMainTex, vUv);
-  if (uVertexColors != 0) base *= vColor;
+  // The material paints the mesh's own colours (white where a model is to take the paint).
+  vec4 base = uColor * texture(uMainTex, vUv) * vColor;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uCamPos - vWorld;
