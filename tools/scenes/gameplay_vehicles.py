@@ -33,12 +33,19 @@ def player_holder():
                                                  hull("Boat2", VEHICLES[2][0], "procedural:boatTrim2")]}
 
 
+def chase_camera():
+    """The driving camera: on a spring behind the boat, looking a little ahead."""
+    made = camera("CarCamera", (0, 4, -9), (15, 0, 0), fov=60)
+    made["components"].append({"type": "ChaseCamera", "fields": {"target": ".."}})
+    return made
+
+
 def boat_follower():
     return {"name": "BoatFollower", "components": [
         {"type": "BoatFollower", "fields": {"playerHolder": HOLDER}},
         {"type": "AudioListener"}],
         "children": [
-            camera("CarCamera", (0, 4, -9), (15, 0, 0), fov=60),
+            chase_camera(),
             figure("Girl", "girl", position=(-0.4, 0.6, -0.8), scale=(0.7, 0.7, 0.7)),
             figure("Boy", "boy", position=(0.4, 0.6, -0.8), scale=(0.75, 0.75, 0.75))]}
 

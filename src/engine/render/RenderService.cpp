@@ -17,6 +17,10 @@ void RenderService::resetSceneSettings() {
   sun_ = nullptr;
 }
 
+void RenderService::recordTrails() {
+  for (TrailRenderer* t : trails_) t->record();
+}
+
 void RenderService::setScreenSize(Vec2 pixels) {
   if (pixels.x >= 1 && pixels.y >= 1) screenSize_ = pixels;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/gl/CloudNoise.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ViewMath.h"
 #include "engine/core/scene/World.h"
@@ -48,6 +49,8 @@ Renderer* seaSurface() {
   return top;
 }
 constexpr float kShadowExtent = 45;
+// How far the sky overhead is, for the fog: a little haze in clear air, none of it in thick fog.
+constexpr float kZenithFogDistance = 150;
 
 Vec3 rgb(Color c) { return {c.x, c.y, c.z}; }
 
@@ -69,10 +72,10 @@ FrameLight frameLight(Engine& engine) {
   return f;
 }
 
-// What a material asks of the lit program: which kind of surface (0 lit,
-// 1 unlit, 2 sea; 3, the sea seen by a map, is the drawing's choice) and
-// whether it is blended.
-enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3 };
+// What a material asks of the surface programs: which kind of surface (0 lit,
+// 1 unlit, 2 sea, 4 foam; 3, the sea seen by a map, is the drawing's choice)
+// and whether it is blended.
+enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3, kFoamSurface = 4 };
 
 struct MaterialUse {
   int kind = kLitSurface;
@@ -86,9 +89,11 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   if (!m) return u;
   if (m->shader == "Water") u.kind = kSeaSurface;
   else if (m->shader == "Unlit") u.kind = kUnlitSurface;
+  else if (m->shader == "Foam") u.kind = kFoamSurface;
   else if (m->shader == "Skybox") u.skip = true;
   // A sea surface is drawn opaque: the open sea lies under it anyway.
-  u.transparent = u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  u.transparent = u.kind != kSeaSurface && (u.kind == kFoamSurface || m->shader == "Transparent" ||
+                                            m->shader == "Particles" || m->color().w < 0.999f);
   return u;
 }
 
@@ -104,15 +109,20 @@ bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.la
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  for (size_t kind = 0; kind < lit_.size(); ++kind) {
-    std::string prelude = "#define LIT_KIND " + std::to_string(kind) + "\n";
-    lit_[kind] = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning,
-                                             prelude.c_str());
-  }
+  auto surface = [](const char* name, const char* fragment, const std::string& defines) {
+    std::string prelude = defines + shaders::kSurfaceCommon;
+    return std::make_unique<GlProgram>(name, shaders::kLitVertex, fragment, shaders::kSkinning, prelude.c_str());
+  };
+  lit_[kLitSurface] = surface("lit", shaders::kLitFragment, "#define LIT_KIND 0\n");
+  lit_[kUnlitSurface] = surface("unlit", shaders::kLitFragment, "#define LIT_KIND 1\n");
+  lit_[kSeaSurface] = surface("sea", shaders::kSeaFragment, "");
+  lit_[kSeaOnMap] = surface("sea on a map", shaders::kSeaFragment, "#define SEA_ON_MAP\n");
+  lit_[kFoamSurface] = surface("foam", shaders::kFoamFragment, "");
   sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();
   glGenVertexArrays(1, &skyVao_);
+  cloudNoise_ = makeCloudNoise();
   backdropSea_ = std::make_shared<Mesh>("backdrop sea");
   backdropSea_->setVertices({{-1500, 0, -1500}, {-1500, 0, 1500}, {1500, 0, 1500}, {1500, 0, -1500}});
   backdropSea_->setNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
@@ -210,6 +220,15 @@ Drawn drawnOf(Renderer& r) {
   return d;
 }
 
+// A surface program's model matrix, and the one its normals go by.
+void placeModel(GlProgram& p, const Mat4& model) {
+  p.set("uModel", model);
+  Mat4 inverse = model.inverse(), normals;
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) normals.m[c][r] = inverse.m[r][c];
+  p.set("uNormalModel", normals);
+}
+
 void setBones(GlProgram& p, const Drawn& d, const GlMesh& gl) {
   bool skinned = gl.skinned && !d.bones.empty();
   p.set("uSkinned", skinned ? 1 : 0);
@@ -275,7 +294,7 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   model.m[3][2] = around.y;
   GlProgram& lit = litFor(kSeaSurface, v);
   lit.use();
-  lit.set("uModel", model);
+  placeModel(lit, model);
   lit.set("uSkinned", 0);
   lit.set("uColor", color);
   lit.set("uTexST", st);
@@ -386,8 +405,15 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
   sky_->set("uSkyBottom", rgb(look.skyBottomColor));
   sky_->set("uSunDir", light.sunDir);
   sky_->set("uSunColor", light.sunColor);
+  sky_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
+  sky_->set("uCloudCover", clamp01(look.cloudCover));
+  sky_->set("uTime", time_);
+  sky_->set("uCloudTex", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.get(cloudNoise_.get()));
   sky_->set("uFogColor", rgb(look.fogColor));
   sky_->set("uFogAmount", look.fog ? RenderSettings::fogAmount(v.farPlane) : 0.0f);
+  sky_->set("uFogZenith", look.fog ? RenderSettings::fogAmount(std::min(v.farPlane, kZenithFogDistance)) : 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -435,12 +461,16 @@ GlProgram& SceneRenderer::litFor(int kind, const View& v) {
 
 void SceneRenderer::drawRenderers(const View& v, bool transparent) {
   std::vector<std::pair<float, Renderer*>> order;
+  const Frustum seen(v.viewProj);
   for (Renderer* r : renderService().renderers()) {
     if (!r->object().activeInHierarchy() || !inMask(r->object(), v.cullingMask)) continue;
     bool blended = false;
     for (const MaterialPtr& m : r->sharedMaterials) blended |= useOf(m.get(), r->object()).transparent;
     if (blended != transparent) continue;
-    order.emplace_back((r->bounds().center - v.eye).lengthSquared(), r);
+    // What lies wholly outside the view is not sent to be drawn at all.
+    Bounds b = r->bounds();
+    if (!seen.mayHold(b.center, b.extents.length())) continue;
+    order.emplace_back((b.center - v.eye).lengthSquared(), r);
   }
   // Opaque things nearest first, so that what they hide is never shaded;
   // blended ones farthest first, so that each shows through the next.
@@ -477,7 +507,7 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
     GlProgram& lit = litFor(use.kind, v);
     if (&lit != placed) {
       lit.use();
-      lit.set("uModel", d.model);
+      placeModel(lit, d.model);
       setBones(lit, d, gl);
       placed = &lit;
     }

@@ -77,8 +77,8 @@ class SceneRenderer {
   // (a renderer of the scene's water; nullptr: the menus' plain deep blue at 0).
   void drawOpenSea(const View& v, const Renderer* like);
 
-  // The lit program built for each kind of surface: lit, unlit, sea, the sea on a map.
-  std::array<std::unique_ptr<GlProgram>, 4> lit_;
+  // The program built for each kind of surface: lit, unlit, sea, the sea on a map, foam.
+  std::array<std::unique_ptr<GlProgram>, 5> lit_;
   std::unique_ptr<GlProgram> sky_, flat_;
   std::unique_ptr<ShadowMap> shadows_;
   GlMeshCache meshes_;
@@ -86,6 +86,7 @@ class SceneRenderer {
   FlatBatch particles_;
   GLuint skyVao_ = 0;
   MeshPtr backdropSea_;
+  TexturePtr cloudNoise_;  // the tiling noise the clouds are made of
   std::map<std::string, Target, std::less<>> targets_;
   float time_ = 0;
   SceneDrawStats stats_;

@@ -23,6 +23,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
+uniform mat4 uNormalModel;  // the inverse transpose of uModel, for normals
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
@@ -39,7 +40,7 @@ void main() {
   vec3 n = mat3(s) * aNormal;
   vec4 world = uModel * p;
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(uModel))) * n;
+  vNormal = mat3(uNormalModel) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
   vBumpUv = aUv * uBumpST.xy + uBumpST.zw;
   vColor = aColor;
@@ -49,39 +50,34 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec2 vBumpUv;
-in vec4 vColor;
+// What every surface program shares: a soft shoulder for bright light, the
+// scene's fog, the haze that carries far things into the horizon's colour
+// (reaching it at the far plane, where the sky shows that colour too, so the
+// sea meets the sky without a seam), and the sun's shadow.
+const char* const kSurfaceCommon = R"(
 in vec4 vLightPos;
-uniform vec4 uColor;
-uniform sampler2D uMainTex;
-uniform sampler2D uBumpMap;
-uniform int uBumped;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCamPos;
-uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform float uHazeFar;
-uniform float uGloss;
-uniform float uTime;
-out vec4 oColor;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform vec3 uSunDir;
 
 float fogAmount(float d) {
   if (uFogMode == 1) return clamp((d - uFogParams.y) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
   if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * d);
   if (uFogMode == 3) { float k = uFogParams.x * d; return 1.0 - exp(-k * k); }
   return 0.0;
+}
+
+// Bright light rolls off towards white instead of clipping flat.
+vec3 shoulder(vec3 c) { return mix(c, 0.8 + (c - 0.8) / (1.0 + (c - 0.8) * 2.0), step(0.8, c)); }
+
+vec3 atmosphere(vec3 color, float dist) {
+  color = mix(shoulder(color), uSkyHorizon, smoothstep(uHazeFar * 0.25, uHazeFar, dist));
+  return mix(color, uFogColor, fogAmount(dist));
 }
 
 float sunShadow(vec3 n) {
@@ -96,16 +92,21 @@ float sunShadow(vec3 n) {
       lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
   return lit * 0.25;
 }
+)";
 
-// The slope of a few travelling waves at a point of the sea: their sum's
-// gradient. Each wave: direction, wave number, speed (deep water: sqrt(g k)).
-vec2 waveSlope(vec2 p, float t) {
-  const vec4 w[4] = vec4[4](vec4(0.8, 0.6, 0.35, 1.85), vec4(-0.5, 0.86, 0.55, 2.32), vec4(0.2, -0.98, 0.9, 2.97),
-                            vec4(-0.93, -0.35, 1.7, 4.08));
-  vec2 g = vec2(0.0);
-  for (int i = 0; i < 4; ++i) g += w[i].xy * (cos(dot(w[i].xy, p) * w[i].z + t * w[i].w) * (0.16 / (1.0 + float(i))));
-  return g;
-}
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
+uniform float uGloss;
+out vec4 oColor;
 
 void main() {
   // The material paints the mesh's own colours (white where a model is to take the paint).
@@ -118,53 +119,20 @@ void main() {
   vec3 v = uViewAlong.w > 0.5 ? -uViewAlong.xyz : toEye / max(dist, 0.0001);
   vec3 l = -uSunDir;
   vec3 color;
-#if LIT_KIND == 3
-  // The sea under an orthographic camera (the minimap's, looking straight
-  // down): its colour in the sun, without ripples that would shimmer on the map.
-  color = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
-#elif LIT_KIND == 2
-  {
-    // The sea: ripples bend the normal; the sky shows in it at grazing angles.
-    float fade = clamp(dist / 400.0, 0.0, 1.0);
-    vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
-    if (fade < 1.0) g += waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
-    // Foam on the steep faces of the waves.
-    float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
-    if (uBumped != 0 && fade < 1.0) {
-      // The bump map's normal (u along world x, v along z) tilts the surface too.
-      vec3 b = texture(uBumpMap, vBumpUv).xyz * 2.0 - 1.0;
-      g -= b.xy / max(b.z, 0.3) * 0.3 * (1.0 - fade);
-    }
-    n = normalize(vec3(-g.x, 1.0, -g.y) + (n - vec3(0.0, 1.0, 0.0)));
-    float facing = clamp(dot(n, v), 0.0, 1.0);
-    float fresnel = 0.02 + 0.6 * pow(1.0 - facing, 5.0);
-    vec3 r = reflect(-v, n);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y * 2.0, 0.0, 1.0)) * 0.85;
-    float diff = max(dot(n, l), 0.0);
-    vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff));
-    deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
-    vec3 h = normalize(l + v);
-    // Sun glitter on the far water only: close by the ripples are too smooth for sparkles.
-    float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0 * smoothstep(15.0, 60.0, dist);
-    if (glitter > 0.004) glitter *= sunShadow(n);
-    color = mix(deep, sky, fresnel) + uSunColor * glitter;
-  }
-#elif LIT_KIND == 1
+#if LIT_KIND == 1
   color = base.rgb;
 #else
   {
     float diff = max(dot(n, l), 0.0) * sunShadow(n);
     vec3 h = normalize(l + v);
     float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
-    // A little light from below, as the sea throws it back.
+    // A little light from below, as the sea throws it back; a rim of sky light on the edges.
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
-    color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * specular * diff;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    color = base.rgb * (uAmbient * (1.0 + bounce + rim) + uSunColor * diff) + uSunColor * specular * diff;
   }
 #endif
-  float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;
-  color = mix(color, uSkyHorizon, haze);
-  color = mix(color, uFogColor, fogAmount(dist));
-  oColor = vec4(color, base.a);
+  oColor = vec4(atmosphere(color, dist), base.a);
 }
 )";
 
@@ -179,37 +147,6 @@ void main() {
 
 const char* const kShadowFragment = R"(
 void main() {}
-)";
-
-const char* const kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
-  gl_Position = vec4(p, 0.9999, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uSkyBottom;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uFogColor;
-uniform float uFogAmount;
-out vec4 oColor;
-void main() {
-  vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
-  vec3 sky = d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(d.y, 0.55)) : mix(uSkyHorizon, uSkyBottom, pow(-d.y, 0.4));
-  float s = max(dot(d, -uSunDir), 0.0);
-  sky += uSunColor * (pow(s, 900.0) * 4.0 + pow(s, 12.0) * 0.25);
-  oColor = vec4(mix(sky, uFogColor, uFogAmount), 1.0);
-}
 )";
 
 const char* const kFlatVertex = R"(
