@@ -1,5 +1,7 @@
-// Sound: clips, audio sources on scene objects, the one listener, the
-// global volume, and sound sets (a list of clips to pick from at random).
+// Sound: clips, audio sources on scene objects, clips played where
+// something happens, the one listener, the global volume, the mix of
+// master, music and effects volumes, and sound sets (a list of clips to
+// pick from at random).
 //
 // Playback state (playing, paused, position) is kept by the engine in
 // real time, the same with a sound device and without: headless runs and
@@ -20,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/enum_text.h"
+#include "platform/math.h"
 #include "platform/reflect.h"
 
 namespace sea {
@@ -45,6 +49,16 @@ class AudioClip {
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
+// What a sound is, for the mix: music, or any other sound of the game
+// ("effects", "music" in scene files).
+enum class SoundGroup { Effects, Music };
+inline std::span<const char* const> enumTexts(SoundGroup) {
+  static constexpr const char* words[] = {"effects", "music"};
+  return words;
+}
+template <>
+struct FieldCodec<SoundGroup> : EnumTextCodec<SoundGroup> {};
+
 struct AudioClips {
   // The clip of that name (see the top of this file), or nullptr with the reason.
   static AudioClipPtr find(std::string_view name, std::string& why);
@@ -61,6 +75,7 @@ class AudioSource : public Component {
   bool spatial = false;    // heard from its object's position; else everywhere alike
   float minDistance = 1;   // spatial: full volume within, then fading with distance
   float maxDistance = 500; // spatial: no further fading beyond
+  SoundGroup group = SoundGroup::Effects;
 
   // Plays `clip` from the start (from where it was when paused). A source
   // that is disabled or on an inactive object does not play.
@@ -70,6 +85,11 @@ class AudioSource : public Component {
   void unPause();
   // Plays `clip` once over whatever the source plays, at volume × scale.
   void playOneShot(AudioClipPtr clip, float volumeScale = 1);
+  // Plays `clip` once, heard from `position` (a source of its own that
+  // outlives any object: a shark's bite as it goes); an effect.
+  static void playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1);
+  // Plays `clip` once, heard alike everywhere (a button's click); an effect.
+  static void playClip(AudioClipPtr clip, float volume = 1);
   bool isPlaying() const;
   // Seconds into `clip`; setting it jumps there.
   float time() const;
@@ -80,6 +100,21 @@ class AudioSource : public Component {
   void onDestroy() override;
   void inspect(Value& out) const override;
   static void describe(TypeInfo<AudioSource>& t);
+};
+
+// The mix of the whole run, each 0 … 1: the master volume over everything,
+// and the music's and the effects' (every sound is one or the other). The
+// player's settings; the game's own sound switch is AudioListener's volume,
+// heard on top of them.
+struct AudioVolumes {
+  float master = 1, music = 1, effects = 1;
+  bool operator==(const AudioVolumes&) const = default;
+};
+
+struct AudioMix {
+  static AudioVolumes volumes();
+  // Each kept within 0 … 1.
+  static void setVolumes(AudioVolumes v);
 };
 
 // Where the player hears from. One listener is heard: the first of the

@@ -118,7 +118,8 @@ class SkinnedMeshRenderer : public Renderer {
 // foam along its sides. A point is kept each time the object has gone
 // `minVertexDistance` from the last one; each lives `time` seconds of game
 // time, widening from `startWidth` to `endWidth` as it ages while its alpha
-// falls from `startAlpha` to 0. The ribbon lies flat, across the way the
+// falls from `startAlpha` to 0; across, its alpha is strongest along its
+// two edges and fades out at its rims. The ribbon lies flat, across the way the
 // object went, at the object's height or, with `onSurface`, at the world
 // height `surfaceHeight` (on the water however the boat pitches); it is
 // worked out only when drawn, so a run with no window pays nothing for it.

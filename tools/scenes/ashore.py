@@ -5,6 +5,7 @@ with its hands, inventory and HUD; the switch between boat and foot.
 
 gameplay.py calls add_content(scene) on the scene it is building.
 """
+import sounds
 from gameplay_parts import CAR_CAMERA, DRIVING_CONTROLS, HOLDER
 
 HANDS = "/FirstPersonPlayer/Head/Bob/Camera/Hands"
@@ -54,7 +55,8 @@ def box_model(name, position, size, mesh="primitive:box", rotation=(0, 0, 0)):
 def pickup(name, item, amount, position, text, size=(0.4, 0.4, 0.4)):
     return {"name": name, "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"size": list(size)}},
-        {"type": "PickupItem", "fields": {"m_ItemName": item, "m_Amount": amount, "m_InteractionText": text}}],
+        {"type": "PickupItem", "fields": {"m_ItemName": item, "m_Amount": amount, "m_InteractionText": text,
+                                          "m_InteractionSound": "generated:pickup"}}],
         "children": [box_model("Model", (0, 0, 0), size)]}
 
 
@@ -70,6 +72,7 @@ def campfire(position, lit):
                 {"type": "Light", "fields": {"type": "point", "color": [1, 0.6, 0.3, 1], "intensity": 0, "range": 0}},
                 {"type": "Firelight", "fields": {"m_LightIntensity": 1.5, "m_LightRange": 8}}]},
             {"name": "Flames", "position": [0, 0.4, 0], "components": [
+                sounds.fire_crackle(),
                 {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.5}},
                 {"type": "FireDamage", "fields": {"m_DamagePerSecond": 30}},
                 {"type": "ParticleSystem", "fields": {"startLifetime": 0.8, "startSpeed": 1.2, "startSize": 0.3,
@@ -101,7 +104,7 @@ def target(position):
 
 def building_piece(position):
     corners = [[x, 0.3, z] for x in (-1.4, 1.4) for z in (-1.4, 1.4)]
-    return {"name": "WoodenFoundation", "position": list(position), "components": [
+    return {"name": "WoodenFoundation", "tag": "Wood", "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"size": [3, 0.4, 3], "center": [0, 0.2, 0]}},
         {"type": "BuildingPiece", "fields": {"m_StabilityPoints": [
             {"m_Name": f"Corner{i + 1}", "m_Position": c, "m_Direction": [0, -1, 0], "m_Distance": 0.6}
@@ -237,7 +240,10 @@ def first_person_player():
             "m_RespawnDuration": 10, "m_RespawnBlockTime": 3}},
         {"type": "EquipmentHands", "fields": {"m_WeaponHolder": HANDS}},
         {"type": "PlayerSleep"},
-        {"type": "StartupItems"}],
+        {"type": "StartupItems"},
+        {"type": "PlayerSounds", "fields": {
+            "m_SandStep": "generated:stepSand", "m_WoodStep": "generated:stepWood", "m_Hurt": "generated:hurt",
+            "m_AttackSounds": [{"m_ItemName": item, "m_Sound": clip} for item, clip in sounds.ATTACK_SOUNDS]}}],
         "children": [
             {"name": "Head", "position": [0, 1.6, 0], "children": [
                 {"name": "Bob", "components": [{"type": "HeadBob"}], "children": [

@@ -10,6 +10,7 @@ gameplay.py calls add_content(scene) after ashore.py's.
 import json
 import os
 
+import sounds
 from gameplay_parts import figure, shark_model
 
 PLAYER = "/FirstPersonPlayer"
@@ -82,6 +83,7 @@ def cannibal():
                                             "radius": 0.4}},
         {"type": "Animator", "fields": {"controller": "cannibal"}},
         {"type": "AIAnimator"},
+        {"type": "EntitySounds", "fields": {"m_Hit": "generated:hit"}},
         {"type": "AIBrain", "fields": {"m_AttackDistance": 2, "m_SightRadius": 25, "m_HearingRadius": 6}},
         {"type": "Wander", "fields": {"m_Radius": 8}},
         {"type": "Chase"},
@@ -152,7 +154,8 @@ def level_enemies():
 def danger_warning():
     image = {"name": "DangerImage", "active": False, "components": [
         layout(anchor=(0.5, 1), pos=(0, -80), size=(90, 90), pivot=(0.5, 1)),
-        {"type": "Image", "fields": {"color": [0.9, 0.1, 0.1, 0.85], "raycastTarget": False}}]}
+        {"type": "Image", "fields": {"sprite": "warning", "color": [0.95, 0.2, 0.1, 1], "raycastTarget": False}},
+        sounds.source(sounds.SHARK_WARNING)]}
     text = dict(label("SaveLifeText", "危险！猎人来了，快逃！", font=30, anchor=(0.5, 1), pos=(0, -175),
                       size=(600, 50), pivot=(0.5, 1)), active=False)
     return [image, text]
@@ -218,7 +221,8 @@ def crafting():
     queue = {"name": "Queue", "components": [
         layout(anchor=(1, 0.5), pos=(-20, 0), size=(230, 480), pivot=(1, 0.5)),
         {"type": "CraftingQueue", "fields": {"m_ElementTemplate": f"{CRAFT}/Templates/QueueElement",
-                                             "m_Inventory": PLAYER + "/Inventory", "m_MaxElements": 8}}]}
+                                             "m_Inventory": PLAYER + "/Inventory", "m_MaxElements": 8,
+                                             "m_CompleteSound": "generated:craftDone"}}]}
     toggle = ui_button("CraftButton", "制作", [{"target": CRAFT, "script": "CraftingWindowToggle", "op": "Toggle"}],
                        anchor=(1, 0), pos=(-20, 130), size=(120, 56), pivot=(1, 0))
     return {"name": "Crafting", "components": [

@@ -1,5 +1,6 @@
 """Paths and small builders shared by the gameplay scene's modules: models,
 cameras, trigger volumes, sharks and destinations (see docs/scene-format.md)."""
+import sounds
 
 GM = "/GameManager"
 HOLDER = "/PlayerHolder"
@@ -88,7 +89,8 @@ def running_shark(name, position, speed, min_dist=5, active=True):
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1}},
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "RunningSharks", "fields": {"MinDist": min_dist, "MoveSpeed": speed, "animator": ".",
-                                             "PlayerBoat": FOLLOWER}}],
+                                             "PlayerBoat": FOLLOWER}},
+        sounds.shark_voice(FOLLOWER)],
         "children": [shark_model(scale=HUNTING_SIZE, swimming_by_parent=True)]}, active=active)
 
 
@@ -102,7 +104,8 @@ def chasing_shark(name, position, yaw=0, active=True):
                       {"type": "Animator", "fields": {"controller": "chasingShark"}},
                       {"type": "SharkController", "fields": {"swimSpeed": 4, "turnRate": 80}},
                       {"type": "SharkChaseAttackScript", "fields": {"chaseTarget": FOLLOWER}},
-                      {"type": "ChasingSharkPosition", "fields": {"posy": SEA_Y}}],
+                      {"type": "ChasingSharkPosition", "fields": {"posy": SEA_Y}},
+                      sounds.shark_voice(FOLLOWER)],
                   "children": [shark_model(scale=HUNTING_SIZE, swimming_by_parent=True)]}, active=active)
 
 
@@ -161,6 +164,6 @@ def island(name, centre, size=1.0, children=()):
     sand). `size` scales it across; its radius is 14 m at size 1."""
     shore = {"name": "Shore", "components": [
         {"type": "CapsuleCollider", "fields": {"radius": 12.2, "height": 40, "center": [0, -6, 0]}}]}
-    surf = model("Surf", "procedural:shoreFoam", ["foam"], position=(0, 0.48, 0))
+    surf = model("Surf", "procedural:shoreFoam", ["foam"], position=(0, 0.54, 0))
     return model(name, "procedural:island", ["island"], position=(centre[0], -0.5, centre[1]),
                  scale=(size, 1, size), children=[shore, surf] + list(children))

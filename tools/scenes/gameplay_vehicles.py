@@ -3,6 +3,7 @@ player holder, what rides with the kept one (driving camera, the level 1
 children), the vehicle set-up that keeps one hull and paints it, and one
 failure sequence per vehicle with its dummy figure and three shots."""
 import scenery
+import sounds
 from gameplay_parts import BOAT1, BOAT2, CAR_CAMERA, GM, HOLDER, camera, figure, model, shark_model
 
 # Per vehicle number: the hull mesh and the paint its dummy figure wears.
@@ -24,8 +25,11 @@ def hull(name, mesh, trim_mesh):
         {"type": "BoatController", "fields": dict(
             {"hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]], "draft": 0.25}, **ENGINE)},
         {"type": "AudioSource", "fields": {"clip": "generated:engineHum", "loop": True, "volume": 0.6,
-                                           "spatial": True}}],
-        "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}, scenery.wake()]}
+                                           "spatial": True}},
+        {"type": "BoatSounds", "fields": {"engine": ".", "water": "./WaterSound", "splash": sounds.SPLASH}}],
+        "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}, scenery.wake(),
+                     {"name": "WaterSound", "components": [
+                         sounds.source("generated:waterRush", loop=True, spatial=True, volume=0)]}]}
 
 
 def player_holder():

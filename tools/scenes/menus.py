@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import sounds  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 from ui import button, canvas, image, layout, text  # noqa: E402
 
@@ -65,7 +66,8 @@ def start_menu():
         {"name": "SocailManager", "components": [{"type": "SocailManager", "fields": {
             "SoundOnBtn": "/Canvas/SoundOnBtn", "SoundOffBtn": "/Canvas/SoundOffBtn"}}]},
         {"name": "MusicManager", "components": [
-            {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False}},
+            {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False,
+                                               "group": "music"}},
             {"type": "MusicManager"}]},
         {"name": "Ads_Manager", "components": [{"type": "Ads_Manager"}]},
         canvas([
@@ -96,6 +98,7 @@ def progress_bar():
 
 def loading():
     return {"objects": [
+        sounds.music("Music", "generated:loadingMusic", 0.4),
         {"name": "LoadingManager", "components": [{"type": "LoadingManager", "fields": {
             "LevelName": "gameplay", "loadingText": "/Canvas/LoadingText",
             "loadingSlider": "/Canvas/LoadingSlider"}}]},

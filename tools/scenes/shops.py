@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import sounds  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 from shopparts import (balance, button_sets, model, offer, panel, plain_button, shop_controls,  # noqa: E402
                        small_button, stage, title)
@@ -31,6 +32,7 @@ W_DESC = "/Canvas/WeaponHolder/Descriptions/"
 
 
 def weapons_shop():
+    # The menu music stays behind in the scenes before this one; the armoury has a tune of its own.
     sets = button_sets([w[0] for w in WEAPONS[:6]], W_DESC)
     offers = [offer(name, label, words, price,
                     (WS, "WeaponSelection", "unlockWeapon" + op) if op else None,
@@ -39,6 +41,7 @@ def weapons_shop():
     for i, o in enumerate(offers):
         o["active"] = i == 0
     return {"objects": stage() + [
+        sounds.music("Music", "generated:shopMusic", 0.45),
         {"name": "Weapons", "position": CAROUSEL_POS, "children": [
             model(name, "procedural:" + mesh, ["shopWeapon"], i == 0, scale=(1.4, 1.4, 1.4))
             for i, (name, mesh, *_rest) in enumerate(WEAPONS)]},

@@ -25,6 +25,10 @@ void AudioSource::stop() { audio().stop(*this); }
 void AudioSource::pause() { audio().pause(*this); }
 void AudioSource::unPause() { audio().unPause(*this); }
 void AudioSource::playOneShot(AudioClipPtr c, float volumeScale) { audio().playOneShot(*this, std::move(c), volumeScale); }
+void AudioSource::playClipAtPoint(AudioClipPtr c, Vec3 position, float volume) {
+  audio().playFree(std::move(c), volume, true, position);
+}
+void AudioSource::playClip(AudioClipPtr c, float volume) { audio().playFree(std::move(c), volume, false, {}); }
 bool AudioSource::isPlaying() const { return audio().isPlaying(*this); }
 float AudioSource::time() const { return audio().time(*this); }
 void AudioSource::setTime(float seconds) { audio().setTime(*this, seconds); }
@@ -52,6 +56,7 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
   t.field("spatial", &AudioSource::spatial);
   t.field("minDistance", &AudioSource::minDistance);
   t.field("maxDistance", &AudioSource::maxDistance);
+  t.field("group", &AudioSource::group);
   t.op("play", &AudioSource::play);
   t.op("stop", &AudioSource::stop);
   t.op("pause", &AudioSource::pause);
@@ -61,6 +66,9 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
 SEA_REGISTER(AudioSource);
 
 // ---- AudioListener ----
+
+AudioVolumes AudioMix::volumes() { return audio().volumes(); }
+void AudioMix::setVolumes(AudioVolumes v) { audio().setVolumes(v); }
 
 float AudioListener::volume() { return audio().volume(); }
 void AudioListener::setVolume(float v) { audio().setVolume(v); }

@@ -33,6 +33,8 @@ class AudioService {
   void pause(AudioSource& source);
   void unPause(AudioSource& source);
   void playOneShot(AudioSource& source, AudioClipPtr clip, float volumeScale);
+  // A one-shot of no source: heard from `at` when spatial, else everywhere alike.
+  void playFree(AudioClipPtr clip, float volume, bool spatial, Vec3 at);
   bool isPlaying(const AudioSource& source) const;
   float time(const AudioSource& source) const;
   void setTime(AudioSource& source, float seconds);
@@ -46,6 +48,8 @@ class AudioService {
 
   float volume() const { return volume_; }
   void setVolume(float v);
+  const AudioVolumes& volumes() const { return volumes_; }
+  void setVolumes(AudioVolumes v);
 
   // Shows the backend this frame's voices, then moves playback on by
   // `realSeconds`. Called once a frame.
@@ -59,14 +63,18 @@ class AudioService {
  private:
   struct Voice {
     int id;
-    AudioSource* source;
+    AudioSource* source;  // nullptr for a free one-shot
     AudioClipPtr clip;
     bool oneShot;
     float volumeScale = 1;
     float position = 0;  // seconds
     bool paused = false;
     uint32_t serial = 1;
+    bool spatial = false;  // a free one-shot's: heard from `at`
+    Vec3 at = Vec3::zero();
   };
+  // What the backend is shown of a voice this frame.
+  VoiceView viewOf(const Voice& v) const;
   Voice* mainVoice(const AudioSource& source);
   const Voice* mainVoice(const AudioSource& source) const;
   void startMain(AudioSource& source, float at);
@@ -78,6 +86,7 @@ class AudioService {
   std::vector<Voice> voices_;
   std::vector<AudioListener*> listeners_;
   float volume_ = 1;
+  AudioVolumes volumes_;
   int nextVoice_ = 1;
   bool warnedListeners_ = false;
 };

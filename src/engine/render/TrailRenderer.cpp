@@ -12,6 +12,13 @@ namespace sea {
 namespace {
 // The most points a trail keeps: a wake of a few seconds at any speed.
 constexpr size_t kMostPoints = 256;
+// Across the ribbon, from one side to the other: where each column of
+// vertices lies (share of the half width) and how strong it is. Foam
+// gathers along the edges of a wake, thinner in its middle, and fades out
+// at its rims.
+constexpr float kAcross[] = {-1, -0.7f, 0, 0.7f, 1};
+constexpr float kStrength[] = {0, 1, 0.6f, 1, 0};
+constexpr int kColumns = 5;
 }  // namespace
 
 void TrailRenderer::clear() { points_.clear(); }
@@ -60,17 +67,17 @@ const Mesh* TrailRenderer::drawnMesh() const {
     Vec3 side = cross(up, along).normalized();
     float age = time > 0 ? clamp01(float((now - line[i].born) / double(time))) : 1;
     float half = (startWidth + (endWidth - startWidth) * age) * 0.5f;
-    Color c{1, 1, 1, startAlpha * (1 - age)};
-    for (float s : {-1.0f, 1.0f}) {
-      vertices.push_back(toLocal.transformPoint(line[i].position + side * (s * half)));
+    for (int k = 0; k < kColumns; ++k) {
+      vertices.push_back(toLocal.transformPoint(line[i].position + side * (kAcross[k] * half)));
       normals.push_back(toLocal.transformDirection(up).normalized());
-      colors.push_back(c);
-      uv.push_back({float(i), s * 0.5f + 0.5f});
+      colors.push_back({1, 1, 1, startAlpha * (1 - age) * kStrength[k]});
+      uv.push_back({float(i), kAcross[k] * 0.5f + 0.5f});
     }
-    if (i > 0) {
-      int a = int(2 * i - 2), b = a + 1, c2 = a + 2, d = a + 3;
-      triangles.insert(triangles.end(), {a, c2, d, a, d, b});
-    }
+    if (i > 0)
+      for (int k = 0; k + 1 < kColumns; ++k) {
+        int a = int(i - 1) * kColumns + k, b = a + 1, c = a + kColumns, d = c + 1;
+        triangles.insert(triangles.end(), {a, c, d, a, d, b});
+      }
   }
   ribbon_->clear();
   ribbon_->setVertices(std::move(vertices));

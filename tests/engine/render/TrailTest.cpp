@@ -1,6 +1,7 @@
 // Trails: a moving object leaves a ribbon behind it that widens and fades
-// as it ages and lets its oldest points go; at rest it leaves nothing new;
-// on the water's surface it lies flat at the surface's height.
+// as it ages and lets its oldest points go, strongest along its edges and
+// clear at its rims; at rest it leaves nothing new; on the water's surface
+// it lies flat at the surface's height.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,20 +41,26 @@ TEST_F(Trails, AMovingObjectLeavesARibbonThatWidensAndFadesAsItAges) {
   trail.minVertexDistance = 0.5f;
   move({0, 0, 0.2f}, 60);  // 12 m in a second
   const Mesh& m = *trail.drawnMesh();
-  ASSERT_GE(m.vertexCount(), 40u) << "a point every half metre, two corners each";
+  constexpr size_t kAcross = 5;  // vertices across the ribbon at each point
+  ASSERT_GE(m.vertexCount(), 20 * kAcross) << "a point every half metre";
+  ASSERT_EQ(m.vertexCount() % kAcross, 0u);
   std::vector<Vec3> c = corners();
-  float oldWidth = (c[0] - c[1]).length(), newWidth = (c[c.size() - 2] - c.back()).length();
+  const size_t last = c.size() - kAcross;
+  float oldWidth = (c[0] - c[kAcross - 1]).length(), newWidth = (c[last] - c.back()).length();
   EXPECT_GT(oldWidth, newWidth + 1) << "the oldest part is wider";
   EXPECT_NEAR(newWidth, 1, 0.05f);
-  EXPECT_LT(m.colors().front().w, m.colors().back().w) << "and fainter";
-  EXPECT_NEAR(c.back().z, boat.transform().position().z, 1e-3f) << "it reaches the object";
+  const auto& alpha = m.colors();
+  EXPECT_LT(alpha[1].w, alpha[last + 1].w) << "and fainter";
+  EXPECT_EQ(alpha[last].w, 0) << "clear at the rim";
+  EXPECT_GT(alpha[last + 1].w, alpha[last + 2].w) << "strongest along the edge";
+  EXPECT_NEAR(c[last + 2].z, boat.transform().position().z, 1e-3f) << "it reaches the object";
 
   // At rest: no new points; after its time the old ones are gone.
   size_t moving = m.vertexCount();
   move({}, 30);
   EXPECT_LE(trail.drawnMesh()->vertexCount(), moving);
   move({}, 100);
-  EXPECT_LE(trail.drawnMesh()->vertexCount(), 4u) << "only the point riding with the object is left";
+  EXPECT_LE(trail.drawnMesh()->vertexCount(), 2 * kAcross) << "only the point riding with the object is left";
 }
 
 TEST_F(Trails, OnTheSurfaceItLiesFlatAtTheSurfacesHeightHoweverHighTheObjectIs) {
@@ -68,7 +75,7 @@ TEST_F(Trails, OnTheSurfaceItLiesFlatAtTheSurfacesHeightHoweverHighTheObjectIs) 
   // Switched off and on, it starts again from where the object is.
   boat.setActive(false);
   boat.setActive(true);
-  EXPECT_LE(trail.drawnMesh()->vertexCount(), 4u);
+  EXPECT_LE(trail.drawnMesh()->vertexCount(), 10u);
 }
 
 }  // namespace

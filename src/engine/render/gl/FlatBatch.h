@@ -46,6 +46,7 @@ inline Vec4 flatStar(float w, float h) { return {float(shaders::kShapeStar), 0, 
 inline Vec4 flatFin() { return {float(shaders::kShapeFin), 0, 0, 0}; }
 inline Vec4 flatWheel() { return {float(shaders::kShapeWheel), 0, 0, 0}; }
 inline Vec4 flatArrow() { return {float(shaders::kShapeArrow), 0, 0, 0}; }
+inline Vec4 flatWarning() { return {float(shaders::kShapeWarning), 0, 0, 0}; }
 inline Vec4 flatRadialFill(float amount) { return {float(shaders::kShapeRadialFill), amount, 0, 0}; }
 
 }  // namespace sea

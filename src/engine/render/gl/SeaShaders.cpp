@@ -74,9 +74,10 @@ void main() {
   vec3 color = mix(body, sky, fresnel);
   // The sun's glitter, where a facet turns it to the eye.
   float nh = dot(n, normalize(l + v));
-  if (nh > 0.95 && l.y > -0.05) {
-    float k = (nh - 0.95) * 20.0;
-    float glitter = (k * k * k * k * k * k * k * k * 3.0 + k * k * 0.08) * uGloss;
+  if (nh > 0.975 && l.y > -0.05) {
+    float k = (nh - 0.975) * 40.0;
+    float k4 = k * k * k * k;
+    float glitter = (k4 * k4 * k4 * 2.5 + k * k * 0.06) * uGloss;
     color += uSunColor * glitter * sunShadow(n);
   }
   if (below) color = mix(uColor.rgb * (uAmbient + uSunColor * 0.6) * 1.3, sky, 0.35);
@@ -90,7 +91,8 @@ void main() {
 )";
 
 // Foam on the water: white where a noise that drifts with time rises above
-// what the vertex's age leaves (alpha), so a wake breaks up as it fades.
+// what the vertex's alpha leaves (a wake's age, a surf ring's edges), so
+// foam breaks up as it fades.
 const char* const kFoamFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -113,15 +115,12 @@ float valueNoise(vec2 p) {
 
 void main() {
   float dist = length(uCamPos - vWorld);
-  // Across a ribbon (v from 0 to 1) the foam gathers at its edges and thins in the middle and at the rims.
-  float across = abs(vUv.y * 2.0 - 1.0);
-  float profile = (0.55 + 0.45 * smoothstep(0.45, 0.85, across)) * (1.0 - smoothstep(0.82, 1.0, across));
-  float strength = uColor.a * vColor.a * profile;
+  float strength = uColor.a * vColor.a;
   vec2 p = vWorld.xz;
   float pattern = valueNoise(p * 2.6 + vec2(uTime * 0.35, uTime * 0.2)) * 0.6 + valueNoise(p * 7.1 - uTime * 0.5) * 0.4;
   float a = smoothstep(1.0 - strength, 1.25 - strength, pattern) * min(strength * 1.6, 1.0);
   if (a < 0.01) discard;
-  vec3 lit = uColor.rgb * vColor.rgb * (uAmbient + uSunColor * (0.35 + 0.5 * max(-uSunDir.y, 0.0)));
+  vec3 lit = uColor.rgb * vColor.rgb * (uAmbient * 0.8 + uSunColor * (0.3 + 0.4 * max(-uSunDir.y, 0.0)));
   oColor = vec4(atmosphere(lit, dist), a * 0.8);
 }
 )";

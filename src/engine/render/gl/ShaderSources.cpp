@@ -228,6 +228,21 @@ void main() {
     float spoke = max(across, down) * step(r, 0.8);
     c.a *= max(max(rim, hub), spoke);
     c.rgb *= mix(0.75, 1.1, vUv.y);
+  } else if (shape == 9) {
+    // A warning sign: a rounded triangle in the colour, a pale rim inside its edge and a dark exclamation mark.
+    vec2 p = (vUv - vec2(0.5, 0.4)) * 2.0;
+    const float k = 1.7320508;
+    vec2 q = vec2(abs(p.x) - 0.78, p.y + 0.78 / k);
+    if (q.x + k * q.y > 0.0) q = vec2(q.x - k * q.y, -k * q.x - q.y) / 2.0;
+    q.x -= clamp(q.x, -1.56, 0.0);
+    float d = -length(q) * sign(q.y) - 0.1;
+    float aa = fwidth(d) * 1.2;
+    c.a *= 1.0 - smoothstep(-aa, aa, d);
+    float rim = smoothstep(-0.16 - aa, -0.16 + aa, d);
+    c.rgb = mix(c.rgb, vec3(1.0, 0.96, 0.88), rim);
+    float bar = (1.0 - smoothstep(0.07 - aa, 0.07 + aa, abs(p.x))) * step(-0.1, p.y) * step(p.y, 0.46);
+    float dot = 1.0 - smoothstep(0.09 - aa, 0.09 + aa, length(p - vec2(0.0, -0.3)));
+    c.rgb = mix(c.rgb, vec3(0.1, 0.08, 0.08), max(bar, dot));
   } else if (shape == 7) {
     // An arrow head pointing along +v.
     vec2 p = vUv;

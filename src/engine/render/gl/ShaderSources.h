@@ -10,7 +10,8 @@
 //   shadow   depth from the sun, skinned too
 //   sky      gradient, sun, clouds and stars, behind everything (SkyShaders.cpp)
 //   flat     UI and particles: coloured, textured, glyph, rounded-rect,
-//            star, soft-dot, shark-fin, steering-wheel, arrow and radial-fill quads
+//            star, soft-dot, shark-fin, steering-wheel, arrow, radial-fill and
+//            warning-sign quads
 // The surface programs (lit, sea, foam) share kLitVertex, and kSurfaceCommon
 // ahead of their fragment sources, so each kind is a program of its own and
 // a software renderer runs only that kind's code per pixel.
@@ -33,7 +34,7 @@ extern const char* const kFlatFragment;
 
 // Shapes a flat quad can cut out (FlatVertex::shape.x).
 enum UiShape { kShapeTexture = 0, kShapeGlyph = 1, kShapeRounded = 2, kShapeSoftDot = 3, kShapeStar = 4, kShapeFin = 5,
-              kShapeWheel = 6, kShapeArrow = 7, kShapeRadialFill = 8 };
+              kShapeWheel = 6, kShapeArrow = 7, kShapeRadialFill = 8, kShapeWarning = 9 };
 
 // Bones a skinned mesh may have on the GPU; more are drawn at rest.
 inline constexpr int kMaxBones = 64;

@@ -109,6 +109,9 @@ void UiRenderer::drawImage(const Image& image, const Rect& full, float scale, Co
     batch_.rect(r.x, r.y, r.width, r.height, c, flatTextured(), target, {0, 0}, uv1);
   } else if (sprite == "star") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatStar(r.width, r.height), white_);
+  } else if (sprite == "warning") {
+    float side = std::min(r.width, r.height);
+    batch_.rect(r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side, c, flatWarning(), white_);
   } else if (sprite == "sharkTitle") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatFin(), white_);
   } else if (sprite == "steeringWheel") {
