@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/gl/ScreenNote.h"
+#include "engine/window/FrameMeter.h"
 #include "engine/window/WindowKeys.h"
 
 namespace sea {
@@ -64,6 +65,7 @@ class WindowLoop {
   std::unique_ptr<OnScreenControls> touchControls_;
   std::unique_ptr<SliderDrag> drag_;
   WindowPause pause_;
+  FrameMeter meter_;
   bool closed_ = false;
 };
 

@@ -29,8 +29,11 @@ class FlatBatch {
   void rect(float x, float y, float w, float h, Color color, Vec4 shape, GLuint texture, Vec2 uv0 = {0, 0},
             Vec2 uv1 = {1, 1});
   void flush();
+  // Draw calls since the last begin.
+  int drawCalls() const { return drawCalls_; }
 
  private:
+  int drawCalls_ = 0;
   GlProgram* program_ = nullptr;
   GLuint vao_ = 0, vbo_ = 0;
   GLuint texture_ = 0;

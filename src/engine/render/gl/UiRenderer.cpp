@@ -41,7 +41,8 @@ UiRenderer::UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
 }
 
-void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note) {
+void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note,
+                      const std::string* corner) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -55,6 +56,7 @@ void UiRenderer::draw(Engine& engine, int width, int height, const PointerState&
   drawGuiLabels(engine, height);
   if (const HostScreen* screen = engine.host().screen()) drawHostScreen(*screen, {float(width), float(height)});
   if (note) drawNote(*note, {float(width), float(height)});
+  if (corner) drawCorner(*corner, {float(width), float(height)});
   batch_.flush();
   glDisable(GL_BLEND);
 }
@@ -244,6 +246,14 @@ void UiRenderer::drawNote(const ScreenNote& note, Vec2 size) {
     drawText(note.lines[i], int(26 * unit),
              {p.x + 50 * unit, p.y + p.height - 130 * unit - lineHeight * float(i + 1), p.width - 100 * unit, lineHeight},
              TextAlignment::MiddleLeft, {1, 1, 1, 1}, true);
+}
+
+void UiRenderer::drawCorner(const std::string& line, Vec2 size) {
+  float unit = std::min(size.x / 1280.0f, size.y / 720.0f);
+  Rect r{8 * unit, size.y - 40 * unit, 620 * unit, 32 * unit};
+  batch_.rect(r.x, r.y, r.width, r.height, {0, 0.02f, 0.06f, 0.7f}, flatRounded(8 * unit, r.width, r.height), white_);
+  drawText(line, int(20 * unit), {r.x + 12 * unit, r.y, r.width - 24 * unit, r.height}, TextAlignment::MiddleLeft,
+           {0.7f, 1, 0.75f, 1}, false);
 }
 
 }  // namespace sea
