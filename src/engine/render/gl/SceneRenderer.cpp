@@ -255,33 +255,17 @@ void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
 }
 
 void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
-  // Painted as the scene's own surface, its texture running on across the
-  // world at the same size; opaque, a little below it.
-  Vec2 around{v.eye.x, v.eye.z};
+  // The scene's own surface carried on to the horizon (the sea is shaded in
+  // world space, so it runs on without a seam); opaque, a little below it.
   float level = -0.15f;
   Color color{0.03f, 0.2f, 0.4f, 1};
-  Vec4 st{1, 1, 0, 0}, bumpST{1, 1, 0, 0};
   float gloss = 0.9f;
   const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
-  GLuint texture = textures_.white();
-  if (like) {
-    level += like->transform().position().y;
-    Bounds b = like->bounds();
-    float metres = std::max(b.size().x, 0.01f);  // one texture repeat across the surface
-    Vec3 corner = b.min();
-    // A texture of the surface (scale, offset) carried on in world metres about the eye.
-    auto continued = [&](Vec2 scale, Vec2 offset) {
-      return Vec4{scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
-                  offset.y + (around.y - corner.z) * scale.y / metres};
-    };
-    if (m) {
-      color = m->color();
-      color.w = 1;
-      st = continued(m->mainTextureScale(), m->mainTextureOffset());
-      bumpST = continued(m->getTextureScale("_BumpMap"), m->getTextureOffset("_BumpMap"));
-      if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
-      texture = textures_.get(m->mainTexture().get());
-    }
+  if (like) level += like->transform().position().y;
+  if (m) {
+    color = m->color();
+    color.w = 1;
+    if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
   }
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -289,19 +273,17 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   glFrontFace(GL_CW);
   const GlMesh& gl = meshes_.get(*backdropSea_);
   Mat4 model;
-  model.m[3][0] = around.x;
+  model.m[3][0] = v.eye.x;
   model.m[3][1] = level;
-  model.m[3][2] = around.y;
+  model.m[3][2] = v.eye.z;
   GlProgram& lit = litFor(kSeaSurface, v);
   lit.use();
   placeModel(lit, model);
   lit.set("uSkinned", 0);
   lit.set("uColor", color);
-  lit.set("uTexST", st);
   lit.set("uGloss", gloss);
-  setBump(lit, m, bumpST);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  if (like) setBump(lit, m, *like);
+  else lit.set("uBumped", 0);
   glBindVertexArray(gl.vao);
   glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
@@ -516,7 +498,7 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
     lit.set("uColor", color);
     lit.set("uTexST", textureST(m, "_MainTex"));
     lit.set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
-    if (use.kind == kSeaSurface) setBump(lit, m, textureST(m, "_BumpMap"));
+    if (use.kind == kSeaSurface) setBump(lit, m, r);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
     const auto& range = gl.subMeshes[s];
@@ -527,11 +509,13 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
   glBindVertexArray(0);
 }
 
-void SceneRenderer::setBump(GlProgram& p, const Material* m, Vec4 st) {
+void SceneRenderer::setBump(GlProgram& p, const Material* m, const Renderer& surface) {
   TexturePtr bump = m ? m->getTexture("_BumpMap") : nullptr;
   p.set("uBumped", bump ? 1 : 0);
   if (!bump) return;
-  p.set("uBumpST", st);
+  // As many repeats across the surface as the material gives, laid in the world.
+  float repeat = std::max(surface.bounds().size().x, 0.01f) / std::max(m->getTextureScale("_BumpMap").x, 0.01f);
+  p.set("uBumpRepeat", repeat);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, textures_.get(bump.get()));
   glActiveTexture(GL_TEXTURE0);

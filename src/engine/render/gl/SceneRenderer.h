@@ -65,9 +65,10 @@ class SceneRenderer {
   void drawRenderer(Renderer& r, const View& v);
   // The lit program for a kind of surface (see MaterialUse) seen in `v`.
   GlProgram& litFor(int kind, const View& v);
-  // The sea's bump map ("_BumpMap" of `m`, its uv the mesh's by `st`: scale,
-  // offset) for the next draws of `p`; none without a material or a bump map.
-  void setBump(GlProgram& p, const Material* m, Vec4 st);
+  // The sea's bump map ("_BumpMap" of `m`) for the next draws of `p`, its
+  // repeats across `surface` laid in the world; none without a material or a
+  // bump map.
+  void setBump(GlProgram& p, const Material* m, const Renderer& surface);
   void drawParticles(Engine& engine, const View& v);
   void setFrameUniforms(const View& v, const FrameLight& light);
   void renderShadows(const FrameLight& light, Vec3 focus);

@@ -6,7 +6,8 @@ namespace sea::shaders {
 
 // The sea: travelling waves in world space bend its normal (the same at
 // every point of every tile and of the open sea, so no seam shows where one
-// surface meets another), the bump map's ripples drifting over them; the sky
+// surface meets another), the bump map's ripples drifting over them in world
+// space too, whatever each tile's texture scroll; the sky
 // in it by Fresnel's term, the sun's glitter, light through the crests and
 // foam on the steepest of them; at grazing angles it turns to the horizon's
 // colour. Half the screen is sea: every operation here is paid for there.
@@ -16,12 +17,11 @@ const char* const kSeaFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec2 vBumpUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uBumpMap;
 uniform int uBumped;
-uniform vec4 uTexST;
+uniform float uBumpRepeat;  // metres the bump map takes to repeat
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
@@ -33,11 +33,13 @@ out vec4 oColor;
 // The slope of the sum of travelling waves at a point: each wave's
 // direction, wave number k, angular speed (deep water: sqrt(g k)), slope.
 vec2 waveSlope(vec2 p, float t) {
-  const vec4 w[3] = vec4[3](vec4(0.83, 0.56, 0.21, 1.44), vec4(-0.45, 0.89, 0.37, 1.9), vec4(0.28, -0.96, 0.61, 2.45));
-  const vec3 slope = vec3(0.1, 0.08, 0.065);
+  const vec4 w[4] = vec4[4](vec4(0.83, 0.56, 0.21, 1.44), vec4(-0.45, 0.89, 0.37, 1.9), vec4(0.28, -0.96, 0.61, 2.45),
+                            vec4(-0.97, -0.24, 0.93, 3.02));
+  const vec4 slope = vec4(0.1, 0.08, 0.065, 0.05);
   return w[0].xy * (slope.x * cos(dot(w[0].xy, p) * w[0].z + t * w[0].w)) +
          w[1].xy * (slope.y * cos(dot(w[1].xy, p) * w[1].z + t * w[1].w)) +
-         w[2].xy * (slope.z * cos(dot(w[2].xy, p) * w[2].z + t * w[2].w));
+         w[2].xy * (slope.z * cos(dot(w[2].xy, p) * w[2].z + t * w[2].w)) +
+         w[3].xy * (slope.w * cos(dot(w[3].xy, p) * w[3].z + t * w[3].w));
 }
 
 void main() {
@@ -52,9 +54,10 @@ void main() {
   vec2 g = waveSlope(vWorld.xz, uTime);
   float ripple = 0.0;
   if (uBumped != 0 && dist < 240.0) {
-    // The bump map's ripples drift over the waves (the main texture's scroll moves them).
+    // The bump map's ripples drift over the waves, laid in world space like them: whatever a
+    // tile's own texture scroll, they run on from one surface into the next.
     float near = 1.0 - smoothstep(110.0, 240.0, dist);
-    vec3 b = texture(uBumpMap, vBumpUv + uTexST.zw * 0.05 + vec2(0.011, 0.017) * uTime).xyz * 2.0 - 1.0;
+    vec3 b = texture(uBumpMap, vWorld.xz / uBumpRepeat + vec2(0.011, 0.017) * uTime).xyz * 2.0 - 1.0;
     vec2 bend = b.xy * (0.22 * near);
     g -= bend;
     ripple = length(bend);

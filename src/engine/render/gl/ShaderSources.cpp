@@ -27,11 +27,9 @@ uniform mat4 uNormalModel;  // the inverse transpose of uModel, for normals
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
-uniform vec4 uBumpST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec2 vBumpUv;
 out vec4 vColor;
 out vec4 vLightPos;
 void main() {
@@ -42,7 +40,6 @@ void main() {
   vWorld = world.xyz;
   vNormal = mat3(uNormalModel) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
-  vBumpUv = aUv * uBumpST.xy + uBumpST.zw;
   vColor = aColor;
   // Pushed out along the normal a little, so surfaces do not shadow themselves.
   vLightPos = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0);

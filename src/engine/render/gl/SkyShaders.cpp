@@ -45,7 +45,7 @@ void main() {
   float up = max(d.y, 0.0);
   vec3 sky = mix(uSkyHorizon, uSkyTop, pow(up, 0.5));
   float s = max(dot(d, l), 0.0);
-  vec3 sun = uSunColor * (smoothstep(0.9993, 0.9996, s) * 6.0 + pow(s, 64.0) * 0.35 + pow(s, 6.0) * 0.12);
+  vec3 sun = uSunColor * (smoothstep(0.99965, 0.99985, s) * 6.0 + pow(s, 64.0) * 0.35 + pow(s, 6.0) * 0.12);
   // Stars come out as the sky darkens.
   float dark = 1.0 - smoothstep(0.04, 0.16, dot(uSkyTop, vec3(0.3, 0.5, 0.2)));
   if (dark > 0.0 && d.y > 0.05) {
