@@ -55,16 +55,17 @@ def balance(extra=()):
         "children": [text("Text", "0", font=34, stretch=((0.25, 0), (1, 1)), size=(0, 0))] + list(extra)}
 
 
-def panel(name, children, size=(720, 440), active=True):
+def panel(name, children, size=(720, 440), active=True, pos=(0, 0)):
     return {"name": name, "active": active, "components": [
-        layout(size=size),
+        layout(size=size, pos=pos),
         {"type": "Image", "fields": {"sprite": "panel", "color": list(PANEL_BLUE)}}],
         "children": children}
 
 
 def offer(name, label, words, price, buy, play, buy_arg=None, play_arg=None):
     """One item's description panel with its button set: price label, buy and play buttons.
-    `buy` and `play` are (target, script, op); a None `buy` is an item that is always owned."""
+    `buy` and `play` are (target, script, op); a None `buy` is an item that is always owned.
+    It stands in the lower half of the screen, under the model turning on the stage."""
     children = [text("Name", label, font=40, anchor=(0.5, 1), pos=(0, -20), size=(560, 60)),
                 text("Description", words, font=26, pos=(0, 30), size=(560, 90))]
     if buy:
@@ -73,7 +74,7 @@ def offer(name, label, words, price, buy, play, buy_arg=None, play_arg=None):
     play_button = small_button("Play", "出发", *play, play_arg, pos=(120 if buy else 0, -110))
     play_button["active"] = not buy
     children.append(play_button)
-    return panel(name, children, size=(620, 320))
+    return panel(name, children, size=(620, 300), pos=(0, -165))
 
 
 def button_sets(names, offers_path):

@@ -15,7 +15,9 @@ from shopparts import (balance, button_sets, model, offer, panel, plain_button, 
                        small_button, stage, title)
 from ui import canvas, text  # noqa: E402
 
-CAROUSEL_POS = [0, 1.3, 0]
+CAROUSEL_POS = [0, 1.2, 0]
+# How large each weapon turns on the stage, so that each fills it between the title and its panel.
+SHOP_SCALE = {"bow": 0.75, "woodenSpear": 1.1, "ironSpear": 1.05, "revolver": 2.6}
 
 # Weapons in carousel order; button set n is the n-th row (the revolver has none).
 WEAPONS = [
@@ -43,7 +45,7 @@ def weapons_shop():
     return {"objects": stage() + [
         sounds.music("Music", "generated:shopMusic", 0.45),
         {"name": "Weapons", "position": CAROUSEL_POS, "children": [
-            model(name, "procedural:" + mesh, ["shopWeapon"], i == 0, scale=(1.4, 1.4, 1.4))
+            model(name, "procedural:" + mesh, ["shopWeapon"], i == 0, scale=(SHOP_SCALE.get(mesh, 1.4),) * 3)
             for i, (name, mesh, *_rest) in enumerate(WEAPONS)]},
         {"name": "WeaponManager", "components": [{"type": "WeaponManager", "fields": {
             "weapons": [f"/Weapons/{w[0]}" for w in WEAPONS],
@@ -85,8 +87,8 @@ def vehicle_shop():
     for i, o in enumerate(offers):
         o["active"] = i == 0
     return {"objects": stage() + [
-        {"name": "Boats", "position": [0, 0.6, 3], "children": [
-            model(name, mesh, [paint, "shopDeck"], i == 0, rotation=(0, 120, 0), scale=(0.5, 0.5, 0.5))
+        {"name": "Boats", "position": [0, 0.95, 3], "children": [
+            model(name, mesh, [paint, "shopDeck"], i == 0, rotation=(0, 120, 0), scale=(0.62, 0.62, 0.62))
             for i, (name, mesh, paint, *_rest) in enumerate(BOATS)]},
         {"name": "SelectionManager", "components": [{"type": "SelectionManager", "fields": {
             "vehicles": [f"/Boats/{b[0]}" for b in BOATS], "descriptions": [V_DESC + b[0] for b in BOATS],

@@ -75,7 +75,10 @@ FrameLight frameLight(Engine& engine) {
 // What a material asks of the surface programs: which kind of surface (0 lit,
 // 1 unlit, 2 sea, 4 foam; 3, the sea seen by a map, is the drawing's choice)
 // and whether it is blended.
-enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3, kFoamSurface = 4 };
+enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3, kFoamSurface = 4,
+                   kSubmerged = 5 };
+// How far off things under the water still show through it.
+constexpr float kSeenUnderwater = 70;
 
 struct MaterialUse {
   int kind = kLitSurface;
@@ -110,14 +113,15 @@ bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.la
 
 SceneRenderer::SceneRenderer() {
   auto surface = [](const char* name, const char* fragment, const std::string& defines) {
-    std::string prelude = defines + shaders::kSurfaceCommon;
-    return std::make_unique<GlProgram>(name, shaders::kLitVertex, fragment, shaders::kSkinning, prelude.c_str());
+    std::string vertexPrelude = defines + shaders::kSkinning, prelude = defines + shaders::kSurfaceCommon;
+    return std::make_unique<GlProgram>(name, shaders::kLitVertex, fragment, vertexPrelude.c_str(), prelude.c_str());
   };
   lit_[kLitSurface] = surface("lit", shaders::kLitFragment, "#define LIT_KIND 0\n");
   lit_[kUnlitSurface] = surface("unlit", shaders::kLitFragment, "#define LIT_KIND 1\n");
-  lit_[kSeaSurface] = surface("sea", shaders::kSeaFragment, "");
-  lit_[kSeaOnMap] = surface("sea on a map", shaders::kSeaFragment, "#define SEA_ON_MAP\n");
+  lit_[kSeaSurface] = surface("sea", shaders::kSeaFragment, "#define SEA_SURFACE\n");
+  lit_[kSeaOnMap] = surface("sea on a map", shaders::kSeaFragment, "#define SEA_SURFACE\n#define SEA_ON_MAP\n");
   lit_[kFoamSurface] = surface("foam", shaders::kFoamFragment, "");
+  lit_[kSubmerged] = surface("seen through the water", shaders::kLitFragment, "#define LIT_KIND 2\n");
   sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();
@@ -256,8 +260,11 @@ void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
 
 void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   // The scene's own surface carried on to the horizon (the sea is shaded in
-  // world space, so it runs on without a seam); opaque, a little below it.
-  float level = -0.15f;
+  // world space, so it runs on without a seam); opaque, at the same height,
+  // pushed back in depth so that the surface wins where both are: it fills
+  // the cracks where a rippling tile meets a still one, and the troughs
+  // where it shows through are shaded alike.
+  float level = 0;
   Color color{0.03f, 0.2f, 0.4f, 1};
   float gloss = 0.9f;
   const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
@@ -271,6 +278,10 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 16);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   const GlMesh& gl = meshes_.get(*backdropSea_);
   Mat4 model;
   model.m[3][0] = v.eye.x;
@@ -282,11 +293,13 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   lit.set("uSkinned", 0);
   lit.set("uColor", color);
   lit.set("uGloss", gloss);
+  lit.set("uSeaLevel", level);
   if (like) setBump(lit, m, *like);
   else lit.set("uBumped", 0);
   glBindVertexArray(gl.vao);
   glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   ++stats_.drawCalls;
 }
 
@@ -350,32 +363,94 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   v.cullingMask = camera.cullingMask;
 
   glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     case CameraClearFlags::SolidColor: {
       Color c = camera.backgroundColor;
       glClearColor(c.x, c.y, c.z, c.w);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     }
     case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     case CameraClearFlags::Nothing:
       break;
   }
   setFrameUniforms(v, light);
+  // The opaque world marks where the sea is the nearest surface (stencil 1), for what shows through it.
+  glEnable(GL_STENCIL_TEST);
   drawRenderers(v, false);
   // A sea scene's water runs on to the horizon, under the surface it gives;
   // drawn after the world, it fills only what nothing nearer covers.
-  if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
+  Renderer* sea = seaSurface();
+  if (sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
+  glDisable(GL_STENCIL_TEST);
+  if (sea && camera.targetTexture.empty()) drawSubmerged(v, *sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
   if (camera.clearFlags == CameraClearFlags::Skybox && camera.sky) drawSky(v, light);
   setFrameUniforms(v, light);
   drawRenderers(v, true);
   drawParticles(engine, v);
+}
+
+void SceneRenderer::drawSubmerged(const View& v, const Renderer& sea) {
+  const float level = sea.transform().position().y;
+  if (v.along.w > 0.5f || v.eye.y < level) return;  // a map's view, or an eye under the water
+  const Frustum seen(v.viewProj);
+  std::vector<Renderer*> under;
+  for (Renderer* r : renderService().renderers()) {
+    if (!r->object().activeInHierarchy() || !inMask(r->object(), v.cullingMask) || isSea(*r)) continue;
+    Bounds b = r->bounds();
+    if (b.min().y >= level || (b.center - v.eye).length() - b.extents.length() > kSeenUnderwater) continue;
+    if (!seen.mayHold(b.center, b.extents.length())) continue;
+    bool blended = false;
+    for (const MaterialPtr& m : r->sharedMaterials) blended |= useOf(m.get(), r->object()).transparent;
+    if (!blended) under.push_back(r);
+  }
+  if (under.empty()) return;
+  // Where the sea is in front (stencil 1) and the thing lies behind it; each pixel once.
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  GlProgram& p = *lit_[kSubmerged];
+  p.use();
+  p.set("uSeaLevel", level);
+  const Material* water = sea.sharedMaterial().get();
+  p.set("uWaterColor", rgb(water && water->hasProperty("_Color") ? water->color() : Color{0.05f, 0.26f, 0.4f, 1}));
+  for (Renderer* r : under) {
+    Drawn d = drawnOf(*r);
+    if (!d.mesh || d.mesh->vertexCount() == 0) continue;
+    const GlMesh& gl = meshes_.get(*d.mesh);
+    placeModel(p, d.model);
+    setBones(p, d, gl);
+    glBindVertexArray(gl.vao);
+    for (size_t s = 0; s < gl.subMeshes.size(); ++s) {
+      const auto& mats = r->sharedMaterials;
+      const Material* m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
+      p.set("uColor", m && m->hasProperty("_Color") ? m->color() : Color{1, 1, 1, 1});
+      p.set("uTexST", textureST(m, "_MainTex"));
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
+      const auto& range = gl.subMeshes[s];
+      glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
+      ++stats_.drawCalls;
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
@@ -494,11 +569,16 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
       placed = &lit;
     }
     // Without a material a mesh shows its own colours.
+    glStencilFunc(GL_ALWAYS, use.kind == kSeaSurface ? 1 : 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     Color color = m && m->hasProperty("_Color") ? m->color() : Color{1, 1, 1, 1};
     lit.set("uColor", color);
     lit.set("uTexST", textureST(m, "_MainTex"));
     lit.set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
-    if (use.kind == kSeaSurface) setBump(lit, m, r);
+    if (use.kind == kSeaSurface) {
+      setBump(lit, m, r);
+      lit.set("uSeaLevel", r.transform().position().y);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
     const auto& range = gl.subMeshes[s];

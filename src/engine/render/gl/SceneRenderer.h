@@ -61,6 +61,9 @@ class SceneRenderer {
   Target& target(const std::string& name);
   void drawCamera(Engine& engine, Camera& camera, const FrameLight& light, int width, int height, GLuint screen);
   void drawSky(const View& v, const FrameLight& light);
+  // What lies under the water near the eye, showing through the sea in
+  // front of it, fading with depth and distance.
+  void drawSubmerged(const View& v, const Renderer& sea);
   void drawRenderers(const View& v, bool transparent);
   void drawRenderer(Renderer& r, const View& v);
   // The lit program for a kind of surface (see MaterialUse) seen in `v`.
@@ -78,8 +81,8 @@ class SceneRenderer {
   // (a renderer of the scene's water; nullptr: the menus' plain deep blue at 0).
   void drawOpenSea(const View& v, const Renderer* like);
 
-  // The program built for each kind of surface: lit, unlit, sea, the sea on a map, foam.
-  std::array<std::unique_ptr<GlProgram>, 5> lit_;
+  // The program built for each kind of surface: lit, unlit, sea, the sea on a map, foam, seen through the water.
+  std::array<std::unique_ptr<GlProgram>, 6> lit_;
   std::unique_ptr<GlProgram> sky_, flat_;
   std::unique_ptr<ShadowMap> shadows_;
   GlMeshCache meshes_;

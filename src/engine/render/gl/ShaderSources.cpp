@@ -27,6 +27,9 @@ uniform mat4 uNormalModel;  // the inverse transpose of uModel, for normals
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
+#ifdef SEA_SURFACE
+uniform float uSeaLevel;  // the sea lies flat at its surface's height; its waves are the shading's
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -37,6 +40,10 @@ void main() {
   vec4 p = s * vec4(aPosition, 1.0);
   vec3 n = mat3(s) * aNormal;
   vec4 world = uModel * p;
+#ifdef SEA_SURFACE
+  // A tile rippled by its script and the still one beside it meet without a step.
+  world.y = uSeaLevel;
+#endif
   vWorld = world.xyz;
   vNormal = mat3(uNormalModel) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
@@ -103,6 +110,10 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
 uniform float uGloss;
+#if LIT_KIND == 2
+uniform float uSeaLevel;
+uniform vec3 uWaterColor;
+#endif
 out vec4 oColor;
 
 void main() {
@@ -118,6 +129,18 @@ void main() {
   vec3 color;
 #if LIT_KIND == 1
   color = base.rgb;
+#elif LIT_KIND == 2
+  {
+    // Seen through the water from above: lit by what comes down through it, fading into the
+    // water's own colour the deeper it lies, and gone further off, where the surface mirrors the sky.
+    float below = max(uSeaLevel - vWorld.y, 0.0);
+    float clear = exp(-below * 0.7) * (1.0 - smoothstep(20.0, 70.0, dist));
+    vec3 water = uWaterColor * (uAmbient + uSunColor * 0.5);
+    vec3 lit = base.rgb * (uAmbient + uSunColor * (0.3 + 0.5 * max(dot(n, l), 0.0)));
+    oColor = vec4(mix(water, lit * vec3(0.7, 0.95, 1.0), 0.25 + 0.5 * clear), 0.85 * clear);
+    if (oColor.a < 0.01) discard;
+    return;
+  }
 #else
   {
     float diff = max(dot(n, l), 0.0) * sunShadow(n);
