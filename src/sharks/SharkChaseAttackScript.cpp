@@ -1,6 +1,8 @@
 // The chasing shark.
 #include "sharks/SharkChaseAttackScript.h"
 
+#include "sharks/FailureCue.h"
+
 namespace sea {
 
 namespace {
@@ -8,6 +10,10 @@ namespace {
 constexpr float kBiteSquaredDistance = 10;
 // Forward input per squared unit of distance, up to the controller's dash of 2.
 constexpr float kForwardPerSquaredDistance = 0.1f;
+// Where the jaws close: ahead of the shark's middle (the hunting sharks are
+// drawn 4.8 m long), and how far round that point they take hold.
+constexpr float kJawsAhead = 2.0f;
+constexpr float kJawsReach = 1.2f;
 }  // namespace
 
 void SharkChaseAttackScript::onStart() { sharkCharacter = getComponent<SharkController>(); }
@@ -17,7 +23,13 @@ void SharkChaseAttackScript::onPhysicsStep() {
   Vec3 d = chaseTarget->transform().position() - transform().position();
   float s = d.lengthSquared();
   shark.setForward(clamp(s * kForwardPerSquaredDistance, 0.0f, 2.0f));
-  if (s < kBiteSquaredDistance) shark.bite();
+  if (s < kBiteSquaredDistance) {
+    shark.bite();
+    if (jawsReachThePlayer()) {
+      levelFailed();
+      return;
+    }
+  }
   Vec3 n = d.normalized();
   Vec3 right = transform().right(), up = transform().up();
   shark.setTurn(dot(n, right));
@@ -30,9 +42,20 @@ void SharkChaseAttackScript::onPhysicsStep() {
     shark.setRoll(right.y - 2);
 }
 
+bool SharkChaseAttackScript::jawsReachThePlayer() const {
+  Vec3 jaws = transform().position() + transform().forward() * kJawsAhead;
+  for (Collider* c : Physics::overlapSphere(jaws, kJawsReach, kAllLayers, TriggerQuery::Ignore))
+    if (c->object().compareTag("Player")) return true;
+  return false;
+}
+
+void SharkChaseAttackScript::levelFailed() { runFailureCue(*this, levelFailedVideo); }
+
 void SharkChaseAttackScript::describe(TypeInfo<SharkChaseAttackScript>& t) {
   t.field("sharkCharacter", &SharkChaseAttackScript::sharkCharacter);
   t.field("chaseTarget", &SharkChaseAttackScript::chaseTarget);
+  t.field("levelFailedVideo", &SharkChaseAttackScript::levelFailedVideo);
+  t.op("levelFailed", &SharkChaseAttackScript::levelFailed);
 }
 
 SEA_REGISTER(SharkChaseAttackScript);

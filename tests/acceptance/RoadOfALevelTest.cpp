@@ -162,6 +162,41 @@ TEST(RoadOfALevel, TheHarbourAmbushPlaysThroughBeforeTheDock) {
   EXPECT_EQ(game.finish(), 0);
 }
 
+// Level 2 driven into the buoy's volume: the win is decided there. Backing
+// out and coming in again within the seven seconds, and a shark reaching
+// the stopped boat after that, change nothing: one reward, one rating, one
+// interstitial, and the complete panel alone.
+TEST(RoadOfALevel, AWinAtTheBuoyStandsAndPaysOnce) {
+  Session game;
+  game.openLevel(1);
+  bool arrived = game.driveToTheEnd({{360, 60}, {360, 130}, {400, 180}}, [&] {
+    if (arrived || !game.active("/Levels/Level2/Destination/DestinationCamera")) return;
+    arrived = true;
+    json boat = game.send("get " + std::string(kBoat))["position"];
+    float x = boat[0].get<float>(), z = boat[2].get<float>();
+    game.send("move " + std::string(kBoat) + " " + std::to_string(x) + " 0.5 " + std::to_string(z - 12));
+    game.send("run 0.5");
+    game.send("move " + std::string(kBoat) + " " + std::to_string(x) + " 0.5 " + std::to_string(z));
+    game.send("run 2");
+    game.send("move /Levels/Level2/RunningShark1 " + std::to_string(x) + " -0.3 " + std::to_string(z + 1));
+    game.send("run 0.5");
+    EXPECT_FALSE(game.active("/Failures/Vehicle1/FailureSequence")) << "the boat is home: no shark takes it";
+  });
+  ASSERT_TRUE(arrived);
+  game.send("run 12");
+  EXPECT_TRUE(game.active("/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(game.active("/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(game.active("/Failures/Vehicle1/FailureSequence"));
+  EXPECT_FLOAT_EQ(game.timeScale(), 0.2f);
+  EXPECT_EQ(game.send("prefs get playerCash")["value"], 2000);
+  EXPECT_EQ(game.send("prefs get levelTwoStars")["value"], 3);
+  int interstitials = 0;
+  const json calls = game.send("host calls")["calls"];
+  for (const json& call : calls) interstitials += call["method"] == "ChaPing";
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(game.finish(), 0);
+}
+
 // Level 6: a boat that runs past the harbour's dock draws the sharks after
 // it through the harbour mouth, and the first to cross the line fails the level.
 TEST(RoadOfALevel, ASharkCrossingTheHarbourMouthFailsTheRace) {
@@ -224,6 +259,10 @@ TEST_P(SharkFailure, ASharkThatReachesTheBoatFailsTheLevelAfterThreeShots) {
   EXPECT_FALSE(game.send("get /Levels/Level2/RunningShark1")["ok"]);  // the shark removed itself
   EXPECT_TRUE(game.active(holder + "/FailureSequence"));
   game.send("step 1");  // the sequence starts before its first frame
+  EXPECT_EQ(game.send("field " + holder + "/FailureSequence LevelFailedVideoManager boat")["value"],
+            std::string(c.boat) + "/Model")
+      << "it finds the boat it hides";
+  EXPECT_FALSE(game.send("get " + std::string(c.boat) + "/Model")["active"]);
   EXPECT_FALSE(game.active(c.boat));  // the dummy stands in
   EXPECT_TRUE(game.active(holder + "/Dummy"));
   EXPECT_FALSE(game.active("/BoatFollower/CarCamera"));
@@ -238,6 +277,43 @@ TEST_P(SharkFailure, ASharkThatReachesTheBoatFailsTheLevelAfterThreeShots) {
   EXPECT_FALSE(game.send("prefs has levelTwoStars")["value"]);
   EXPECT_EQ(game.finish(), 0);
 }
+
+// A boat that lies still (stuck on a reef, or never started) is caught:
+// the sharks close in until their jaws reach the hull, and the level fails.
+struct StillBoatCase {
+  const char* name;
+  std::vector<std::string> awayOff;  // sharks sent 5 km off, so that the other kind comes first
+  std::string biter;                 // the shark that reaches the boat and removes itself
+  Point biterFrom;                   // where it starts, beside the start
+};
+void PrintTo(const StillBoatCase& c, std::ostream* os) { *os << c.name; }
+
+class StillBoat : public ::testing::TestWithParam<StillBoatCase> {};
+
+TEST_P(StillBoat, TheSharksReachItAndTheLevelFails) {
+  const StillBoatCase& c = GetParam();
+  Session game;
+  game.openLevel(1);
+  for (const std::string& shark : c.awayOff) game.send("move " + shark + " 400 -0.3 5000");
+  game.send("move " + c.biter + " " + std::to_string(c.biterFrom.x) + " -0.3 " + std::to_string(c.biterFrom.z));
+  for (int i = 0; i < 60 && game.send("get " + c.biter)["ok"] == true; ++i) game.send("run 0.5");
+  EXPECT_FALSE(game.send("get " + c.biter)["ok"]) << c.biter << " never reached the boat";
+  EXPECT_TRUE(game.active("/Failures/Vehicle1/FailureSequence"));
+  game.send("run 9");
+  EXPECT_TRUE(game.active("/Canvas/LevelFailedPanel"));
+  EXPECT_EQ(game.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunningAndChasing, StillBoat,
+    ::testing::Values(StillBoatCase{"a running shark",
+                                    {"/Levels/Level2/ChasingShark1", "/Levels/Level2/ChasingShark2"},
+                                    "/Levels/Level2/RunningShark1", {430, 20}},
+                      StillBoatCase{"a chasing shark",
+                                    {"/Levels/Level2/RunningShark1", "/Levels/Level2/RunningShark2",
+                                     "/Levels/Level2/ChasingShark2"},
+                                    "/Levels/Level2/ChasingShark1", {380, -20}}),
+    testing::NamedByPrint());
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLastVehicle, SharkFailure,
                          ::testing::Values(FailureCase{0, "/PlayerHolder/Boat1", "/Failures/Vehicle1"},

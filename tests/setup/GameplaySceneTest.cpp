@@ -6,7 +6,9 @@
 // script fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
@@ -133,6 +135,38 @@ TEST_F(GameplayScene, EveryLevelOpensWithOnlyItsOwnGroupAtItsStart) {
     EXPECT_EQ(active("/BoatFollower/Girl"), level == 0);
     EXPECT_EQ(active("/Canvas/BoatToManButton"), level != 0);
     engine.runFor(1);
+  }
+  EXPECT_EQ(faults(), "");
+}
+
+// What the game's scripts look up by tag is there, active, on every level
+// once the set-up has run: the player and the boat the failure sequence
+// hides, its holder, the cameras and the sea the water scripts find; and,
+// where the level has them, the sharks a stop clears, the finish lines and
+// the on-foot player's spawn points.
+TEST_F(GameplayScene, EveryTagTheScriptsLookUpFindsItsObject) {
+  struct Tagged {
+    const char* tag;
+    std::vector<int> levels;  // empty: every level
+  };
+  const Tagged tags[] = {{"Player", {}},
+                         {"Boat", {}},
+                         {"LevelFailVideo", {}},
+                         {"MainCamera", {}},
+                         {"Water", {}},
+                         {"Sharks", {1, 2, 3, 5, 6, 8, 9}},
+                         {"SharkFinishLine", {5, 9}},
+                         {"Spawn Point", {4, 7, 8}}};
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE("level index " + std::to_string(level));
+    open(level, level % 4);
+    for (const Tagged& t : tags) {
+      bool here = t.levels.empty() || std::find(t.levels.begin(), t.levels.end(), level) != t.levels.end();
+      if (here) EXPECT_NE(findWithTag(t.tag), nullptr) << t.tag;
+    }
+    SceneObject* boat = findWithTag("Boat");
+    ASSERT_NE(boat, nullptr);
+    EXPECT_EQ(boat->parent(), findWithTag("Player")) << "the boat is the kept hull's model";
   }
   EXPECT_EQ(faults(), "");
 }
