@@ -68,6 +68,8 @@ class Pictures : public ::testing::Test {
 
 // White glyph cores: every channel this bright is text ink, not sea or sky.
 constexpr int kInk = 235;
+// The same ink dimmed under a locked level's cover: still brighter than the cover.
+constexpr int kDimmedInk = 60;
 
 TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
   for (const char* scene : {"startMenu", "levelSelection"}) {
@@ -85,7 +87,10 @@ TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
       json got = drive.send("get " + path.get<std::string>());
       if (!got["activeInHierarchy"].get<bool>() || got.value("text", std::string()).empty()) continue;
       ++texts;
-      EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), kInk), 25) << path << " shows no ink: " << got["text"];
+      std::string where = path.get<std::string>();
+      bool locked = drive.send("get " + where.substr(0, where.rfind('/')) + "/lock")["activeInHierarchy"] == true;
+      EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), locked ? kDimmedInk : kInk), 25)
+          << path << " shows no ink: " << got["text"];
     }
     EXPECT_GT(texts, 0);
     expectCleanEnd(drive);

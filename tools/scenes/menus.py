@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
+from shopparts import menu_music  # noqa: E402
 from ui import button, canvas, image, layout, text  # noqa: E402
 
 SEA_BLUE = (0.02, 0.16, 0.3, 0.45)  # the open sea drawn behind the menus shows through
@@ -48,6 +49,7 @@ def ad_button():
 def splash():
     return {"objects": [
         {"name": "SplashManager", "components": [{"type": "SplashManager"}]},
+        menu_music(),
         canvas([
             backdrop(),
             image("TitleArt", "sharkTitle", pos=(0, 60), size=(520, 300)),
@@ -64,9 +66,7 @@ def start_menu():
     return {"objects": [
         {"name": "SocailManager", "components": [{"type": "SocailManager", "fields": {
             "SoundOnBtn": "/Canvas/SoundOnBtn", "SoundOffBtn": "/Canvas/SoundOffBtn"}}]},
-        {"name": "MusicManager", "components": [
-            {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False}},
-            {"type": "MusicManager"}]},
+        menu_music(),
         {"name": "Ads_Manager", "components": [{"type": "Ads_Manager"}]},
         canvas([
             backdrop(),
