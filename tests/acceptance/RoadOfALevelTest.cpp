@@ -216,23 +216,34 @@ TEST(RoadOfALevel, ASharkCrossingTheHarbourMouthFailsTheRace) {
   EXPECT_EQ(game.finish(), 0);
 }
 
-// The driving controls on the canvas reach the vehicle set-up: the toggle
-// swaps the wheel for the buttons, the mode buttons set the kit's steering,
-// the power button powers the kept hull up.
-TEST(RoadOfALevel, TheDrivingControlsSwitchTheControlSetsAndPowerTheBoatUp) {
+// The driving controls on the canvas reach the vehicle set-up: each mode
+// button shows its control set alone and sets the kit's steering (the
+// gamepad's stick used as it is), the choice of the gamepad holds into the
+// next level, and the power button powers the kept hull up.
+TEST(RoadOfALevel, TheDrivingControlsChooseTheSteeringAndPowerTheBoatUp) {
+  struct Mode {
+    const char* button;
+    const char* shown;
+    bool stickAsItIs;
+  };
+  const Mode modes[] = {{"PadMode", "Tilt", true}, {"KeysMode", "Buttons", false},
+                        {"WheelMode", "Wheel", false}, {"PadMode", "Tilt", true}};
   Session game;
   game.openLevel(1);
   EXPECT_TRUE(game.active("/Canvas/Controls/Wheel"));
-  EXPECT_FALSE(game.active("/Canvas/Controls/Buttons"));
-  ASSERT_TRUE(game.send("click /Canvas/Controls/ToggleButton")["ok"]);
-  EXPECT_FALSE(game.active("/Canvas/Controls/Wheel"));
-  EXPECT_TRUE(game.active("/Canvas/Controls/Buttons"));
-  ASSERT_TRUE(game.send("click /Canvas/Controls/ButtonsMode")["ok"]);
-  EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], true);
-  ASSERT_TRUE(game.send("click /Canvas/Controls/TiltMode")["ok"]);
-  EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], false);
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.button);
+    ASSERT_TRUE(game.send(std::string("click /Canvas/Controls/") + m.button)["ok"]);
+    for (const char* set : {"Wheel", "Buttons", "Tilt"})
+      EXPECT_EQ(game.active(std::string("/Canvas/Controls/") + set), std::string(set) == m.shown) << set;
+    EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], m.stickAsItIs);
+    EXPECT_EQ(game.send("global BoatKitSettings.steerByWheel")["value"], false);
+  }
   ASSERT_TRUE(game.send("click /Canvas/Controls/PowerButton")["ok"]);
   EXPECT_EQ(game.send("get " + std::string(kBoat))["boat"]["poweredUp"], true);
+  game.openLevel(3);
+  EXPECT_TRUE(game.active("/Canvas/Controls/Tilt")) << "the gamepad chosen before";
+  EXPECT_FALSE(game.active("/Canvas/Controls/Wheel"));
   EXPECT_EQ(game.finish(), 0);
 }
 

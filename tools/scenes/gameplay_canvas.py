@@ -38,9 +38,9 @@ def stars():
 
 
 def control_sets():
-    """Steering wheel, arrow buttons and tilt: the wheel and the buttons
-    alternate with the toggle, tilt replaces both. The boat itself follows
-    the "Vertical" and "Horizontal" axes (keys, sticks)."""
+    """Steering wheel, arrow buttons and the gamepad's hint (the phone's tilt
+    set), one shown at a time, chosen by the three mode buttons. The boat
+    itself follows the "Vertical" and "Horizontal" axes (keys, sticks)."""
     corner = {"anchor": (0, 0), "pivot": (0, 0)}
     wheel = {"name": "Wheel", "components": [layout(pos=(30, 30), size=(220, 220), **corner)], "children": [
         image("WheelImage", "steeringWheel", (0.9, 0.9, 0.9, 0.8), stretch=((0, 0), (1, 1)), size=(0, 0))]}
@@ -49,13 +49,13 @@ def control_sets():
                            image("Right", "arrowRight", (1, 1, 1, 0.8), anchor=(1, 0.5), pos=(-70, 0),
                                  size=(120, 120))]}
     tilt = {"name": "Tilt", "active": False, "components": [layout(pos=(30, 30), size=(300, 80), **corner)],
-            "children": [text("TiltHint", "倾斜设备转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
+            "children": [text("TiltHint", "用手柄摇杆转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
     mode = {"anchor": (0, 1), "pivot": (0, 1), "size": (150, 56)}
     return {"name": "Controls", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))], "children": [
         wheel, arrows, tilt,
-        button("ToggleButton", "方向盘/按键", SETUP, "TruckSwitchManager", "toggleControls", pos=(20, -100), **mode),
-        button("ButtonsMode", "按键转向", SETUP, "ControllChange", "useBTNnow", pos=(20, -166), **mode),
-        button("TiltMode", "重力转向", SETUP, "ControllChange", "useTiltNow", pos=(20, -232), **mode),
+        button("WheelMode", "方向盘", SETUP, "TruckSwitchManager", "useWheelNow", pos=(20, -100), **mode),
+        button("KeysMode", "按键", SETUP, "TruckSwitchManager", "useKeysNow", pos=(20, -166), **mode),
+        button("PadMode", "手柄", SETUP, "TruckSwitchManager", "usePadNow", pos=(20, -232), **mode),
         button("PowerButton", "加速", SETUP, "TruckSwitchManager", "changePower",
                anchor=(1, 0), pivot=(1, 0), pos=(-20, 100), size=(140, 60))]}
 
