@@ -65,7 +65,9 @@ class PauseOverThePanel : public LevelStart, public ::testing::WithParamInterfac
 TEST_P(PauseOverThePanel, HoldsUntilResumed) {
   startLevel(1);
   send("run 0.5");
-  if (GetParam().startFirst) ASSERT_TRUE(click("/Canvas/ObjectivePanel/StartButton"));
+  if (GetParam().startFirst) {
+    ASSERT_TRUE(click("/Canvas/ObjectivePanel/StartButton"));
+  }
   send("run 0.3");
   ASSERT_TRUE(click("/Canvas/PauseButton"));
   const float left = timeLeft();

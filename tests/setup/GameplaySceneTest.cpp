@@ -162,7 +162,9 @@ TEST_F(GameplayScene, EveryTagTheScriptsLookUpFindsItsObject) {
     open(level, level % 4);
     for (const Tagged& t : tags) {
       bool here = t.levels.empty() || std::find(t.levels.begin(), t.levels.end(), level) != t.levels.end();
-      if (here) EXPECT_NE(findWithTag(t.tag), nullptr) << t.tag;
+      if (here) {
+        EXPECT_NE(findWithTag(t.tag), nullptr) << t.tag;
+      }
     }
     SceneObject* boat = findWithTag("Boat");
     ASSERT_NE(boat, nullptr);

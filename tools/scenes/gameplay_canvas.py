@@ -45,8 +45,8 @@ def control_sets():
     wheel = {"name": "Wheel", "components": [layout(pos=(30, 30), size=(220, 220), **corner)], "children": [
         image("WheelImage", "steeringWheel", (0.9, 0.9, 0.9, 0.8), stretch=((0, 0), (1, 1)), size=(0, 0))]}
     arrows = {"name": "Buttons", "active": False, "components": [layout(pos=(30, 30), size=(300, 140), **corner)],
-              "children": [image("Left", "arrowLeft", (1, 1, 1, 0.8), anchor=(0, 0.5), pos=(70, 0), size=(120, 120)),
-                           image("Right", "arrowRight", (1, 1, 1, 0.8), anchor=(1, 0.5), pos=(-70, 0),
+              "children": [image("Left", "arrowLeft", (1, 1, 1, 0.8), anchor=(0, 0.5), pos=(10, 0), size=(120, 120)),
+                           image("Right", "arrowRight", (1, 1, 1, 0.8), anchor=(1, 0.5), pos=(-10, 0),
                                  size=(120, 120))]}
     tilt = {"name": "Tilt", "active": False, "components": [layout(pos=(30, 30), size=(300, 80), **corner)],
             "children": [text("TiltHint", "用手柄摇杆转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
