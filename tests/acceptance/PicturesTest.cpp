@@ -99,7 +99,7 @@ TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
 
 TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
   testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
-  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 0")["ok"]);
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 2")["ok"]);  // at noon
   ASSERT_TRUE(drive.send("load gameplay")["ok"]);
   drive.send("run 2.5");  // the cover lifts 0.2 s of game time in, at a tenth of the speed
   ASSERT_TRUE(drive.send("get /Canvas/ObjectivePanel")["activeInHierarchy"]);
@@ -132,6 +132,39 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
   expectCleanEnd(drive);
 }
 
+// Level 8 deep in its night: the moon, the ambient light and the boat's
+// lamp keep the boat plain to see on a dark blue, not black, sea.
+TEST_F(Pictures, AtNightTheBoatAndTheSeaStayReadable) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 7")["ok"]);
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 8");
+  ASSERT_TRUE(drive.send("setfield /TimeOfDay TimeOfDay m_Hour 22")["ok"]);
+  drive.send("run 1");
+  Picture shot = shoot(drive, "night");
+  ASSERT_GT(shot.width(), 0);
+  auto luma = [](Pixel p) { return 0.3 * p.r + 0.59 * p.g + 0.11 * p.b; };
+  long lit = 0, all = 0;
+  for (int y = 180; y < 330; y += 3)  // the boat, in the middle below the horizon
+    for (int x = 560; x < 720; x += 3) {
+      ++all;
+      lit += luma(shot.at(x, y)) > 90;
+    }
+  EXPECT_GT(double(lit) / double(all), 0.5) << "the boat stands out, no black shape";
+  double sum = 0;
+  long blue = 0, count = 0;
+  for (int y = 20; y < 150; y += 3)  // the sea before the boat, between the controls
+    for (int x = 300; x < 1000; x += 3) {
+      Pixel p = shot.at(x, y);
+      sum += luma(p);
+      blue += p.b > p.r + 20;
+      ++count;
+    }
+  EXPECT_GT(sum / double(count), 22) << "the sea is dark blue, not black";
+  EXPECT_GT(double(blue) / double(count), 0.9);
+  expectCleanEnd(drive);
+}
+
 // Where a world point lies on the screen inside a minimap that keeps north
 // up: `scale` map pixels a world unit around the followed object, forward up.
 Vec2 onMap(const Rect& map, float scale, const json& followed, const json& point) {
@@ -144,6 +177,8 @@ TEST_F(Pictures, TheMinimapShowsTheSeaFromAboveAndTheIslandAhead) {
   testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
   ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 1")["ok"]);
   ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  // Level 2 is played at night; at noon the plain panel would show the sky through it.
+  ASSERT_TRUE(drive.send("setfield /TimeOfDay TimeOfDay m_Hour 12")["ok"]);
   drive.send("run 2.5");
   Rect map = rectOf(drive, "/Canvas/Minimap");
   float scale = drive.send("field /Canvas/Minimap MinimapController scale")["value"].get<float>();

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import ashore  # noqa: E402
+import daylight  # noqa: E402
 import enemies_ashore  # noqa: E402
 import gameplay_canvas  # noqa: E402
 import hunting  # noqa: E402
@@ -39,6 +40,7 @@ def add_level_content(scene):
     sea.add_content(scene)
     ashore.add_content(scene)
     enemies_ashore.add_content(scene)
+    daylight.add_content(scene)
 
 
 class GameplayScene:

@@ -78,10 +78,12 @@ def minimap_camera():
     """Films the sea from above for the minimap, into the texture the map
     draws under its markers; placed over the followed boat as each frame is
     drawn. Not tagged "MainCamera": it is no view of the player's and takes
-    none of the full-screen cameras' looks."""
+    none of the full-screen cameras' looks; it draws evenly lit, so the map
+    reads the same at night."""
     return {"name": "MinimapCamera", "position": [0, 80, 0], "rotation": [90, 0, 0], "components": [
         {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 100, "nearClipPlane": 1,
-                                      "farClipPlane": 400, "depth": -1, "targetTexture": MINIMAP_VIEW}},
+                                      "farClipPlane": 400, "depth": -1, "targetTexture": MINIMAP_VIEW,
+                                      "evenLight": True}},
         {"type": "MinimapCamera", "fields": {"map": "/Canvas/Minimap", "height": 80}}]}
 
 
