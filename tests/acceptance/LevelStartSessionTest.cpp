@@ -1,5 +1,6 @@
 // The first seconds of a level through the real program, as a player meets
-// them: the clock shows the level's own time under the objective panel, a
+// them: the loading screen stays until the level can be drawn, its bar
+// running to full; the clock shows the level's own time under the objective panel, a
 // pause pressed over the panel (or just after its start button) holds until
 // it is resumed, and leaving the boat before the set-up has settled lands
 // the player at the boat that is kept, whichever it is.
@@ -45,6 +46,38 @@ class LevelStart : public ::testing::Test {
   testing::DriverProcess drive_{SEA_GAME_BINARY,
                                 {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()}};
 };
+
+// Frame by frame from the level selection's choice: the loading screen, then
+// the level under the loading screen's cover (over everything else on its
+// canvas) until the boat stands at its start; the bar never goes back and
+// is full when the level shows.
+TEST_F(LevelStart, TheLoadingScreenStaysUntilTheLevelCanBeDrawn) {
+  send("setglobal PlayerPositionManager.currentLevel 4");
+  ASSERT_TRUE(send("load loading")["ok"]);
+  float bar = 0;
+  bool covered = true;
+  int frames = 0;
+  for (; frames < 600 && covered; ++frames) {
+    send("step 1");
+    const bool inLevel = send("scene")["name"] == "gameplay";
+    json slider = send(inLevel ? "get /Canvas/BlockOut/LoadingSlider" : "get /Canvas/LoadingSlider");
+    covered = !inLevel || active("/Canvas/BlockOut");
+    if (!covered) break;
+    ASSERT_TRUE(slider["activeInHierarchy"]) << "frame " << frames << ": " << slider;
+    EXPECT_GE(slider["value"].get<float>(), bar) << "frame " << frames << ": the bar went back";
+    bar = slider["value"].get<float>();
+    if (inLevel) {
+      EXPECT_EQ(send("children /Canvas")["paths"].back(), "/Canvas/BlockOut") << "the cover lies over all";
+    }
+  }
+  ASSERT_FALSE(covered) << "the level never showed";
+  EXPECT_FLOAT_EQ(bar, 1.0f) << "full when the level shows";
+  json boat = send("get /PlayerHolder/Boat1")["position"];
+  json start = send("get /StartPoints/Start5")["position"];
+  EXPECT_NEAR(boat[0].get<float>(), start[0].get<float>(), 0.5f) << "the boat is at its start";
+  EXPECT_NEAR(boat[2].get<float>(), start[2].get<float>(), 0.5f);
+  EXPECT_TRUE(active("/Canvas/ObjectivePanel"));
+}
 
 TEST_F(LevelStart, TheClockShowsTheLevelsOwnTimeUnderTheObjectivePanel) {
   startLevel(1);  // 150 s

@@ -132,6 +132,30 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
   expectCleanEnd(drive);
 }
 
+// The first frame of a level, before its set-up has placed the boat: the
+// loading screen's look, not a black world.
+TEST_F(Pictures, TheLevelComesInUnderTheLoadingScreen) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("load loading")["ok"]);
+  for (int i = 0; i < 60 && drive.send("scene")["name"] != "gameplay"; ++i) drive.send("step 1");
+  ASSERT_EQ(drive.send("scene")["name"], "gameplay");
+  Picture shot = shoot(drive, "levelComesIn");
+  ASSERT_GT(shot.width(), 0);
+  long dark = 0, all = 0;
+  for (int y = 0; y < 720; y += 6)
+    for (int x = 0; x < 1280; x += 6) {
+      Pixel p = shot.at(x, y);
+      ++all;
+      dark += p.r + p.g + p.b < 30;
+    }
+  EXPECT_LT(double(dark) / double(all), 0.05) << "no black screen";
+  EXPECT_GT(shot.countBrighterThan(rectOf(drive, "/Canvas/BlockOut/LoadingText"), kInk), 50) << "加载中....";
+  Rect bar = rectOf(drive, "/Canvas/BlockOut/LoadingSlider");
+  EXPECT_GT(shot.shareNear({bar.x + 10, bar.y, bar.width * 0.85f, bar.height}, {40, 200, 245}, 50), 0.15)
+      << "the bar's bright fill runs nearly to its end";
+  expectCleanEnd(drive);
+}
+
 // Level 8 deep in its night: the moon, the ambient light and the boat's
 // lamp keep the boat plain to see on a dark blue, not black, sea.
 TEST_F(Pictures, AtNightTheBoatAndTheSeaStayReadable) {

@@ -44,11 +44,11 @@ class WindowPlay : public ::testing::Test {
   }
 
   // A driver session in a real window with the desktop host, as `play` has
-  // it; a frame is a twentieth of a second, so that few are drawn.
+  // it; a frame is a tenth of a second, so that few are drawn.
   void open() {
     drive_ = std::make_unique<testing::DriverProcess>(
         SEA_GAME_BINARY,
-        std::vector<std::string>{"--window", "--host", "desktop", "--frame-time", "0.05", "--content",
+        std::vector<std::string>{"--window", "--host", "desktop", "--frame-time", "0.1", "--content",
                                  SEA_CONTENT_DIR, "--profile", profile_.path().string()});
     json w = send("window");
     ASSERT_TRUE(w["ok"]) << w;
@@ -101,7 +101,7 @@ class WindowPlay : public ::testing::Test {
 TEST_F(WindowPlay, APauseOverTheOpeningPanelHoldsUntilResumedAndItsAdHoldsTheGame) {
   open();
   startLevel(1);  // 150 s
-  send("run 0.5");
+  send("run 2.5");  // the loading screen's cover lifts once the boat is at its start
   ASSERT_TRUE(active("/Canvas/ObjectivePanel"));
   clickOn("/Canvas/PauseButton");
   EXPECT_TRUE(active("/Canvas/PausePanel"));
@@ -125,9 +125,10 @@ TEST_F(WindowPlay, APauseOverTheOpeningPanelHoldsUntilResumedAndItsAdHoldsTheGam
 
   clickOn("/Canvas/PausePanel/ResumeButton");
   EXPECT_FALSE(active("/Canvas/PausePanel"));
+  const float resumed = timeLeft();
   send("run 2");
   EXPECT_FLOAT_EQ(timeScale(), 1.0f);
-  EXPECT_NEAR(timeLeft(), left - 2, 0.25f);  // and the frames that took the click
+  EXPECT_NEAR(timeLeft(), resumed - 2, 0.02f) << "the clock runs again";
   EXPECT_EQ(drive_->finish(), 0);
 }
 
@@ -150,8 +151,9 @@ TEST_F(WindowPlay, TheStandInAdsHoldTheGameAndCloseAtOnce) {
   input_->click();
   send("step 3");
   EXPECT_TRUE(overlay().is_null());
+  const double closed = gameTime();
   send("run 1");
-  EXPECT_NEAR(gameTime(), at + 0.2, 0.05) << "the slow motion of the end runs again";
+  EXPECT_NEAR(gameTime(), closed + 0.2, 0.01) << "the slow motion of the end runs again";
 
   // A rewarded video: Escape closes it before its end, unrewarded.
   const int cash = send("prefs get playerCash")["value"];
@@ -175,10 +177,9 @@ TEST_F(WindowPlay, TheStandInAdsHoldTheGameAndCloseAtOnce) {
 TEST_F(WindowPlay, TheSteeringModeButtonsChooseHowTheBoatSteers) {
   open();
   startLevel(3);  // straight ahead to the fishing boat
-  send("run 0.5");
+  send("run 2.5");
   clickOn("/Canvas/ObjectivePanel/StartButton");
   ASSERT_FALSE(active("/Canvas/ObjectivePanel"));
-  send("run 1");  // the cover over the world lifts once the boat is at its start
 
   clickOn("/Canvas/Controls/PadMode");
   EXPECT_TRUE(active("/Canvas/Controls/Tilt"));

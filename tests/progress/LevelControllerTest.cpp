@@ -271,6 +271,8 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
 
 TEST_F(LevelController, ClicksOnTheScreenReachThePanelButtons) {
   open(0);
+  EXPECT_EQ(ui::hitTest({640, 215}), nullptr) << "the loading screen's cover takes the clicks until the boat is placed";
+  engine.runFor(2.5);
   // 1280×720: the start button sits at the bottom middle of the centred panel.
   EXPECT_EQ(ui::hitTest({640, 215}), testing::findOrFail("/Canvas/ObjectivePanel/StartButton").getComponent<Button>());
   EXPECT_TRUE(ui::clickAt({640, 215}));

@@ -101,9 +101,17 @@ def game_manager():
         "onStars": [panels + f"LevelCompletePanel/Stars/Star{i}" for i in (1, 2, 3)]}}]}
 
 
+def cover_on_top(canvas):
+    """The cover shown until the boat is placed lies over everything the levels added."""
+    cover = next(o for o in canvas["children"] if o["name"] == "BlockOut")
+    canvas["children"].remove(cover)
+    canvas["children"].append(cover)
+
+
 def scene():
     built = GameplayScene()
     add_level_content(built)
+    cover_on_top(built.canvas())
     built.add_root(*scenery.look(built.build()["objects"]))
     return built.build()
 

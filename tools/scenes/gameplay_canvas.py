@@ -4,6 +4,7 @@ the shark counter, the pause and leave-boat buttons, the driving controls
 warning, the cover shown until the boat is placed, and the five panels;
 beside the canvas, the minimap's camera."""
 from gameplay_parts import GM
+from menus import loading_look
 from ui import button, canvas, image, layout, text
 
 PANEL_SIZE = (720, 460)
@@ -95,6 +96,23 @@ def danger_image():
     return warning
 
 
+# Where the loading screen's bar stands when the level comes in (its load
+# done, held at 0.9 until let in) and the set-up's wait before it places the boat.
+LOADED = 0.9
+SETUP_SECONDS = 0.2
+
+
+def cover():
+    """Until the set-up has placed the boat, the level shows the loading
+    screen: opaque, over everything else on the canvas, its bar running on
+    to full (LoadingCover)."""
+    made = image("BlockOut", "cover", (0.03, 0.14, 0.27, 1), stretch=((0, 0), (1, 1)), size=(0, 0))
+    made["components"].append({"type": "LoadingCover", "fields": {
+        "loadingSlider": "./LoadingSlider", "fromValue": LOADED, "setupSeconds": SETUP_SECONDS}})
+    made["children"] = loading_look(LOADED)
+    return made
+
+
 def objects():
     return [canvas([
         text("Clock", "00:02:00", font=40, anchor=(0.5, 1), pos=(0, -20), size=(260, 60)),
@@ -104,7 +122,6 @@ def objects():
         danger_image(),
         button("BoatToManButton", "上岸", GM, "GameManager", "pauseGame",
                anchor=(1, 0), pos=(-20, 20), size=(140, 60), pivot=(1, 0)),
-        image("BlockOut", "cover", (0, 0, 0, 1), stretch=((0, 0), (1, 1)), size=(0, 0)),
         button("PauseButton", "暂停", GM, "GameManager", "pauseGame",
                anchor=(1, 1), pos=(-20, -20), size=(140, 60)),
         panel("ObjectivePanel", "任务目标", [gm_button("StartButton", "开始", "readForGame", 0)],
@@ -115,4 +132,5 @@ def objects():
               [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),
         panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)]),
         panel("TimesUpPanel", "时间到", [restart(-120), main_menu(120)]),
+        cover(),
     ]), minimap_camera()]

@@ -87,11 +87,17 @@ def start_menu():
     ]}
 
 
-def progress_bar():
+def progress_bar(value=0):
     return {"name": "LoadingSlider", "components": [
         layout(pos=(0, -120), size=(800, 36)),
         {"type": "Image", "fields": {"sprite": "bar", "color": [0.1, 0.45, 0.75, 1], "raycastTarget": False}},
-        {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 0}}]}
+        {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": value}}]}
+
+
+def loading_look(bar_value=0):
+    """The loading screen's title, text and bar; the level's cover shows them too."""
+    return [title(-60), text("LoadingText", "加载中....", font=40, pos=(0, -50), size=(600, 60)),
+            progress_bar(bar_value)]
 
 
 def loading():
@@ -99,12 +105,7 @@ def loading():
         {"name": "LoadingManager", "components": [{"type": "LoadingManager", "fields": {
             "LevelName": "gameplay", "loadingText": "/Canvas/LoadingText",
             "loadingSlider": "/Canvas/LoadingSlider"}}]},
-        canvas([
-            backdrop(),
-            title(-60),
-            text("LoadingText", "加载中....", font=40, pos=(0, -50), size=(600, 60)),
-            progress_bar(),
-        ]),
+        canvas([backdrop()] + loading_look()),
     ]}
 
 
