@@ -23,12 +23,13 @@ void SharkChaseAttackScript::onPhysicsStep() {
   Vec3 d = chaseTarget->transform().position() - transform().position();
   float s = d.lengthSquared();
   shark.setForward(clamp(s * kForwardPerSquaredDistance, 0.0f, 2.0f));
-  if (s < kBiteSquaredDistance) {
+  if (s < kBiteSquaredDistance) shark.bite();
+  // However near its middle is to the target's, a shark whose jaws have
+  // reached the player (ramming the boat from behind, say) has caught it.
+  if (jawsReachThePlayer()) {
     shark.bite();
-    if (jawsReachThePlayer()) {
-      levelFailed();
-      return;
-    }
+    levelFailed();
+    return;
   }
   Vec3 n = d.normalized();
   Vec3 right = transform().right(), up = transform().up();

@@ -323,7 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StillBoatCase{"a chasing shark",
                                     {"/Levels/Level2/RunningShark1", "/Levels/Level2/RunningShark2",
                                      "/Levels/Level2/ChasingShark2"},
-                                    "/Levels/Level2/ChasingShark1", {380, -20}}),
+                                    "/Levels/Level2/ChasingShark1", {380, -20}},
+                      StillBoatCase{"a chasing shark ramming the stern",
+                                    {"/Levels/Level2/RunningShark1", "/Levels/Level2/RunningShark2",
+                                     "/Levels/Level2/ChasingShark1"},
+                                    "/Levels/Level2/ChasingShark2", {400, -30}}),
     testing::NamedByPrint());
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLastVehicle, SharkFailure,

@@ -17,9 +17,11 @@ def gm_button(name, label, op, x):
 
 
 def panel(name, title, buttons, extra=()):
+    """A centred panel, opaque: what lies under it on the canvas (the danger
+    warning, the controls) never shows through; the world moves on around it."""
     return {"name": name, "components": [
         layout(pos=(0, 0), size=PANEL_SIZE),
-        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 0.9]}}],
+        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 1]}}],
         "children": [text("Title", title, font=44, anchor=(0.5, 1), pos=(0, -30), size=(600, 70))]
         + list(extra) + buttons}
 
@@ -131,6 +133,8 @@ def objects():
               [restart(-220), gm_button("NextButton", "下一关", "nextLevel", 0), main_menu(220)],
               [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),
         panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)]),
-        panel("TimesUpPanel", "时间到", [restart(-120), main_menu(120)]),
+        # The clock above says "时间到"; the panel says what it means.
+        panel("TimesUpPanel", "任务失败", [restart(-120), main_menu(120)],
+              [text("Hint", "没能在限定时间内抵达。", font=30, pos=(0, 20), size=(640, 90))]),
         cover(),
     ]), minimap_camera()]
