@@ -68,6 +68,7 @@ TEST_F(MenuWalk, FromTheSplashThroughBothShopsIntoALevel) {
   clickTo("/Canvas/bg/Panel/Levels/1", "loading");
   winLevel(1);
   clickTo("/Canvas/LevelCompletePanel/NextButton", "levelSelection");
+  EXPECT_EQ(send("find MusicManager")["paths"].size(), 1u) << "the menu music is back after the level";
   EXPECT_TRUE(send("get /Canvas/bg/Panel/Levels/2")["interactable"]);
   EXPECT_FALSE(send("get /Canvas/bg/Panel/Levels/2/lock")["activeInHierarchy"]);
   EXPECT_TRUE(send("get /Canvas/bg/Panel/Levels/1/Star3")["activeInHierarchy"]);
@@ -78,6 +79,7 @@ TEST_F(MenuWalk, FromTheSplashThroughBothShopsIntoALevel) {
 
   // The bow, with the cash the two levels paid.
   clickTo("/Canvas/WeaponsShopButton", "WeaponsShop");
+  EXPECT_EQ(send("find MusicManager")["paths"].size(), 1u) << "the music plays on in the weapons shop";
   EXPECT_EQ(balance(), "3000");
   EXPECT_EQ(stored("RevolverLocked"), 1);
   click("/Canvas/WeaponHolder/Descriptions/Bow/Buy");

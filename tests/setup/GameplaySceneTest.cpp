@@ -17,6 +17,8 @@
 #include "platform/camera.h"
 #include "kits/minimap/MinimapCamera.h"
 #include "platform/render.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "platform/script.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
@@ -137,6 +139,42 @@ TEST_F(GameplayScene, EveryLevelOpensWithOnlyItsOwnGroupAtItsStart) {
     engine.runFor(1);
   }
   EXPECT_EQ(faults(), "");
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The canvas at 1280×720: a camera's inset (the ambush's) keeps clear of the
+// minimap, the pause button, the clock and the mode buttons; the end and
+// pause panels are opaque and lie over the danger warning; the time-up
+// panel does not say again what the clock says.
+TEST_F(GameplayScene, TheHudStaysClearAndThePanelsCoverWhatLiesUnder) {
+  open(0, 0);
+  const char* hud[] = {"/Canvas/Minimap", "/Canvas/PauseButton", "/Canvas/Clock", "/Canvas/Controls/WheelMode",
+                       "/Canvas/Controls/KeysMode", "/Canvas/Controls/PadMode"};
+  int insets = 0;
+  for (Camera* camera : findAll<Camera>(true)) {
+    Vec4 r = camera->rect;
+    if (!camera->targetTexture.empty() || (r.z >= 1 && r.w >= 1)) continue;
+    ++insets;
+    Rect inset{r.x * 1280, r.y * 720, r.z * 1280, r.w * 720};
+    for (const char* widget : hud)
+      EXPECT_FALSE(overlap(inset, *ui::screenRect(testing::findOrFail(widget))))
+          << camera->object().path() << " over " << widget;
+  }
+  EXPECT_GT(insets, 0) << "the ambush's inset";
+  SceneObject& canvas = testing::findOrFail("/Canvas");
+  auto place = [&](const char* name) {
+    for (size_t i = 0; i < canvas.childCount(); ++i)
+      if (canvas.child(i)->name() == name) return i;
+    return canvas.childCount();
+  };
+  for (const char* panel : {"PausePanel", "LevelFailedPanel", "TimesUpPanel", "LevelCompletePanel"}) {
+    EXPECT_GT(place(panel), place("DangerImage")) << panel << " is drawn over the warning";
+    EXPECT_EQ(testing::findOrFail<Image>(std::string("/Canvas/") + panel).color.w, 1) << panel << " is opaque";
+  }
+  EXPECT_NE(testing::findOrFail<Text>("/Canvas/TimesUpPanel/Title").text, "时间到") << "the clock says it already";
 }
 
 // What the game's scripts look up by tag is there, active, on every level

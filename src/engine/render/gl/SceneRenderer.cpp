@@ -531,6 +531,8 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
       placed = &lit;
     }
     Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
+    // The sea is drawn opaque: a map that shows a camera's picture takes its alpha as it is.
+    if (use.kind == kSeaSurface) color.w = 1;
     lit.set("uColor", color);
     // A mesh's own vertex colours show only where no material paints it.
     lit.set("uVertexColors", m ? 0 : 1);
