@@ -169,20 +169,25 @@ TEST(RoadOfALevel, TheHarbourAmbushPlaysThroughBeforeTheDock) {
 TEST(RoadOfALevel, AWinAtTheBuoyStandsAndPaysOnce) {
   Session game;
   game.openLevel(1);
-  bool arrived = game.driveToTheEnd({{360, 60}, {360, 130}, {400, 180}}, [&] {
+  bool arrived = false;
+  bool completed = game.driveToTheEnd({{360, 60}, {360, 130}, {400, 180}}, [&] {
     if (arrived || !game.active("/Levels/Level2/Destination/DestinationCamera")) return;
     arrived = true;
-    json boat = game.send("get " + std::string(kBoat))["position"];
-    float x = boat[0].get<float>(), z = boat[2].get<float>();
-    game.send("move " + std::string(kBoat) + " " + std::to_string(x) + " 0.5 " + std::to_string(z - 12));
-    game.send("run 0.5");
-    game.send("move " + std::string(kBoat) + " " + std::to_string(x) + " 0.5 " + std::to_string(z));
-    game.send("run 2");
-    game.send("move /Levels/Level2/RunningShark1 " + std::to_string(x) + " -0.3 " + std::to_string(z + 1));
+    auto place = [&](const std::string& what, float y, float dz) {
+      json at = game.send("get " + std::string(kBoat))["position"];
+      game.send("move " + what + " " + std::to_string(at[0].get<float>()) + " " + std::to_string(y) + " " +
+                std::to_string(at[2].get<float>() + dz));
+    };
+    place(kBoat, 0.5f, -12);  // out of the buoy's volume, and straight back in
+    game.send("step 2");
+    place(kBoat, 0.5f, 12);
+    game.send("run 2");  // the boat is stopped: a running shark comes up to it
+    place("/Levels/Level2/RunningShark1", -0.3f, 1);
     game.send("run 0.5");
     EXPECT_FALSE(game.active("/Failures/Vehicle1/FailureSequence")) << "the boat is home: no shark takes it";
   });
   ASSERT_TRUE(arrived);
+  ASSERT_TRUE(completed);
   game.send("run 12");
   EXPECT_TRUE(game.active("/Canvas/LevelCompletePanel"));
   EXPECT_FALSE(game.active("/Canvas/LevelFailedPanel"));
