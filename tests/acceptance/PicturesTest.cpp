@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "DrawingChildren.h"
+#include "DisplayTest.h"
 #include "DriverProcess.h"
 #include "Picture.h"
-#include "VirtualDisplay.h"
 #include "engine/host/OverlayLayout.h"
 #include "support/TestEngine.h"
 
@@ -22,17 +21,8 @@ using nlohmann::json;
 using testing::Picture;
 using testing::Pixel;
 
-class Pictures : public ::testing::Test {
+class Pictures : public testing::DisplayTest {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new testing::VirtualDisplay();
-    testing::prepareDrawingChildren();
-  }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(display_->problem().empty()) << display_->problem(); }
 
   // A screenshot taken through the driver, read back.
   Picture shoot(testing::DriverProcess& drive, const std::string& name) {
@@ -61,7 +51,6 @@ class Pictures : public ::testing::Test {
     EXPECT_EQ(drive.finish(), 0) << "the drawing program's exit (a sanitizer's report is above)";
   }
 
-  static inline testing::VirtualDisplay* display_ = nullptr;
   testing::TempDir dir_;
   testing::TempDir profile_;
 };

@@ -16,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "DrawingChildren.h"
+#include "DisplayTest.h"
 #include "DriverProcess.h"
 #include "RealInput.h"
-#include "VirtualDisplay.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -27,18 +26,11 @@ namespace {
 
 using nlohmann::json;
 
-class WindowPlay : public ::testing::Test {
+class WindowPlay : public testing::DisplayTest {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new testing::VirtualDisplay();
-    testing::prepareDrawingChildren();
-  }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(display_->problem().empty()) << display_->problem();
+    DisplayTest::SetUp();
+    if (HasFatalFailure()) return;
     input_ = std::make_unique<testing::RealInput>();
     ASSERT_TRUE(input_->problem().empty()) << input_->problem();
   }
@@ -90,7 +82,6 @@ class WindowPlay : public ::testing::Test {
     send("step 1");
   }
 
-  static inline testing::VirtualDisplay* display_ = nullptr;
   std::unique_ptr<testing::RealInput> input_;
   testing::TempDir profile_;
   std::unique_ptr<testing::DriverProcess> drive_;
