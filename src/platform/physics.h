@@ -333,14 +333,18 @@ struct Physics {
   static bool getIgnoreLayerCollision(int layerA, int layerB);
 
   // The nearest hit along the ray within maxDistance, if any. Colliders the
-  // ray starts inside are not hit.
+  // ray starts inside are not hit. Of faces that lie in one plane (a
+  // trigger's side flush with a wall) the ray may answer either: a caller
+  // that passes over some colliders walks raycastAll to the next hit.
   static bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Include);
   static bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                       uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Include);
   static bool raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                       TriggerQuery triggers = TriggerQuery::Include);
-  // One hit per collider, nearest first.
+  // One hit per collider (its nearest), nearest first; hits at the same
+  // distance in the order their colliders were added. Every caller that
+  // looks for the first hit of some kind walks the list from the front.
   static std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
                                             uint32_t layerMask = kAllLayers,
                                             TriggerQuery triggers = TriggerQuery::Include);
