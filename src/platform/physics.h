@@ -7,7 +7,10 @@
 // collider with no enabled Rigidbody above it is static: it stays where its
 // transform puts it, and moving the transform moves it. A CharacterController
 // is its own upright capsule, moved only by `move`. A body's centre of mass
-// is its object's origin.
+// is its object's origin. A body that would move farther in one step than
+// half its thinnest size is swept along the way and stopped where it meets
+// something solid, so thin or fast bodies do not pass through a floor of
+// triangles between two steps.
 //
 // Each physics step (0.02 s of game time, see platform/scene.h):
 //   1. objects whose transform was moved by a script since the last step are

@@ -1,6 +1,7 @@
 // The swimmer's demonstration scene played headless as a player would play
 // it: left alone with a still camera the swimmer stands still; walking off
-// the shore into the water, the camera stays steady at the pit's wall.
+// the shore into the water, the camera stays steady at the pit's wall; a
+// sword dropped on the shore lies on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "engine/input/InputService.h"
 #include "environment/CameraWaterFog.h"
+#include "platform/physics.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 #include "swimmer/Character3rdPerson.h"
@@ -52,6 +54,20 @@ TEST_F(Demonstration, WalkingIntoTheWaterTheCameraHoldsStillAtThePitWall) {
   EXPECT_GT(swimmer().position().z, 4) << "swimming in the pit";
   EXPECT_LE(jumps, 1) << "frames the camera jumped by more than half a unit: only the pull-in at the wall";
   EXPECT_LE(looks, 2) << "switches between the above-water and under-water looks";
+}
+
+TEST_F(Demonstration, ASwordDroppedOnTheGeneratedFloorRestsOnIt) {
+  engine->frames(5);
+  Transform& sword = testing::findOrFail("/Sword").transform();
+  for (Vec3 at : {Vec3{5, 2, -15}, Vec3{-12, 25, -30}}) {
+    SCOPED_TRACE(::testing::Message() << "dropped from " << at.y);
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::raycast({{at.x, 40, at.z}, Vec3::down()}, ground));
+    sword.setPosition(at);
+    testing::componentOrFail<Rigidbody>(sword.object()).setVelocity(Vec3::zero());
+    engine.runFor(4);
+    EXPECT_NEAR(sword.position().y, ground.point.y, 0.1f);
+  }
 }
 
 }  // namespace

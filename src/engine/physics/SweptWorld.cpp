@@ -1,0 +1,90 @@
+// Continuous collision for compound bodies (see SweptWorld.h).
+#include "engine/physics/SweptWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+namespace sea {
+
+namespace {
+
+// The nearest solid thing the swept ball moves into: not the body itself,
+// not a trigger, not what the body's filters and pair rules let it pass,
+// and not a surface it is leaving.
+class SweepBlocker : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  SweepBlocker(btRigidBody& body, const btVector3& from, const btVector3& to, btOverlappingPairCache& pairs,
+               btDispatcher& dispatcher, btScalar allowedPenetration)
+      : ClosestConvexResultCallback(from, to),
+        body_(body),
+        pairs_(pairs),
+        dispatcher_(dispatcher),
+        allowedPenetration_(allowedPenetration) {
+    m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+    m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other == &body_ || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    if (!pairs_.needsBroadphaseCollision(proxy, body_.getBroadphaseHandle())) return false;
+    return dispatcher_.needsCollision(&body_, other) && dispatcher_.needsResponse(&body_, other);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    if (r.m_hitCollisionObject == &body_ || !r.m_hitCollisionObject->hasContactResponse()) return 1;
+    const btVector3 normal =
+        normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -allowedPenetration_) return 1;  // moving away
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+
+ private:
+  btRigidBody& body_;
+  btOverlappingPairCache& pairs_;
+  btDispatcher& dispatcher_;
+  btScalar allowedPenetration_;
+};
+
+}  // namespace
+
+void SweptWorld::integrateTransforms(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!sweepCompound(*body, timeStep)) integrateTransformsInternal(&body, 1, timeStep);
+  }
+}
+
+bool SweptWorld::sweepCompound(btRigidBody& body, btScalar timeStep) {
+  if (body.getCollisionShape()->isConvex() || !body.isActive() || body.isStaticOrKinematicObject() ||
+      !getDispatchInfo().m_useContinuous || !(body.getCcdSquareMotionThreshold() > 0))
+    return false;
+  btTransform predicted;
+  body.predictIntegratedTransform(timeStep, predicted);
+  const btVector3 from = body.getWorldTransform().getOrigin();
+  if ((predicted.getOrigin() - from).length2() <= body.getCcdSquareMotionThreshold()) return false;
+
+  SweepBlocker blocker(body, from, predicted.getOrigin(), *getBroadphase()->getOverlappingPairCache(), *getDispatcher(),
+                       getDispatchInfo().m_allowedCcdPenetration);
+  btSphereShape ball(body.getCcdSweptSphereRadius());
+  btTransform to = predicted;
+  to.setBasis(body.getWorldTransform().getBasis());
+  convexSweepTest(&ball, body.getWorldTransform(), to, blocker);
+  if (!blocker.hasHit() || !(blocker.m_closestHitFraction < 1)) return false;
+
+  body.setHitFraction(blocker.m_closestHitFraction);
+  body.predictIntegratedTransform(timeStep * body.getHitFraction(), predicted);
+  body.setHitFraction(0);
+  body.proceedToTransform(predicted);
+  // Bullet's sweep of a convex body leaves a contact for the next step to
+  // stop it; here the body stops going into the surface it met, so that it
+  // rests on it instead of sinking through before the contacts catch it.
+  const btVector3 normal = blocker.m_hitNormalWorld.normalized();
+  const btVector3 velocity = body.getLinearVelocity();
+  const btScalar into = velocity.dot(normal);
+  if (into < 0) body.setLinearVelocity(velocity - normal * into);
+  return true;
+}
+
+}  // namespace sea
