@@ -1,8 +1,9 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
 // and a level at its start show what a player must see, the minimap shows
-// the sea filmed from above, a sea's bump map ripples its surface, and a
-// camera deep in fog sees mostly fog.
+// the sea filmed from above, a sea's bump map ripples its surface, a
+// camera deep in fog sees mostly fog, and fog particles fade into the
+// background near the camera.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -252,6 +253,28 @@ TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   ASSERT_GT(shot.width(), 0);
   EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
   EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
+  expectCleanEnd(drive);
+}
+
+// Fog particles around the camera, which the fog's fade darkens more every
+// frame they stay near it, thin away into the background: none turns into
+// a dark disc, and those farther off still brighten it.
+TEST_F(Pictures, FogParticlesFadingNearTheCameraNeverDarkenWhatIsBehindThem) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("fogParticles"));
+  drive.send("run 2");
+  Picture shot = shoot(drive, "fogParticles");
+  ASSERT_GT(shot.width(), 0);
+  const Pixel background{77, 115, 140};
+  long darker = 0, brighter = 0, all = 0;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) {
+      Pixel p = shot.at(x, y);
+      ++all;
+      darker += p.r < background.r - 8 || p.g < background.g - 8 || p.b < background.b - 8;
+      brighter += p.r > background.r + 8;
+    }
+  EXPECT_EQ(darker, 0) << "pixels darker than the background";
+  EXPECT_GT(double(brighter) / double(all), 0.2) << "the haze shows";
   expectCleanEnd(drive);
 }
 

@@ -111,12 +111,15 @@ def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor", pit_water
 
 def add_underwater_fog(scene, camera, center=(0, -5, 0), size=(60, 10, 60), fade=5, name="UnderwaterFog"):
     """Slow, long-lived fog particles filling a box, in world space, that fade
-    and go as they come within `fade` units of the camera (a path)."""
+    and go as they come within `fade` units of the camera (a path). The haze
+    is added to what lies behind it, in a grey that Fog's fade keeps, so a
+    particle darkening near the camera thins away instead of turning into a
+    black disc."""
     fog = {"name": name, "position": list(center), "components": [
         {"type": "ParticleSystem", "fields": {
             "simulationSpace": "world", "shape": "box", "shapeBoxSize": list(size),
             "startLifetime": [8, 14], "startSpeed": [0.05, 0.3], "startSize": [1.5, 4],
-            "startColor": [[0.75, 0.85, 0.9, 0.35], [0.9, 0.95, 1, 0.5]],
+            "startColor": [[0.05, 0.05, 0.05, 1], [0.09, 0.09, 0.09, 1]], "blending": "additive",
             "rateOverTime": 40, "maxParticles": 1000}},
         {"type": "Fog", "fields": {"relativeCamera": camera, "startFadeDistance": fade}}]}
     scene["objects"].append(fog)
