@@ -1,7 +1,7 @@
 // The swimmer's demonstration scene played headless as a player would play
 // it: left alone with a still camera the swimmer stands still; walking off
-// the shore into the water, the camera stays steady at the pit's wall; a
-// sword dropped on the shore lies on it.
+// the shore into the water, the swimmer floats up and the camera stays
+// steady at the pit's wall; a sword dropped on the shore lies on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +52,9 @@ TEST_F(Demonstration, WalkingIntoTheWaterTheCameraHoldsStillAtThePitWall) {
     lastUnder = look.IsUnderwater();
   }
   EXPECT_GT(swimmer().position().z, 4) << "swimming in the pit";
+  auto& c = testing::findOrFail<Character3rdPerson>("/Swimmer");
+  EXPECT_TRUE(c.underwater);
+  EXPECT_NEAR(c.waterSurfaceDistance, Character3rdPerson::floatDepth, 0.05f) << "afloat, the head out of the water";
   EXPECT_LE(jumps, 1) << "frames the camera jumped by more than half a unit: only the pull-in at the wall";
   EXPECT_LE(looks, 2) << "switches between the above-water and under-water looks";
 }
