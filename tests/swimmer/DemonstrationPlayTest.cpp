@@ -1,13 +1,15 @@
 // The swimmer's demonstration scene played headless as a player would play
 // it: left alone with a still camera the swimmer stands still; walking off
 // the shore into the water, the swimmer floats up and the camera stays
-// steady at the pit's wall; a sword dropped on the shore lies on it.
+// steady at the pit's wall; the labels start apart; a sword dropped on the
+// shore lies on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/scene/SceneManager.h"
 #include "engine/input/InputService.h"
+#include "engine/ui/UiService.h"
 #include "environment/CameraWaterFog.h"
 #include "platform/physics.h"
 #include "support/SceneLookup.h"
@@ -57,6 +59,26 @@ TEST_F(Demonstration, WalkingIntoTheWaterTheCameraHoldsStillAtThePitWall) {
   EXPECT_NEAR(c.waterSurfaceDistance, Character3rdPerson::floatDepth, 0.05f) << "afloat, the head out of the water";
   EXPECT_LE(jumps, 1) << "frames the camera jumped by more than half a unit: only the pull-in at the wall";
   EXPECT_LE(looks, 2) << "switches between the above-water and under-water looks";
+}
+
+// The labels' lines of text as drawn: 16-pixel characters from the label's corner.
+Rect lineOf(const GuiLabel& label) {
+  long characters = 0;
+  for (unsigned char c : label.text) characters += (c & 0xC0) != 0x80;
+  return {label.rect.x, label.rect.y, 16.0f * float(characters), 20};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(Demonstration, AtTheStartNoTwoLabelsOverlap) {
+  engine->frames(10);
+  const std::vector<GuiLabel>& labels = engine->ui().labels();
+  ASSERT_GE(labels.size(), 3u) << "the shore, the ledge and the sword";
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(overlap(lineOf(labels[i]), lineOf(labels[j]))) << labels[i].text << " over " << labels[j].text;
 }
 
 TEST_F(Demonstration, ASwordDroppedOnTheGeneratedFloorRestsOnIt) {

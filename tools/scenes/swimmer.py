@@ -123,7 +123,7 @@ def scene():
         {"name": "Shore", "position": [0, 0.5, -2], "components": [label("海岸", (0, 1.2, 0))]},
         water("Water", WATER_CENTER, WATER_SIZE),
         {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": surface_components()},
-        block("Ledge", (0, -4.6, 19), (6, 10.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 5.9, -3))]),
+        block("Ledge", (0, -4.6, 19), (6, 10.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 7.2, -3))]),
         swimmer(),
         sword(),
         {"name": "Walker", "position": [-8, 1.5, -12], "components": [
