@@ -2,8 +2,8 @@
 // under Xvfb when no display is there): the start menu, the level selection
 // and a level at its start show what a player must see, the minimap shows
 // the sea filmed from above, a sea's bump map ripples its surface, a
-// camera deep in fog sees mostly fog, and fog particles fade into the
-// background near the camera.
+// camera deep in fog sees mostly fog, fog particles fade into the
+// background near the camera, and clear water shows its floor.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -275,6 +275,28 @@ TEST_F(Pictures, FogParticlesFadingNearTheCameraNeverDarkenWhatIsBehindThem) {
     }
   EXPECT_EQ(darker, 0) << "pixels darker than the background";
   EXPECT_GT(double(brighter) / double(all), 0.2) << "the haze shows";
+  expectCleanEnd(drive);
+}
+
+// A pool's clear water shows its floor: a pale and a dark half of the floor
+// stay apart seen through it from above.
+TEST_F(Pictures, ClearWaterShowsTheFloorBeneathIt) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("clearPool"));
+  drive.send("step 2");
+  Picture shot = shoot(drive, "clearPool");
+  ASSERT_GT(shot.width(), 0);
+  auto brightness = [&](const Rect& r) {
+    long sum = 0, count = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); y += 4)
+      for (int x = int(r.x); x < int(r.x + r.width); x += 4) {
+        Pixel p = shot.at(x, y);
+        sum += p.r + p.g + p.b;
+        ++count;
+      }
+    return double(sum) / double(3 * count);
+  };
+  const double pale = brightness({300, 60, 300, 300}), dark = brightness({680, 60, 300, 300});
+  EXPECT_GT(pale - dark, 60) << "pale " << pale << ", dark " << dark;
   expectCleanEnd(drive);
 }
 

@@ -66,11 +66,12 @@ def water_body(name, position, size, center=(0, 0, 0), surface=None):
             "children": [surface] if surface else []}
 
 
-def surface_components(wave_distance=40):
-    """A rippling, scrolling water surface that turns over when the camera dives."""
+def surface_components(wave_distance=40, material="seaWater"):
+    """A rippling, scrolling water surface that turns over when the camera dives:
+    the open sea ("seaWater"), or a pool whose floor shows through ("poolWater")."""
     return [
         {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
-        {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}},
+        {"type": "MeshRenderer", "fields": {"materials": [material], "castShadows": False}},
         {"type": "WaterWave", "fields": {"distance": wave_distance}},
         {"type": "WaterMoverjs", "fields": {"scrollSpeed": 0.4}},
         {"type": "WaterFlipNormals"},
@@ -93,10 +94,10 @@ def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor", pit_water
         {"type": "CreateFloor", "fields": {
             "duplicates": list(duplicates), "water": [list(p) for p in pits],
             "waterTemplate": f"/{name}Templates/PitWater"}}]}
-    # A still pool: its texture drifts and stays sharp at a distance.
+    # A still, clear pool: its texture drifts and stays sharp at a distance.
     pit_surface = {"name": "Surface", "components": [
         {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
-        {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}},
+        {"type": "MeshRenderer", "fields": {"materials": ["poolWater"], "castShadows": False}},
         {"type": "WaterScroller", "fields": {"scrollSpeed": 0.05}},
         {"type": "mipmap2"},
         {"type": "WaterFlipNormals"}]}

@@ -122,7 +122,7 @@ def scene():
             camera_water_fog()]},
         {"name": "Shore", "position": [0, 0.5, -2], "components": [label("海岸", (0, 1.2, 0))]},
         water("Water", WATER_CENTER, WATER_SIZE),
-        {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": surface_components()},
+        {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": surface_components(material="poolWater")},
         block("Ledge", (0, -4.6, 19), (6, 10.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 7.2, -3))]),
         swimmer(),
         sword(),

@@ -84,11 +84,14 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   MaterialUse u;
   if (obj.compareTag("Water")) u.kind = kSeaSurface;
   if (!m) return u;
-  if (m->shader == "Water") u.kind = kSeaSurface;
+  const bool clearWater = m->shader == "ClearWater";
+  if (m->shader == "Water" || clearWater) u.kind = kSeaSurface;
   else if (m->shader == "Unlit") u.kind = kUnlitSurface;
   else if (m->shader == "Skybox") u.skip = true;
-  // A sea surface is drawn opaque: the open sea lies under it anyway.
-  u.transparent = u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  // The sea's surface is drawn opaque: the open sea lies under it anyway. Clear
+  // water shows what lies beneath it.
+  u.transparent = clearWater || (u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" ||
+                                                           m->color().w < 0.999f));
   return u;
 }
 
