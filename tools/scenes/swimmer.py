@@ -132,7 +132,9 @@ def scene():
             {"type": "MeshFilter", "fields": {"mesh": "primitive:capsule"}}, {"type": "MeshRenderer"},
             label("键盘行走者（W A S D，空格跳）", (0, 1.2, 0))]},
         {"name": "Demo", "components": [
-            {"type": "HideCursor", "fields": {"toggleKey": 27}},
+            # The pointer stays hidden and locked while playing, so the mouse turns the camera
+            # round without end; the window's pause (Escape) frees it and resuming locks it again.
+            {"type": "HideCursor", "fields": {"showCursor": False, "lockCursor": True}},
             {"type": "ResetLevel", "fields": {"resetKey": 283}},
             {"type": "TestWorldLabels", "fields": {
                 "sword": "/Sword", "warrior": SWIMMER, "relativeCamera": CAMERA}}]},
