@@ -14,10 +14,10 @@ namespace {
 constexpr float kMinMass = 1e-7f;
 
 // A body that moves more than half its thinnest size in one step is swept
-// along the way with a ball a fifth as thick, and stopped where the ball
-// meets something: a thin or fast body (a blade, a shot) meets the floor's
-// triangles instead of passing them between two steps. A body without
-// solid colliders sweeps nothing.
+// along the way with a ball as thick as it is at its thinnest, and stopped
+// where the ball meets something (SweptWorld): a thin or fast body (a blade,
+// a shot) meets the floor's triangles instead of passing them between two
+// steps. A body without solid colliders sweeps nothing.
 void sweepFastMoves(btRigidBody& body, bool hasSolids) {
   btScalar thinnest = 0;
   if (hasSolids) {
@@ -27,7 +27,7 @@ void sweepFastMoves(btRigidBody& body, bool hasSolids) {
     thinnest = std::max(btScalar(0), std::min({size.x(), size.y(), size.z()}));
   }
   body.setCcdMotionThreshold(thinnest * 0.5f);
-  body.setCcdSweptSphereRadius(thinnest * 0.2f);
+  body.setCcdSweptSphereRadius(thinnest * 0.5f);
 }
 
 }  // namespace

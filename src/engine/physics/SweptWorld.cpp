@@ -1,5 +1,7 @@
-// Continuous collision for compound bodies (see SweptWorld.h).
+// Continuous collision for fast bodies (see SweptWorld.h).
 #include "engine/physics/SweptWorld.h"
+
+#include <algorithm>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -52,34 +54,36 @@ class SweepBlocker : public btCollisionWorld::ClosestConvexResultCallback {
 void SweptWorld::integrateTransforms(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
-    if (!sweepCompound(*body, timeStep)) integrateTransformsInternal(&body, 1, timeStep);
+    if (!sweepFastBody(*body, timeStep)) integrateTransformsInternal(&body, 1, timeStep);
   }
 }
 
-bool SweptWorld::sweepCompound(btRigidBody& body, btScalar timeStep) {
-  if (body.getCollisionShape()->isConvex() || !body.isActive() || body.isStaticOrKinematicObject() ||
-      !getDispatchInfo().m_useContinuous || !(body.getCcdSquareMotionThreshold() > 0))
+bool SweptWorld::sweepFastBody(btRigidBody& body, btScalar timeStep) {
+  if (!body.isActive() || body.isStaticOrKinematicObject() || !getDispatchInfo().m_useContinuous ||
+      !(body.getCcdSquareMotionThreshold() > 0))
     return false;
   btTransform predicted;
   body.predictIntegratedTransform(timeStep, predicted);
   const btVector3 from = body.getWorldTransform().getOrigin();
-  if ((predicted.getOrigin() - from).length2() <= body.getCcdSquareMotionThreshold()) return false;
+  const btVector3 motion = predicted.getOrigin() - from;
+  if (motion.length2() <= body.getCcdSquareMotionThreshold()) return false;
 
-  SweepBlocker blocker(body, from, predicted.getOrigin(), *getBroadphase()->getOverlappingPairCache(), *getDispatcher(),
-                       getDispatchInfo().m_allowedCcdPenetration);
-  btSphereShape ball(body.getCcdSweptSphereRadius());
-  btTransform to = predicted;
-  to.setBasis(body.getWorldTransform().getBasis());
-  convexSweepTest(&ball, body.getWorldTransform(), to, blocker);
+  const btScalar radius = body.getCcdSweptSphereRadius();
+  const btScalar length = motion.length();
+  const btVector3 start = from - motion / length * radius;
+  SweepBlocker blocker(body, start, predicted.getOrigin(), *getBroadphase()->getOverlappingPairCache(),
+                       *getDispatcher(), getDispatchInfo().m_allowedCcdPenetration);
+  btSphereShape ball(radius);
+  const btMatrix3x3& turn = body.getWorldTransform().getBasis();
+  convexSweepTest(&ball, btTransform(turn, start), btTransform(turn, predicted.getOrigin()), blocker);
   if (!blocker.hasHit() || !(blocker.m_closestHitFraction < 1)) return false;
 
-  body.setHitFraction(blocker.m_closestHitFraction);
-  body.predictIntegratedTransform(timeStep * body.getHitFraction(), predicted);
-  body.setHitFraction(0);
+  // How much of its step the body goes before the ball, started behind it, meets the surface.
+  const btScalar reach = blocker.m_closestHitFraction * (length + radius) - radius;
+  body.predictIntegratedTransform(timeStep * std::max(btScalar(0), reach / length), predicted);
   body.proceedToTransform(predicted);
-  // Bullet's sweep of a convex body leaves a contact for the next step to
-  // stop it; here the body stops going into the surface it met, so that it
-  // rests on it instead of sinking through before the contacts catch it.
+  // The body stops going into the surface it met, so that it rests on it
+  // instead of sinking through before the contacts catch it.
   const btVector3 normal = blocker.m_hitNormalWorld.normalized();
   const btVector3 velocity = body.getLinearVelocity();
   const btScalar into = velocity.dot(normal);

@@ -1,11 +1,12 @@
-// Bullet's dynamics world with continuous collision for every body shape.
-// Bullet sweeps a fast body along its step only when the body's shape is
-// convex; a body of several colliders, or of one collider set off from its
-// centre of mass (a sword held at its hilt), is a compound and would pass
-// through a thin floor between two steps. This world sweeps those the same
-// way: a ball of the body's swept radius from where the body is to where
-// it would go, stopping the step where the ball meets something solid, and
-// the body's motion into what it met.
+// Bullet's dynamics world with the engine's own continuous collision. A body
+// that would move farther in one step than its motion threshold is swept
+// along the way with a ball of its swept radius, and the step stops where
+// the ball meets something solid, with the body's motion into what it met.
+// Bullet's own sweep covers only convex bodies (a body of several colliders,
+// or of one set off from its centre of mass, is a compound) and starts the
+// ball where the body is, so a body already lying within a ball's width of
+// a surface is not stopped by it; this one sweeps every body and starts the
+// ball a ball's width behind.
 #pragma once
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -20,9 +21,9 @@ class SweptWorld : public btDiscreteDynamicsWorld {
   void integrateTransforms(btScalar timeStep) override;
 
  private:
-  // Moves a compound body that goes faster than its motion threshold as far
-  // as its sweep lets it; false when the body is left to Bullet.
-  bool sweepCompound(btRigidBody& body, btScalar timeStep);
+  // Moves a body that goes faster than its motion threshold as far as its
+  // sweep lets it; false when the body is left to Bullet's own step.
+  bool sweepFastBody(btRigidBody& body, btScalar timeStep);
 };
 
 }  // namespace sea
