@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "GameExec.h"
 #include "XPerson.h"
 
 namespace sea::testing {
@@ -25,13 +26,7 @@ WindowedPlay::WindowedPlay(const std::string& binary, const std::vector<std::str
     dup2(out, 1);
     dup2(out, 2);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    std::vector<std::string> all = {binary, "play"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    becomeGame(binary, "play", args);
   }
 }
 
