@@ -32,9 +32,9 @@ class RootMotionSum {
   RootDelta total() const { return {position_, toQuat(turn_).normalized()}; }
 
  private:
-  Vec3 position_;
   void blend(const RootDelta& d, float weight);
 
+  Vec3 position_;
   Vec4 turn_;  // weighted sum of the turns, on one hemisphere
   bool moves_ = false;
 };
