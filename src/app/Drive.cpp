@@ -23,13 +23,14 @@ struct DriveWindow {
   std::unique_ptr<WindowLoop> loop;
 };
 
-bool openWindow(Engine& engine, DriveWindow& w, std::ostream& err) {
+bool openWindow(Engine& engine, const Options& o, DriveWindow& w, std::ostream& err) {
   WindowOptions wo;
   wo.size = {1280, 720, false};
   wo.vsync = false;
   try {
     w.window = std::make_unique<Window>(wo);
-    w.loop = std::make_unique<WindowLoop>(engine, *w.window, WindowNotes{pauseNote(), controlsNote()});
+    w.loop = std::make_unique<WindowLoop>(
+        engine, *w.window, WindowNotes{pauseNote(), controlsNote(), readSceneControls(o.contentDir, engine.log())});
   } catch (const std::exception& e) {
     err << "sharksea: --window: " << e.what() << '\n';
     return false;
@@ -43,7 +44,7 @@ int runDrive(const Options& o, std::istream& in, std::ostream& out, std::ostream
   // The log is read through the `log` command, not echoed.
   Engine engine(engineConfig(o, /*echoLog=*/false));
   DriveWindow window;
-  if (o.window && !openWindow(engine, window, err)) return kNoWindow;
+  if (o.window && !openWindow(engine, o, window, err)) return kNoWindow;
   if (!o.scene.empty()) {
     StartedScene start = loadStartScene(engine, o.scene);
     if (!start.ok) {

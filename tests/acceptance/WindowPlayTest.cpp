@@ -18,7 +18,7 @@
 
 #include "DisplayTest.h"
 #include "DriverProcess.h"
-#include "RealInput.h"
+#include "XPerson.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -31,7 +31,7 @@ class WindowPlay : public testing::DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    input_ = std::make_unique<testing::RealInput>();
+    input_ = std::make_unique<testing::XPerson>();
     ASSERT_TRUE(input_->problem().empty()) << input_->problem();
   }
 
@@ -60,7 +60,7 @@ class WindowPlay : public testing::DisplayTest {
     ASSERT_TRUE(r.is_array()) << path << " has no place on the screen";
     int x = int(r[0].get<float>() + r[2].get<float>() / 2);
     int yUp = int(r[1].get<float>() + r[3].get<float>() / 2);
-    input_->moveTo(origin_[0] + x, origin_[1] + height_ - yUp);
+    input_->moveTo({origin_[0] + x, origin_[1] + height_ - yUp});
   }
   // A real click on a widget; then frames until the window has taken it.
   void clickOn(const std::string& path) {
@@ -70,7 +70,7 @@ class WindowPlay : public testing::DisplayTest {
     send("step 3");
   }
   void tap(const char* key) {
-    input_->tapKey(key);
+    input_->tap(key);
     send("step 3");
   }
   // As the level selection starts a level, then its first frame.
@@ -82,7 +82,7 @@ class WindowPlay : public testing::DisplayTest {
     send("step 1");
   }
 
-  std::unique_ptr<testing::RealInput> input_;
+  std::unique_ptr<testing::XPerson> input_;
   testing::TempDir profile_;
   std::unique_ptr<testing::DriverProcess> drive_;
   std::array<int, 2> origin_{0, 0};
@@ -137,7 +137,7 @@ TEST_F(WindowPlay, TheStandInAdsHoldTheGameAndCloseAtOnce) {
   send("run 2");
   EXPECT_EQ(gameTime(), at) << "the slow motion does not run behind the ad";
   EXPECT_EQ(send("get /PlayerHolder/Boat1")["position"], boat);
-  input_->moveTo(origin_[0] + 200, origin_[1] + 200);
+  input_->moveTo({origin_[0] + 200, origin_[1] + 200});
   send("step 2");
   input_->click();
   send("step 3");
