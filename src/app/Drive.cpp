@@ -11,10 +11,10 @@ namespace sea {
 int runDrive(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
   // The log is read through the `log` command, not echoed.
   Engine engine(engineConfig(o, /*echoLog=*/false));
-  if (!o.scene.empty()) {
-    StartedScene start = loadStartScene(engine, o.scene);
+  if (!o.scene.empty() || o.level) {
+    StartedScene start = startGame(engine, o);
     if (!start.ok) {
-      err << "sharksea: --scene " << o.scene << ": " << start.report << '\n';
+      err << "sharksea: " << (o.level ? "--level" : "--scene " + o.scene) << ": " << start.report << '\n';
       return 1;
     }
   }

@@ -38,7 +38,7 @@ int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   Engine engine(engineConfig(o, /*echoLog=*/true));
-  StartedScene start = loadStartScene(engine, o.scene);
+  StartedScene start = startGame(engine, o);
   if (!start.ok) {
     err << "sharksea: no scene to play: " << start.report << '\n';
     return 1;

@@ -40,7 +40,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
   engine.log().write(LogLevel::Info, "window: " + window->videoDriver() + ", " + window->glRenderer());
-  StartedScene start = loadStartScene(engine, o.scene);
+  StartedScene start = startGame(engine, o);
   if (!start.ok) {
     err << "sharksea: no scene to play: " << start.report << '\n';
     return 1;

@@ -40,13 +40,18 @@ TEST(App, VersionHelpAndABadCommandLine) {
 
   Outcome help = runApp({"--help"});
   EXPECT_EQ(help.code, 0);
-  EXPECT_THAT(help.out, HasSubstr("sharksea drive"));
-  EXPECT_THAT(help.out, HasSubstr("sharksea prefs   list | get KEY | set KEY VALUE | reset"));
+  EXPECT_THAT(help.out, HasSubstr("Usage: sharksea [OPTIONS] [SUBCOMMAND]"));
+  EXPECT_THAT(help.out, HasSubstr("list | get KEY | set KEY VALUE | reset"));
+
+  Outcome driveHelp = runApp({"drive", "--help"});
+  EXPECT_EQ(driveHelp.code, 0);
+  EXPECT_THAT(driveHelp.out, HasSubstr("--frame-time S"));
 
   Outcome bad = runApp({"play", "--speed", "2"});
   EXPECT_EQ(bad.code, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_THAT(bad.err, HasSubstr("unknown option '--speed'"));
+  EXPECT_THAT(bad.err, HasSubstr("--speed"));
+  EXPECT_THAT(bad.err, HasSubstr("--help"));
 }
 
 TEST(App, HeadlessPlayLoadsRunsTheFramesAndSumsUp) {
