@@ -27,9 +27,10 @@ int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
       err << "sharksea: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to play "
              "without a window. Playing headless.\n";
     } else {
-      int code = runWindowPlay(o, out, err);
+      std::string noWindow;
+      int code = runWindowPlay(o, out, err, noWindow);
       if (code != kNoWindow) return code;
-      err << "sharksea: playing headless instead.\n";
+      err << "sharksea: no window with working OpenGL (" << noWindow << "); playing headless.\n";
     }
   }
   if (!o.screenshot.empty()) {

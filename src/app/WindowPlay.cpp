@@ -14,7 +14,7 @@
 
 namespace sea {
 
-int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
+int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err, std::string& noWindow) {
   std::string problem;
   std::filesystem::path settingsFile = defaultWindowSettingsFile();
   WindowOptions wo;
@@ -26,7 +26,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
   try {
     window = std::make_unique<Window>(wo);
   } catch (const WindowError& e) {
-    err << "sharksea: " << e.what() << '\n';
+    noWindow = e.what();
     return kNoWindow;
   }
   EngineConfig config = engineConfig(o, /*echoLog=*/true);
@@ -36,8 +36,8 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
   try {
     loop = std::make_unique<WindowLoop>(engine, *window, WindowNotes{pauseNote(), controlsNote()});
   } catch (const std::exception& e) {
-    err << "sharksea: cannot draw the game: " << e.what() << '\n';
-    return 1;
+    noWindow = std::string("cannot draw the game: ") + e.what();
+    return kNoWindow;
   }
   engine.log().write(LogLevel::Info, "window: " + window->videoDriver() + ", " + window->glRenderer());
   StartedScene start = startGame(engine, o);
