@@ -45,6 +45,10 @@ void addGameOptions(CLI::App& app, Options& o) {
   app.add_option("--content", o.contentDir,
                  "scenes and tables to play (default: the installed content, found beside the program)")
       ->type_name("DIR");
+  app.add_option("--settings", o.settingsFile,
+                 "the settings file to read and keep (default: ~/.config/sharksea/settings.json in a window; "
+                 "headless runs, drive and --screenshot start from the defaults)")
+      ->type_name("FILE");
   app.add_option("--seed", o.seed, "seed of the run's random numbers (default 1)")->type_name("N")->check(kNotNegative);
   app.add_option_function<std::string>(
          "--host",

@@ -20,6 +20,7 @@ struct Options {
   bool headless = false;
   std::filesystem::path profileDir;   // defaultProfileDir() unless --profile
   std::filesystem::path contentDir;   // shippedContentDir() unless --content
+  std::filesystem::path settingsFile; // --settings; empty: the player's file in a window, none otherwise
   uint64_t seed = 1;
   std::optional<HostKind> host;       // empty: the mode's usual host (play: desktop, drive: record)
   std::string channel = "Other";      // the app's channel version, what the host answers to "Version"

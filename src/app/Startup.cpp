@@ -23,6 +23,7 @@ EngineConfig engineConfig(const Options& o, bool echoLog) {
   c.host.kind = o.host.value_or(o.mode == Mode::Play ? HostKind::Desktop : HostKind::Record);
   c.host.channel = o.channel;
   c.host.jvmClassPath = installedHostJar(o.contentDir);
+  c.settingsFile = o.settingsFile;
   return c;
 }
 

@@ -27,7 +27,7 @@ void askForCoreContext() {
 
 }  // namespace
 
-Window::Window(const WindowOptions& o) : windowed_(o.size) {
+Window::Window(const WindowOptions& o) : windowed_(o.size), title_(o.title) {
   if (o.offscreenFallback && !displayNamed()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
@@ -96,6 +96,17 @@ void Window::toggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
+
+void Window::applySettings(const WindowSettings& s) {
+  if (s.fullscreen != fullscreen_) toggleFullscreen();
+  windowed_.width = s.width;
+  windowed_.height = s.height;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!fullscreen_ && (w != s.width || h != s.height)) SDL_SetWindowSize(window_, s.width, s.height);
+}
+
+void Window::showTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 

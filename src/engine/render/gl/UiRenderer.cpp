@@ -42,6 +42,7 @@ UiRenderer::UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(
 }
 
 void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note) {
+  texts_ = &engine.ui().texts();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -173,7 +174,7 @@ void UiRenderer::drawSlider(const Slider& slider, const Rect& r, float scale) {
 void UiRenderer::drawText(std::string_view text, int pixelSize, const Rect& r, TextAlignment align, Color color,
                           bool shadow) {
   if (pixelSize < 1) return;
-  std::vector<PlacedGlyph> glyphs = font_.layout(text, pixelSize, r, align);
+  std::vector<PlacedGlyph> glyphs = font_.layout(texts_ ? texts_->shown(text) : std::string(text), pixelSize, r, align);
   float offset = std::max(1.0f, float(pixelSize) / 18.0f);
   if (shadow)
     for (const PlacedGlyph& g : glyphs)
