@@ -54,7 +54,7 @@ def control_sets():
                                  size=(120, 120))]}
     tilt = {"name": "Tilt", "active": False, "components": [layout(pos=(30, 30), size=(300, 80), **corner)],
             "children": [text("TiltHint", "倾斜设备转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
-    mode = {"anchor": (0, 1), "pivot": (0, 1), "size": (150, 56)}
+    mode = {"anchor": (0, 1), "pivot": (0, 1), "size": (220, 56)}
     return {"name": "Controls", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))], "children": [
         wheel, arrows, tilt,
         button("ToggleButton", "方向盘/按键", SETUP, "TruckSwitchManager", "toggleControls", pos=(20, -100), **mode),
