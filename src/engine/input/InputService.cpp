@@ -33,15 +33,22 @@ bool InputService::loadMapping(const std::filesystem::path& file) {
 }
 
 void InputService::setBindings(std::vector<KeyBinding> bindings) {
+  if (bindings == bindings_) return;
   bindings_ = std::move(bindings);
   rebuildNames();
 }
 
+// A name keeps whether it was held, so that a change of bindings is no new press.
 void InputService::rebuildNames() {
   mapping_ = withBindings(fileMapping_, bindings_);
+  std::map<std::string, NameState, std::less<>> before = std::move(names_);
   names_.clear();
   for (const auto& [name, bindings] : mapping_.names) {
     NameState& state = names_[name];
+    if (auto old = before.find(name); old != before.end()) {
+      state.held = old->second.held;
+      state.heldBefore = old->second.heldBefore;
+    }
     state.bindings = &bindings;
     state.smoothed.resize(bindings.size());
   }

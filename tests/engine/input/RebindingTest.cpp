@@ -62,6 +62,18 @@ TEST_F(Rebinding, AGamepadBindingReplacesOnlyGamepadButtonsAndNewInputsGetKeys) 
   EXPECT_EQ(Settings::boundKey("Nothing", false, false), KeyCode::None);
 }
 
+// Held through a change of the settings, a button is not pressed again (a
+// held Return once switched the language back and forth every frame).
+TEST_F(Rebinding, AChangeOfSettingsIsNoNewPressOfAHeldButton) {
+  in.setKey(KeyCode::Space, true);
+  engine->frame();
+  ASSERT_TRUE(Input::buttonDown("Jump"));
+  rebind({{"Fire1", false, false, KeyCode::F}});
+  engine->frame();
+  EXPECT_TRUE(Input::button("Jump"));
+  EXPECT_FALSE(Input::buttonDown("Jump"));
+}
+
 TEST_F(Rebinding, SensitivityScalesTheLookAndInvertYFlipsItsUpAndDown) {
   in.setMouseMotion({20, -5}, 0);
   engine->frame();
