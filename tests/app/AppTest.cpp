@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -54,6 +55,20 @@ TEST(App, VersionHelpAndABadCommandLine) {
   EXPECT_THAT(bad.err, HasSubstr("--help"));
 }
 
+// README.md's usage is the program's own --help, letter for letter.
+TEST(App, TheReadmeShowsTheHelpAsItIs) {
+  std::ifstream file(std::string(SEA_SOURCE_DIR) + "/README.md");
+  std::stringstream readme;
+  readme << file.rdbuf();
+  const std::string start = "```\n$ sharksea --help\n";
+  size_t from = readme.str().find(start);
+  ASSERT_NE(from, std::string::npos) << "README.md shows no `sharksea --help`";
+  from += start.size();
+  size_t to = readme.str().find("```", from);
+  EXPECT_EQ(readme.str().substr(from, to - from), runApp({"--help"}).out)
+      << "paste the output of `sharksea --help` into README.md";
+}
+
 TEST(App, HeadlessPlayLoadsRunsTheFramesAndSumsUp) {
   testing::TempDir profile;
   Outcome play = runApp(
@@ -63,6 +78,16 @@ TEST(App, HeadlessPlayLoadsRunsTheFramesAndSumsUp) {
             "loaded scene probeRoom (build index 0, 4 objects)\n"
             "played 30 frames (0.50 s of game time), scene probeRoom\n");
   EXPECT_EQ(play.err, "");
+}
+
+TEST(App, PlayLevelPlaysThatLevelHeadless) {
+  testing::TempDir profile;
+  Outcome play = runApp({"play", "--headless", "--level", "3", "--profile", profile.path().string(), "--frames", "120"});
+  EXPECT_EQ(play.code, 0) << play.err;
+  EXPECT_THAT(play.out, HasSubstr("started level 3 from the level selection\n"));
+  EXPECT_THAT(play.out, HasSubstr("played 120 frames ("));
+  EXPECT_THAT(play.out, HasSubstr("scene gameplay\n"));
+  EXPECT_EQ(play.err, "") << "--level is no longer refused without --autoplay";
 }
 
 TEST(App, PlayStartsInTheSceneAsked) {
