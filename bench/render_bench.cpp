@@ -20,6 +20,7 @@
 #include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/window/Window.h"
 #include "platform/scene.h"
@@ -89,7 +90,8 @@ void BM_Gameplay_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
 
-void BM_Gameplay_Draw(benchmark::State& state) {
+// The level's frame drawn off-screen, the 3D scene at `renderScale` of the picture.
+void drawGameplay(benchmark::State& state, float renderScale) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
@@ -101,13 +103,19 @@ void BM_Gameplay_Draw(benchmark::State& state) {
   {
     Level level;
     if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+    level.engine().render().setRenderScale(renderScale);
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
     for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
     state.counters["cores"] = drawingCores();
   }
   renderer.reset();
 }
+
+void BM_Gameplay_Draw(benchmark::State& state) { drawGameplay(state, 1); }
 BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawGameplay(state, 0.5f); }
+BENCHMARK(BM_Gameplay_DrawHalfScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace
 }  // namespace sea::bench
