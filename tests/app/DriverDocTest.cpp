@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "support/TestEngine.h"
@@ -42,7 +41,7 @@ std::vector<std::string> argumentsOf(const std::string& afterDrive) {
 std::vector<Example> examples() {
   std::ifstream doc(std::string(SEA_SOURCE_DIR) + "/docs/driver.md");
   std::vector<Example> out;
-  const std::regex piped(R"(^\$ printf '(.*)' \| sharksea drive(.*)$)");
+  const std::string pipedStart = "$ printf '", pipedEnd = "' | sharksea drive";
   std::string line;
   bool inBlock = false;
   for (int number = 1; std::getline(doc, line); ++number) {
@@ -54,10 +53,10 @@ std::vector<Example> examples() {
       inBlock = false;
       continue;
     }
-    std::smatch m;
-    if (std::regex_match(line, m, piped)) {
-      Example e{number, argumentsOf(m[2]), {}, {}};
-      std::string commands = m[1];
+    size_t pipe = line.find(pipedEnd);
+    if (line.starts_with(pipedStart) && pipe != std::string::npos) {
+      Example e{number, argumentsOf(line.substr(pipe + pipedEnd.size())), {}, {}};
+      std::string commands = line.substr(pipedStart.size(), pipe - pipedStart.size());
       for (size_t from = 0, at;; from = at + 2) {
         at = commands.find("\\n", from);
         std::string c = commands.substr(from, at == std::string::npos ? std::string::npos : at - from);
@@ -76,20 +75,26 @@ std::vector<Example> examples() {
   return out;
 }
 
-// `expected` with each "..." standing for any text.
+// `expected` with each "..." standing for any text: its pieces in order,
+// the first at the start and the last at the end.
 bool matches(const std::string& answer, const std::string& expected) {
-  std::string pattern;
-  for (size_t i = 0; i < expected.size(); ++i) {
-    if (expected.compare(i, 3, "...") == 0) {
-      pattern += ".*";
-      i += 2;
-    } else if (std::string("\\^$.|?*+()[]{}").find(expected[i]) != std::string::npos) {
-      pattern += std::string("\\") + expected[i];
-    } else {
-      pattern += expected[i];
-    }
+  std::vector<std::string> pieces;
+  for (size_t from = 0, at;; from = at + 3) {
+    at = expected.find("...", from);
+    pieces.push_back(expected.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
   }
-  return std::regex_match(answer, std::regex(pattern));
+  if (pieces.size() == 1) return answer == expected;
+  if (!answer.starts_with(pieces.front()) || !answer.ends_with(pieces.back()) ||
+      answer.size() < pieces.front().size() + pieces.back().size())
+    return false;
+  size_t at = pieces.front().size();
+  for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+    at = answer.find(pieces[i], at);
+    if (at == std::string::npos) return false;
+    at += pieces[i].size();
+  }
+  return at <= answer.size() - pieces.back().size();
 }
 
 // The answers of one run of the program, in a folder of its own: a fresh

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/ui/TextCatalogue.h"
 
@@ -36,6 +36,44 @@ std::string readAll(const fs::path& file) {
   return text.str();
 }
 
+// A text with a placeholder ("剩余 {seconds} 秒") as it is shown filled in.
+std::string filledIn(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+    bool named = close != std::string::npos && close > i + 1 &&
+                 text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", i + 1) == close;
+    if (named) {
+      out += "4";
+      i = close;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The contents of the string literals of a line of C++ (up to a // comment).
+std::vector<std::string> literalsOf(const std::string& line) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line.compare(i, 2, "//") == 0) break;
+    if (line[i] == '\'') {  // a character literal, such as '"'
+      i = line.find('\'', i + 1 + (i + 1 < line.size() && line[i + 1] == '\\'));
+      if (i == std::string::npos) break;
+      continue;
+    }
+    if (line[i] != '"') continue;
+    std::string text;
+    for (++i; i < line.size() && line[i] != '"'; ++i) {
+      if (line[i] == '\\' && i + 1 < line.size()) text += line[i++];
+      text += line[i];
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
 void collect(const json& v, std::set<std::string>& out) {
   if (v.is_string() && hasChinese(v.get<std::string>())) out.insert(v.get<std::string>());
   if (v.is_array() || v.is_object())
@@ -51,10 +89,8 @@ TEST(EnglishTexts, EveryChineseTextOfTheContentHasAnEnglishForm) {
     if (e.path().extension() == ".json" && e.path().filename() != "texts-en.json")
       collect(json::parse(readAll(e.path())), texts);
   ASSERT_GT(texts.size(), 100u);
-  // A text with a placeholder ("剩余 {seconds} 秒") is shown filled in.
-  const std::regex placeholder(R"(\{[a-z]+\})");
   for (const std::string& text : texts) {
-    std::string filled = std::regex_replace(text, placeholder, "4");
+    std::string filled = filledIn(text);
     EXPECT_TRUE(english.covers(filled)) << "no English form of \"" << text << "\" (add it to content/texts-en.json)";
   }
 }
@@ -69,7 +105,6 @@ TEST(EnglishTexts, EveryChinesePieceOfTextInTheCodeHasAnEnglishForm) {
       known.insert(pattern.substr(from, at == std::string::npos ? std::string::npos : at - from));
       if (at == std::string::npos) break;
     }
-  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
   int checked = 0;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(SEA_SOURCE_DIR) / "src")) {
     if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
@@ -77,9 +112,7 @@ TEST(EnglishTexts, EveryChinesePieceOfTextInTheCodeHasAnEnglishForm) {
     std::ifstream in(e.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::string code = line.substr(0, line.find("//"));
-      for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
-        std::string text = (*it)[1];
+      for (const std::string& text : literalsOf(line)) {
         if (!hasChinese(text)) continue;
         ++checked;
         EXPECT_TRUE(known.count(text)) << e.path().string() << ":" << number << ": no English form of \"" << text
