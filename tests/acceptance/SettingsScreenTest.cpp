@@ -35,16 +35,12 @@ constexpr Vec2 kInvertYSwitch{467, 527};
 constexpr Vec2 kJumpKeyCell{985, 341};
 constexpr Vec2 kBackButton{790, 653};
 
-class SettingsScreen : public ::testing::Test {
+class SettingsScreen : public testing::OnVirtualDisplay {
  protected:
-  static void SetUpTestSuite() { display_ = new testing::VirtualDisplay(); }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
 
   void SetUp() override {
-    ASSERT_TRUE(display_->problem().empty()) << display_->problem();
+    OnVirtualDisplay::SetUp();
+    if (HasFatalFailure()) return;
     x_ = XOpenDisplay(nullptr);
     ASSERT_NE(x_, nullptr);
     int event, error, major, minor;
@@ -114,7 +110,6 @@ class SettingsScreen : public ::testing::Test {
   bool screenOpen() { return findPath("/SettingsScreen") != nullptr; }
   const PlayerSettings& settings() { return engine_->settings().current(); }
 
-  static inline testing::VirtualDisplay* display_ = nullptr;
   Display* x_ = nullptr;
   ::Window xWindow_ = 0;
   testing::TempDir dir_, profile_;

@@ -47,15 +47,11 @@ std::vector<Written> writtenByTheCode() {
   };
 }
 
-class TextsFit : public ::testing::Test {
+class TextsFit : public testing::OnVirtualDisplay {
  protected:
-  static void SetUpTestSuite() { display_ = new testing::VirtualDisplay(); }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(display_->problem().empty()) << display_->problem();
+    OnVirtualDisplay::SetUp();
+    if (HasFatalFailure()) return;
     window_ = std::make_unique<Window>(WindowOptions::forPictures());
     std::string why;
     FontFile font = locateCjkFont(why);
@@ -88,7 +84,6 @@ class TextsFit : public ::testing::Test {
     return out;
   }
 
-  static inline testing::VirtualDisplay* display_ = nullptr;
   std::unique_ptr<Window> window_;
   std::unique_ptr<FontAtlas> font_;
 };

@@ -4,6 +4,7 @@
 // while it lives inherit DISPLAY.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -23,6 +24,21 @@ class VirtualDisplay {
  private:
   pid_t server_ = -1;
   std::string problem_;
+};
+
+// A test suite whose tests need the display: one for the whole suite, and
+// each test fails at once, saying why, when there is none.
+class OnVirtualDisplay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(display_->problem().empty()) << display_->problem(); }
+
+ private:
+  static inline VirtualDisplay* display_ = nullptr;
 };
 
 }  // namespace sea::testing

@@ -23,14 +23,8 @@ struct Outcome {
   std::string out, err;
 };
 
-class WindowPlay : public ::testing::Test {
+class WindowPlay : public testing::OnVirtualDisplay {
  protected:
-  static void SetUpTestSuite() { display_ = new testing::VirtualDisplay(); }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(display_->problem().empty()) << display_->problem(); }
 
   // The game with these arguments and environment, in the window's display.
   Outcome play(const std::string& arguments, const std::string& environment = "") {
@@ -49,7 +43,6 @@ class WindowPlay : public ::testing::Test {
     return r;
   }
 
-  static inline testing::VirtualDisplay* display_ = nullptr;
   testing::TempDir dir_;
 };
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/data/AsideName.h"
 #include "engine/core/data/DataReader.h"
 #include "engine/input/KeyNames.h"
 
@@ -104,15 +104,6 @@ nlohmann::json toJson(const PlayerSettings& s) {
           {"bindings", bindings}};
 }
 
-std::string utcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 // Writes all of `text` to `fd`; false on a failed write.
 bool writeAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -181,10 +172,8 @@ bool writeSettingsFile(const std::filesystem::path& file, const PlayerSettings& 
 }
 
 std::filesystem::path moveSettingsAside(const std::filesystem::path& file, std::string& error) {
-  std::string base = file.string() + ".broken-" + utcStamp();
-  std::filesystem::path aside = base;
+  std::filesystem::path aside = asideName(file, "broken");
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
   std::filesystem::rename(file, aside, ec);
   if (ec) {
     error = "cannot move " + file.string() + " aside: " + ec.message();
