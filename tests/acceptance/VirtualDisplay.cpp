@@ -1,6 +1,8 @@
 // Starting and stopping Xvfb for the picture tests.
 #include "VirtualDisplay.h"
 
+#include "DrawingChildren.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -51,6 +53,11 @@ VirtualDisplay::~VirtualDisplay() {
   kill(server_, SIGTERM);
   waitpid(server_, nullptr, 0);
   unsetenv("DISPLAY");
+}
+
+void OnVirtualDisplay::SetUpTestSuite() {
+  keepTheDrawingDriverLoaded();
+  display_ = new VirtualDisplay();
 }
 
 }  // namespace sea::testing

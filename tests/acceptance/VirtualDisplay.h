@@ -30,7 +30,7 @@ class VirtualDisplay {
 // each test fails at once, saying why, when there is none.
 class OnVirtualDisplay : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
+  static void SetUpTestSuite();
   static void TearDownTestSuite() {
     delete display_;
     display_ = nullptr;
