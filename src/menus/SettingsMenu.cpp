@@ -108,10 +108,6 @@ void SettingsMenu::close() {
   Input::setCursorLocked(cursorWasLocked_);
 }
 
-void SettingsMenu::onDestroy() {
-  if (isOpen()) destroy(*screen_);
-}
-
 void SettingsMenu::build() {
   SceneObject& root = createObject("SettingsScreen");
   root.setLayer(5);

@@ -7,7 +7,7 @@
 // while its cell waits; Backspace leaves it as it was. Every change is
 // applied and kept at once (platform/settings.h). The screen is made when
 // it opens, under a canvas of its own drawn over every other, and goes
-// when it closes.
+// when it closes, or with the scene.
 #pragma once
 
 #include <optional>
@@ -25,7 +25,6 @@ class SettingsMenu : public Script {
   bool isOpen() const { return bool(screen_); }
 
   void onFrame() override;
-  void onDestroy() override;
   static void describe(TypeInfo<SettingsMenu>& t);
 
  private:

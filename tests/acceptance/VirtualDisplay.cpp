@@ -57,6 +57,7 @@ VirtualDisplay::~VirtualDisplay() {
 
 void OnVirtualDisplay::SetUpTestSuite() {
   keepTheDrawingDriverLoaded();
+  prepareDrawingChildren();
   display_ = new VirtualDisplay();
 }
 

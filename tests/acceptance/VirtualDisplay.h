@@ -27,7 +27,9 @@ class VirtualDisplay {
 };
 
 // A test suite whose tests need the display: one for the whole suite, and
-// each test fails at once, saying why, when there is none.
+// each test fails at once, saying why, when there is none. Drawing in the
+// test's own process and in the programs it starts is set up as the
+// picture tests have it (DrawingChildren.h).
 class OnVirtualDisplay : public ::testing::Test {
  protected:
   static void SetUpTestSuite();

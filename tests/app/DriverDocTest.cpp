@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "acceptance/DrawingChildren.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -120,6 +121,7 @@ std::vector<std::string> run(const Example& e) {
 }
 
 TEST(DriverDoc, EveryExampleAnswersAsWritten) {
+  testing::prepareDrawingChildren();  // the screenshot example draws
   std::vector<Example> all = examples();
   ASSERT_GT(all.size(), 20u) << "the examples of docs/driver.md were not found";
   for (const Example& e : all) {

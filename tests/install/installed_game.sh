@@ -4,7 +4,8 @@
 # JVM folder hidden) and with the source tree's content hidden too, so that
 # only the installed files can serve. It must play a level headless, refuse
 # --host jvm with a clear line, and its desktop entry and metainfo must pass
-# Debian's validators. Then the .deb is built and lintian may find no error.
+# Debian's validators; with the JDK in reach, --host jvm must start it. Then
+# the .deb is built and lintian may find no error.
 #
 #   installed_game.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -57,6 +58,14 @@ if [ ${#isolate[@]} -gt 0 ]; then
   if run_installed --headless --host jvm --frames 1 >/dev/null 2>"$work/jvm.err"; then fail "--host jvm ran with no JVM"; fi
   grep -q 'the JVM host needs a Java 17 runtime and none was found' "$work/jvm.err" \
     || fail "--host jvm without a JVM said: $(cat "$work/jvm.err")"
+fi
+
+# With Debian's JDK in its place, --host jvm loads it and plays, with the
+# installed jar.
+if [ -d /usr/lib/jvm ] && [ -f "$work/prefix/share/sharksea/java/sharksea_host.jar" ]; then
+  (cd "$work/elsewhere" && env -u JAVA_HOME -u SHARKSEA_HOST_JAR XDG_CACHE_HOME="$work/cache" \
+     "$game" --headless --host jvm --frames 30 --profile "$work/jvm-profile" >"$work/jvm.out" 2>&1) \
+    || fail "--host jvm did not play with the JDK in /usr/lib/jvm: $(cat "$work/jvm.out")"
 fi
 
 # The Debian package, and what lintian says of it.
