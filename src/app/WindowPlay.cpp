@@ -37,8 +37,8 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err, std::s
   }
   std::unique_ptr<WindowLoop> loop;
   try {
-    loop = std::make_unique<WindowLoop>(engine, *window, WindowNotes{pauseNote(), controlsNote()},
-                                        /*followSettings=*/!picture && !o.fullscreen);
+    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(config.contentDir, engine.log())};
+    loop = std::make_unique<WindowLoop>(engine, *window, std::move(notes), /*followSettings=*/!picture && !o.fullscreen);
   } catch (const std::exception& e) {
     noWindow = std::string("cannot draw the game: ") + e.what();
     return kNoWindow;

@@ -17,6 +17,7 @@
 #include "engine/window/SdlInput.h"
 #include "engine/window/SliderDrag.h"
 #include "engine/window/Window.h"
+#include "platform/scenes.h"
 #include "platform/ui.h"
 
 namespace sea {
@@ -96,7 +97,7 @@ void WindowLoop::handle(const SDL_Event& e) {
 void WindowLoop::present() {
   const bool noted = pause_.paused || pause_.showControls;
   input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
-  const ScreenNote& note = pause_.showControls ? notes_.controls : notes_.pause;
+  const ScreenNote& note = pause_.showControls ? notes_.controlsFor(activeScene().name) : notes_.pause;
   PointerState pointer{input_->pointer(), input_->leftHeld()};
   renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
 }
