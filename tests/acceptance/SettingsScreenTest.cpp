@@ -62,7 +62,8 @@ class SettingsScreen : public testing::OnVirtualDisplay {
     WindowOptions o;
     o.vsync = false;
     window_ = std::make_unique<Window>(o);
-    loop_ = std::make_unique<WindowLoop>(*engine_, *window_, WindowNotes{pauseNote(), controlsNote()});
+    loop_ = std::make_unique<WindowLoop>(
+        *engine_, *window_, WindowNotes{pauseNote(), controlsNote(), readSceneControls(c.contentDir, engine_->log())});
     std::string error;
     ASSERT_TRUE(engine_->scenes().loadNow("startMenu", &error)) << error;
     SDL_SysWMinfo info;

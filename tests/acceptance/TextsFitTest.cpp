@@ -19,6 +19,8 @@
 #include "engine/render/gl/FontLocator.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiService.h"
+#include "app/WindowNotes.h"
+#include "engine/render/gl/ScreenNote.h"
 #include "engine/window/Window.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
@@ -112,6 +114,33 @@ TEST_F(TextsFit, EveryTextFitsItsRectangleInBothLanguagesAtBothSizes) {
         engine->render().setScreenSize(size);
         for (const std::string& misfit : misfits(*engine, written))
           ADD_FAILURE() << language << ", " << name << " at " << size.x << "×" << size.y << ": " << misfit;
+      }
+    }
+  }
+}
+
+// The window's notes (the pause note, the list of controls, a scene's own
+// list) draw each line on one line of the note's panel.
+TEST_F(TextsFit, EveryLineOfTheWindowsNotesFitsOneLineInBothLanguages) {
+  for (const char* language : {"zh", "en"}) {
+    testing::TestEngine engine{SEA_CONTENT_DIR};
+    PlayerSettings s = Settings::current();
+    s.language = language;
+    Settings::change(s);
+    std::vector<ScreenNote> notes{pauseNote(), controlsNote()};
+    for (auto& [scene, note] : readSceneControls(SEA_CONTENT_DIR, engine->log())) notes.push_back(note);
+    for (float unit : {1.0f, 1.5f}) {  // 1280×720 and 1920×1080
+      float width = (NoteLayout::kWidth - 2 * NoteLayout::kLineInset) * unit;
+      for (const ScreenNote& note : notes) {
+        TextBlock title = font_->measure(engine->ui().texts().shown(note.title),
+                                         int(float(NoteLayout::kTitleFont) * unit), NoteLayout::kWidth * unit);
+        EXPECT_EQ(title.lines, 1) << language << ": " << engine->ui().texts().shown(note.title);
+        for (const std::string& line : note.lines) {
+          std::string shown = engine->ui().texts().shown(line);
+          TextBlock block = font_->measure(shown, int(float(NoteLayout::kLineFont) * unit), width);
+          EXPECT_EQ(block.lines, 1) << language << " at ×" << unit << ": \"" << shown << "\" takes " << block.lines
+                                    << " lines";
+        }
       }
     }
   }
