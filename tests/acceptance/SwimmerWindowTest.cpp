@@ -16,6 +16,7 @@
 #include "VirtualDisplay.h"
 #include "WindowedPlay.h"
 #include "XPerson.h"
+#include "engine/render/gl/ScreenNote.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -89,9 +90,10 @@ TEST_F(SwimmerWindow, ThePointerIsHeldWhilePlayingAndLetGoWhilePaused) {
 // The note's panel grows by a line's height (40 pixels) for each line; its
 // height is measured down a column inside its left margin, where no text is.
 int noteLines(testing::XPerson& person, const ScreenBox& window) {
+  const int margin = int((1280 - NoteLayout::kWidth) / 2 + NoteLayout::kLineInset / 2);
   int rows = 0;
   for (int y = 0; y < window.height; ++y) {
-    testing::Pixel p = person.pixel({window.x + 280, window.y + y});
+    testing::Pixel p = person.pixel({window.x + margin, window.y + y});
     rows += p.r < 30 && p.g < 60 && p.b > 40 && p.b < 110 && p.b > p.g + 15;
   }
   return rows < 150 ? 0 : int(std::lround(double(rows - 150) / 40));
