@@ -104,9 +104,11 @@ TEST_F(SwimmerWindow, F1ListsTheDemonstrationsOwnControls) {
   nlohmann::json controls = nlohmann::json::parse(std::ifstream(std::string(SEA_CONTENT_DIR) + "/controls.json"));
   const int own = int(controls["scenes"]["swimmerDemo"]["lines"].size());
   person().tap("F1");
+  // Read until a whole picture of the list is seen: a read while the window
+  // is being drawn (a busy machine) may catch half of it.
   int lines = 0;
-  EXPECT_TRUE(person().waitFor([&] { return (lines = noteLines(person(), *window_)) > 0; }, 5)) << "the list shows";
-  EXPECT_EQ(lines, own) << "the demonstration's lines, not the boat's";
+  EXPECT_TRUE(person().waitFor([&] { return (lines = noteLines(person(), *window_)) == own; }, 5))
+      << "the list shows the demonstration's lines, not the boat's (last seen: " << lines << " lines)";
   EXPECT_TRUE(freedWithin(5)) << "the pointer is free while the list shows";
   pointerBackOverTheWindow();
   person().tap("F1");
