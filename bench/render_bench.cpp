@@ -3,10 +3,13 @@
 //   BM_Gameplay_EngineFrame  game logic and physics: one Engine::frame
 //   BM_Gameplay_PhysicsStep  the physics alone: one fixed step of the world
 //   BM_Gameplay_Draw         drawing the frame, waited for to the end
-//   BM_Gameplay_DrawLevel10  the same for level 10, the heaviest to draw
-// Level 2 (or 10) after its objective panel, the boat driving ahead. The
-// pairs in the ratio table are drawing against logic and physics, and the
-// heaviest level's drawing against the cheapest full-screen pass
+//   BM_Gameplay_DrawAtNoon   the same frame with the hour set to noon
+//   BM_Gameplay_DrawLevel10  level 10's frame, the heaviest to draw
+// Level 2 (or 10) after its objective panel, the boat driving ahead, at the
+// level's own hour (level 2 at night, the boat's and the lighthouse's lamps
+// burning). The pairs in the ratio table are drawing against logic and
+// physics, the night's lamps against the same frame at noon without them,
+// and the heaviest level's drawing against the cheapest full-screen pass
 // (quad_bench.cpp); the counters give the cores Mesa draws with
 // (LP_NUM_THREADS or all).
 #include <benchmark/benchmark.h>
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -23,8 +27,10 @@
 #include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/window/Window.h"
+#include "kits/survival/World.h"
 #include "platform/scene.h"
 #include "setup/PlayerPositionManager.h"
 #include "platform/ui.h"
@@ -39,10 +45,11 @@ double drawingCores() {
   return double(std::thread::hardware_concurrency());
 }
 
-// The gameplay scene of a level (its index), a few seconds into driving.
+// The gameplay scene of a level (its index), a few seconds into driving; at
+// the hour given, or at the level's own.
 class Level {
  public:
-  explicit Level(int index = 1) {
+  explicit Level(int index = 1, std::optional<float> hour = std::nullopt) {
     profile_ = std::filesystem::temp_directory_path() / ("sharksea-render-bench-" + std::to_string(::getpid()));
     EngineConfig c;
     c.contentDir = SEA_CONTENT_DIR;
@@ -58,6 +65,8 @@ class Level {
     if (SceneObject* start = engine_->world().findPath("/Canvas/ObjectivePanel/StartButton"))
       if (Button* b = start->getComponent<Button>()) b->press();
     engine_->input().set("Vertical", 1);
+    if (SceneObject* day = engine_->world().findPath("/TimeOfDay"); day && hour)
+      if (auto* clock = day->getComponent<TimeOfDay>()) clock->m_Hour = *hour;
     engine_->frames(180);
   }
   ~Level() {
@@ -92,8 +101,9 @@ void BM_Gameplay_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
 
-// Draws a level's frame over and over, off-screen at the window's size.
-void drawLevel(benchmark::State& state, int index) {
+// The level's frame drawn off-screen at `hour` (the level's own time when
+// none), the 3D scene at `renderScale` of the picture.
+void drawLevel(benchmark::State& state, int index, std::optional<float> hour, float renderScale = 1) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
@@ -103,8 +113,9 @@ void drawLevel(benchmark::State& state, int index) {
     return state.SkipWithError(e.what());
   }
   {
-    Level level(index);
+    Level level(index, hour);
     if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+    level.engine().render().setRenderScale(renderScale);
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
     for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
     state.counters["cores"] = drawingCores();
@@ -112,10 +123,16 @@ void drawLevel(benchmark::State& state, int index) {
   renderer.reset();
 }
 
-void BM_Gameplay_Draw(benchmark::State& state) { drawLevel(state, 1); }
+void BM_Gameplay_Draw(benchmark::State& state) { drawLevel(state, 1, std::nullopt); }
 BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-void BM_Gameplay_DrawLevel10(benchmark::State& state) { drawLevel(state, 9); }
+void BM_Gameplay_DrawAtNoon(benchmark::State& state) { drawLevel(state, 1, 12.0f); }
+BENCHMARK(BM_Gameplay_DrawAtNoon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawLevel(state, 1, std::nullopt, 0.5f); }
+BENCHMARK(BM_Gameplay_DrawHalfScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawLevel10(benchmark::State& state) { drawLevel(state, 9, std::nullopt); }
 BENCHMARK(BM_Gameplay_DrawLevel10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace

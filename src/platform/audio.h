@@ -49,16 +49,6 @@ class AudioClip {
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// What a sound is, for the mix: music, or any other sound of the game
-// ("effects", "music" in scene files).
-enum class SoundGroup { Effects, Music };
-inline std::span<const char* const> enumTexts(SoundGroup) {
-  static constexpr const char* words[] = {"effects", "music"};
-  return words;
-}
-template <>
-struct FieldCodec<SoundGroup> : EnumTextCodec<SoundGroup> {};
-
 struct AudioClips {
   // The clip of that name (see the top of this file), or nullptr with the reason.
   static AudioClipPtr find(std::string_view name, std::string& why);
@@ -75,7 +65,7 @@ class AudioSource : public Component {
   bool spatial = false;    // heard from its object's position; else everywhere alike
   float minDistance = 1;   // spatial: full volume within, then fading with distance
   float maxDistance = 500; // spatial: no further fading beyond
-  SoundGroup group = SoundGroup::Effects;
+  bool music = false;      // heard at the player's music volume; else at the effects volume
 
   // Plays `clip` from the start (from where it was when paused). A source
   // that is disabled or on an inactive object does not play.
@@ -100,21 +90,6 @@ class AudioSource : public Component {
   void onDestroy() override;
   void inspect(Value& out) const override;
   static void describe(TypeInfo<AudioSource>& t);
-};
-
-// The mix of the whole run, each 0 … 1: the master volume over everything,
-// and the music's and the effects' (every sound is one or the other). The
-// player's settings; the game's own sound switch is AudioListener's volume,
-// heard on top of them.
-struct AudioVolumes {
-  float master = 1, music = 1, effects = 1;
-  bool operator==(const AudioVolumes&) const = default;
-};
-
-struct AudioMix {
-  static AudioVolumes volumes();
-  // Each kept within 0 … 1.
-  static void setVolumes(AudioVolumes v);
 };
 
 // Where the player hears from. One listener is heard: the first of the

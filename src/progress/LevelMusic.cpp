@@ -11,7 +11,7 @@ void LevelMusic::onStart() {
   if (!music || level < 0 || size_t(level) >= levelClips.size() || !levelClips[size_t(level)]) return;
   music->clip = levelClips[size_t(level)];
   music->loop = true;
-  music->group = SoundGroup::Music;
+  music->music = true;
   music->play();
 }
 

@@ -6,6 +6,8 @@ GM = "/GameManager"
 HOLDER = "/PlayerHolder"
 BOAT1 = HOLDER + "/Boat1"  # the first hull (vehicles 0 and 1)
 BOAT2 = HOLDER + "/Boat2"  # the second hull (vehicles 2 and 3)
+# Where each hull's lamp sits: the top of its mast (content/models/boats.json).
+MAST_TOPS = {"Boat1": (0, 1.8, -0.2), "Boat2": (0, 2.66, -1.1)}
 # Rides with whichever hull the vehicle set-up kept: the driving camera, the
 # level 1 children, and the point the sharks swim at.
 FOLLOWER = "/BoatFollower"
@@ -81,12 +83,20 @@ def shark_model(name="Model", swimming_by_parent=False, **where):
     return made
 
 
-def running_shark(name, position, speed, min_dist=5, active=True):
-    """Turns to the boat and swims straight at it; touching the boat or a
-    shark finish line fails the level."""
+# A running shark's jaws: a trigger sphere round the head of the drawn shark
+# (4.8 m long), and the distance at which a biting shark stops closing in:
+# with its head there it has the 2 x 4 m hull in its jaws from any side.
+JAWS = {"isTrigger": True, "radius": 1, "center": [0, 0, 1.6]}
+BITE_HOLD = 2
+
+
+def running_shark(name, position, speed, min_dist=BITE_HOLD, active=True):
+    """Turns to the boat and swims straight at it; its jaws touching the boat
+    or a shark finish line fail the level. One that holds farther off than
+    BITE_HOLD (the racers of the finish lines) never reaches a boat."""
     return place({"name": name, "tag": "Sharks", "position": list(position), "components": [
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
-        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1}},
+        {"type": "SphereCollider", "fields": JAWS},
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "RunningSharks", "fields": {"MinDist": min_dist, "MoveSpeed": speed, "animator": ".",
                                              "PlayerBoat": FOLLOWER}},

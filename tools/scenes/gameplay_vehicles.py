@@ -14,9 +14,10 @@ ENGINE = {"engineTorque": 4000, "engineRPM": 5000, "topSpeed": 12}
 
 
 def hull(name, mesh, trim_mesh):
-    """A drivable boat: body, hull shape and the vehicle kit. Its model (`B`)
-    carries the painted mesh as the first child of its first child, and the
-    rubbing strake along its gunwale painted alike."""
+    """A drivable boat: body, hull shape and the vehicle kit. Its model (`B`),
+    tagged "Boat" for the failure sequence that hides it, carries the painted
+    mesh as the first child of its first child, and the rubbing strake along
+    its gunwale painted alike."""
     painted = model("Hull", mesh, ["boatHull", "boatDeck"])
     trim = model("Trim", trim_mesh, ["boatHull"])
     return {"name": name, "tag": "Player", "active": False, "position": [0, 0.5, 0], "components": [
@@ -27,7 +28,8 @@ def hull(name, mesh, trim_mesh):
         {"type": "AudioSource", "fields": {"clip": "generated:engineHum", "loop": True, "volume": 0.6,
                                            "spatial": True}},
         {"type": "BoatSounds", "fields": {"engine": ".", "water": "./WaterSound", "splash": sounds.SPLASH}}],
-        "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}, scenery.wake(),
+        "children": [{"name": "Model", "tag": "Boat", "children": [{"name": "Body", "children": [painted, trim]}]},
+                     scenery.wake(),
                      {"name": "WaterSound", "components": [
                          sounds.source("generated:waterRush", loop=True, spatial=True, volume=0)]}]}
 

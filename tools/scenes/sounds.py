@@ -29,7 +29,7 @@ def source(clip, loop=False, spatial=False, volume=1.0, play_on_awake=True, musi
     if min_distance is not None:
         fields["minDistance"] = min_distance
     if music:
-        fields["group"] = "music"
+        fields["music"] = True
     return {"type": "AudioSource", "fields": fields}
 
 

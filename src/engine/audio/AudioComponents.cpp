@@ -56,7 +56,7 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
   t.field("spatial", &AudioSource::spatial);
   t.field("minDistance", &AudioSource::minDistance);
   t.field("maxDistance", &AudioSource::maxDistance);
-  t.field("group", &AudioSource::group);
+  t.field("music", &AudioSource::music);
   t.op("play", &AudioSource::play);
   t.op("stop", &AudioSource::stop);
   t.op("pause", &AudioSource::pause);
@@ -66,9 +66,6 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
 SEA_REGISTER(AudioSource);
 
 // ---- AudioListener ----
-
-AudioVolumes AudioMix::volumes() { return audio().volumes(); }
-void AudioMix::setVolumes(AudioVolumes v) { audio().setVolumes(v); }
 
 float AudioListener::volume() { return audio().volume(); }
 void AudioListener::setVolume(float v) { audio().setVolume(v); }

@@ -107,12 +107,15 @@ AudioListener* AudioService::listener() const {
 
 void AudioService::setVolume(float v) { volume_ = clamp01(v); }
 
-void AudioService::setVolumes(AudioVolumes v) { volumes_ = {clamp01(v.master), clamp01(v.music), clamp01(v.effects)}; }
+void AudioService::setMix(float master, float music, float effects) {
+  master_ = clamp01(master);
+  music_ = clamp01(music);
+  effects_ = clamp01(effects);
+}
 
 VoiceView AudioService::viewOf(const Voice& v) const {
   const AudioSource* s = v.source;
-  SoundGroup group = s ? s->group : SoundGroup::Effects;
-  float mix = group == SoundGroup::Music ? volumes_.music : volumes_.effects;
+  float mix = s && s->music ? music_ : effects_;
   if (!s) return {v.id, v.clip, v.serial, v.position, v.paused, false, v.volumeScale * mix, 1, v.spatial, v.at, 2, 300};
   return {v.id, v.clip, v.serial, v.position, v.paused, !v.oneShot && s->loop,
           s->mute ? 0.0f : clamp01(s->volume) * v.volumeScale * mix, std::max(s->pitch, 0.01f), s->spatial,
@@ -132,7 +135,7 @@ void AudioService::warnOnceAboutListeners() {
 void AudioService::update(float realSeconds) {
   warnOnceAboutListeners();
   ListenerView heard;
-  heard.volume = volume_ * volumes_.master;
+  heard.volume = volume_ * master_;
   if (AudioListener* l = listener()) {
     heard.position = l->transform().position();
     heard.forward = l->transform().forward();

@@ -21,6 +21,7 @@
 #include "kits/survival/QueueElement.h"
 #include "kits/survival/World.h"
 #include "platform/scenes.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "progress/LevelMusic.h"
 #include "setup/BoatSounds.h"
@@ -271,36 +272,38 @@ TEST(GameSounds, TheEngineNoteRisesAndSwellsWithTheThrottle) {
 
 TEST(GameSounds, TheMixsVolumesScaleWhatEachOwns) {
   LoopbackGame game;
-  auto play = [](const char* name, SoundGroup group) -> AudioSource& {
+  auto play = [](const char* name, bool music) {
     auto& s = createObject(name).addComponent<AudioSource>();
     s.playOnAwake = false;
-    s.clip = clip(group == SoundGroup::Music ? "levelCalm" : "engineHum");
+    s.clip = clip(music ? "levelCalm" : "engineHum");
     s.loop = true;
-    s.group = group;
+    s.music = music;
     s.play();
-    return s;
   };
-  AudioSource& music = play("Music", SoundGroup::Music);
+  auto mix = [](float master, float music, float effects) {
+    PlayerSettings s = Settings::current();
+    s.masterVolume = master;
+    s.musicVolume = music;
+    s.effectsVolume = effects;
+    Settings::change(s);
+  };
+  play("Music", true);
   game->frame();
   game.listen(0.2f);
   double musicAlone = game.listen(0.4f).loudest();
-  AudioMix::setVolumes({1, 0, 1});
+  mix(1, 0, 1);
   game->frame();
   game.listen(0.2f);
   EXPECT_LT(game.listen(0.4f).loudest(), musicAlone * 0.01) << "music at 0 is silent";
-  AudioSource& effects = play("Engine", SoundGroup::Effects);
+  play("Engine", false);
   game->frame();
   game.listen(0.2f);
   double effectsAlone = game.listen(0.4f).loudest();
   EXPECT_GT(effectsAlone, kFloor) << "the effects still play";
-  AudioMix::setVolumes({0.5f, 0, 1});
+  mix(0.5f, 0, 1);
   game->frame();
   game.listen(0.2f);
   EXPECT_NEAR(game.listen(0.4f).loudest() / effectsAlone, 0.5, 0.05) << "the master over everything";
-  AudioMix::setVolumes({2, -1, 0.5f});
-  EXPECT_EQ(AudioMix::volumes(), (AudioVolumes{1, 0, 0.5f})) << "kept within 0 … 1";
-  (void)music;
-  (void)effects;
 }
 
 }  // namespace

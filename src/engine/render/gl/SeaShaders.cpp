@@ -73,7 +73,8 @@ void main() {
   float steep = length(g) + ripple * 0.7;
   // The water's own colour in the light, brighter and greener on the crests.
   float crest = smoothstep(0.08, 0.26, steep);
-  vec3 body = uColor.rgb * (uAmbient * 0.9 + uSunColor * (0.2 + 0.5 * max(l.y, 0.0)) + uSunColor * crest * vec3(0.25, 0.55, 0.45));
+  vec3 body = uColor.rgb * (uAmbient * 0.9 + uSunColor * (0.2 + 0.5 * max(l.y, 0.0)) +
+                           uSunColor * crest * vec3(0.25, 0.55, 0.45) + lampLight(vWorld, n) * 0.8);
   vec3 color = mix(body, sky, fresnel);
   // The sun's glitter, where a facet turns it to the eye.
   float nh = dot(n, normalize(l + v));
@@ -88,7 +89,8 @@ void main() {
   color = mix(color, vec3(0.92, 0.96, 0.98) * (uAmbient + uSunColor * 0.75), smoothstep(0.3, 0.42, steep) * 0.5);
   // Looking along the water the sea takes the horizon's colour.
   color = mix(color, uSkyHorizon, (1.0 - smoothstep(0.0, 0.12, abs(v.y))) * 0.85);
-  oColor = vec4(atmosphere(color, dist), 1.0);
+  // The sea is opaque; clear water lets what lies below show through.
+  oColor = vec4(atmosphere(color, dist), uColor.a);
 #endif
 }
 )";

@@ -68,6 +68,22 @@ uniform float uHazeFar;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 uniform vec3 uSunDir;
+// Lamps near the eye (point and spot lights alike): position and range, colour times intensity.
+uniform int uLampCount;
+uniform vec4 uLampAt[8];
+uniform vec3 uLampColor[8];
+
+// What the lamps throw on a surface at `at` with normal n: light falling off to nothing at each one's range.
+vec3 lampLight(vec3 at, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 d = uLampAt[i].xyz - at;
+    float dist = length(d);
+    float fall = clamp(1.0 - dist / uLampAt[i].w, 0.0, 1.0);
+    sum += uLampColor[i] * (fall * fall) * (0.25 + 0.75 * max(dot(n, d / max(dist, 0.0001)), 0.0));
+  }
+  return sum;
+}
 
 float fogAmount(float d) {
   if (uFogMode == 1) return clamp((d - uFogParams.y) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
@@ -136,7 +152,7 @@ void main() {
     float below = max(uSeaLevel - vWorld.y, 0.0);
     float clear = exp(-below * 0.7) * (1.0 - smoothstep(20.0, 70.0, dist));
     vec3 water = uWaterColor * (uAmbient + uSunColor * 0.5);
-    vec3 lit = base.rgb * (uAmbient + uSunColor * (0.3 + 0.5 * max(dot(n, l), 0.0)));
+    vec3 lit = base.rgb * (uAmbient + uSunColor * (0.3 + 0.5 * max(dot(n, l), 0.0)) + lampLight(vWorld, n));
     oColor = vec4(mix(water, lit * vec3(0.7, 0.95, 1.0), 0.25 + 0.5 * clear), 0.85 * clear);
     if (oColor.a < 0.01) discard;
     return;
@@ -149,7 +165,8 @@ void main() {
     // A little light from below, as the sea throws it back; a rim of sky light on the edges.
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
-    color = base.rgb * (uAmbient * (1.0 + bounce + rim) + uSunColor * diff) + uSunColor * specular * diff;
+    color = base.rgb * (uAmbient * (1.0 + bounce + rim) + uSunColor * diff + lampLight(vWorld, n)) +
+            uSunColor * specular * diff;
   }
 #endif
   oColor = vec4(atmosphere(color, dist), base.a);
