@@ -122,11 +122,17 @@ void main() {
   float dist = length(uCamPos - vWorld);
   float strength = uColor.a * vColor.a;
   vec2 p = vWorld.xz;
-  float pattern = valueNoise(p * 2.6 + vec2(uTime * 0.35, uTime * 0.2)) * 0.6 + valueNoise(p * 7.1 - uTime * 0.5) * 0.4;
-  float a = smoothstep(1.0 - strength, 1.25 - strength, pattern) * min(strength * 1.6, 1.0);
+  // Lace: the thin ridges where a drifting noise crosses its middle, thickened where a slower one is high.
+  float n = valueNoise(p * 3.1 + vec2(uTime * 0.3, uTime * 0.17)) * 0.7 + valueNoise(p * 7.3 - uTime * 0.4) * 0.3;
+  float ridge = 1.0 - abs(n * 2.0 - 1.0);
+  float clumps = valueNoise(p * 0.9 - uTime * 0.12);
+  float lace = smoothstep(0.62 - 0.3 * strength, 0.95, ridge * (0.55 + 0.45 * clumps) + strength * 0.35);
+  float a = lace * min(strength * 1.5, 1.0);
   if (a < 0.01) discard;
-  vec3 lit = uColor.rgb * vColor.rgb * (uAmbient * 0.8 + uSunColor * (0.3 + 0.4 * max(-uSunDir.y, 0.0)));
-  oColor = vec4(atmosphere(lit, dist), a * 0.8);
+  // White water takes the light of the sun and the sky alike.
+  vec3 light = uAmbient * 0.9 + uSunColor * (0.25 + 0.35 * max(-uSunDir.y, 0.0));
+  vec3 lit = uColor.rgb * vColor.rgb * mix(light, vec3(dot(light, vec3(0.33))), 0.5);
+  oColor = vec4(atmosphere(lit, dist), a * 0.75);
 }
 )";
 
