@@ -32,10 +32,13 @@ float applyDeadZone(float v, float deadZone) {
 }
 
 bool bindingHeld(const AxisBinding& b, const RawInput& in) {
+  if (b.kind == BindingKind::GamepadAxis)
+    return b.pressAt > 0 && std::abs(applyDeadZone(in.gamepad[size_t(b.gamepadAxis)], b.deadZone)) >= b.pressAt;
   return b.kind == BindingKind::Keys && anyHeld(b.positive, in);
 }
 
-BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smoothed, float deltaTime) {
+BindingValue readBinding(const AxisBinding& b, const RawInput& in, const DeviceScales& scales, float& smoothed,
+                         float deltaTime) {
   switch (b.kind) {
     case BindingKind::Keys: {
       float target = float(anyHeld(b.positive, in)) - float(anyHeld(b.negative, in));
@@ -48,14 +51,16 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smooth
       return {finish(smoothed, b), finish(target, b)};
     }
     case BindingKind::Mouse: {
-      float motion = b.mouse == MouseAxis::X   ? in.mouseMotion.x
-                     : b.mouse == MouseAxis::Y ? in.mouseMotion.y
+      float motion = b.mouse == MouseAxis::X   ? in.mouseMotion.x * scales.mouse.x
+                     : b.mouse == MouseAxis::Y ? in.mouseMotion.y * scales.mouse.y
                                                : in.scroll;
       float v = finish(motion * b.sensitivity, b);
       return {v, v};
     }
     case BindingKind::GamepadAxis: {
-      float v = applyDeadZone(in.gamepad[size_t(b.gamepadAxis)], b.deadZone) * b.sensitivity;
+      const auto axis = size_t(b.gamepadAxis);
+      float v = applyDeadZone(in.gamepad[axis], b.deadZone) * scales.gamepad[axis] * b.sensitivity;
+      if (b.rate > 0) v *= b.rate * deltaTime;
       v = b.invert ? -v : v;
       return {v, v};
     }

@@ -52,8 +52,8 @@ std::vector<KeyCode> keys(const json& v, const std::string& at) {
 }
 
 AxisBinding binding(const json& entry, const std::string& at) {
-  static const char* known[] = {"name",    "positive",    "negative", "mouse", "gamepadAxis",
-                                "gravity", "sensitivity", "deadZone", "snap",  "invert"};
+  static const char* known[] = {"name",    "positive",    "negative", "mouse", "gamepadAxis", "gravity",
+                                "sensitivity", "deadZone", "snap",  "invert", "rate",        "pressAt"};
   for (const auto& [key, _] : entry.items())
     if (std::find(std::begin(known), std::end(known), key) == std::end(known))
       throw Refusal{at + "/" + key, "unknown member"};
@@ -86,6 +86,12 @@ AxisBinding binding(const json& entry, const std::string& at) {
   if (b.deadZone >= 1) throw Refusal{at + "/deadZone", "must be below 1"};
   b.snap = flag(member(entry, "snap"), at + "/snap");
   b.invert = flag(member(entry, "invert"), at + "/invert");
+  for (const char* padOnly : {"rate", "pressAt"})
+    if (b.kind != BindingKind::GamepadAxis && !member(entry, padOnly).is_null())
+      throw Refusal{at + "/" + padOnly, "only a gamepadAxis entry takes it"};
+  b.rate = number(member(entry, "rate"), at + "/rate", 0, 0);
+  b.pressAt = number(member(entry, "pressAt"), at + "/pressAt", 0, 0);
+  if (b.pressAt > 1) throw Refusal{at + "/pressAt", "must be at most 1"};
   return b;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/data/SceneLoader.h"
 #include "engine/input/AxisBindings.h"
 #include "engine/input/ScriptedInput.h"
+#include "platform/scene.h"
 
 namespace sea {
 
@@ -53,13 +54,18 @@ void InputService::beginFrame(double realSeconds) {
   // Names held directly that nothing maps get a state of their own.
   for (const auto& [name, value] : in.named) names_.try_emplace(name);
   float dt = float(realSeconds);
+  DeviceScales scales;
+  const float flip = look_.invertY ? -1.0f : 1.0f;
+  scales.mouse = {look_.mouseSensitivity, look_.mouseSensitivity * flip};
+  scales.gamepad[2] = look_.gamepadSensitivity;
+  scales.gamepad[3] = look_.gamepadSensitivity * flip;
   for (auto& [name, state] : names_) {
     BindingValue best;
     bool held = false;
     if (state.bindings) {
       const std::vector<AxisBinding>& bindings = *state.bindings;
       for (size_t i = 0; i < bindings.size(); ++i) {
-        BindingValue v = readBinding(bindings[i], in, state.smoothed[i], dt);
+        BindingValue v = readBinding(bindings[i], in, scales, state.smoothed[i], dt);
         if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
         if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
         held = held || bindingHeld(bindings[i], in);
@@ -77,6 +83,30 @@ void InputService::beginFrame(double realSeconds) {
     state.value = state.raw = value;
     state.held = true;
   }
+}
+
+void InputService::setLookSettings(const LookSettings& s) {
+  auto limited = [](float v) {
+    return std::isfinite(v) ? std::clamp(v, LookSettings::kLeast, LookSettings::kMost) : 1.0f;
+  };
+  look_ = {limited(s.mouseSensitivity), s.invertY, limited(s.gamepadSensitivity)};
+}
+
+void InputService::holdCursorLock(const Component& by) {
+  std::erase_if(lockHolders_, [](const LockHolder& h) { return h.alive.expired(); });
+  for (const LockHolder& h : lockHolders_)
+    if (h.by == &by) return;
+  lockHolders_.push_back({by.lifeToken(), &by});
+}
+
+void InputService::releaseCursorLock(const Component& by) {
+  std::erase_if(lockHolders_, [&](const LockHolder& h) { return h.alive.expired() || h.by == &by; });
+}
+
+bool InputService::lockHeld() const {
+  for (const LockHolder& h : lockHolders_)
+    if (!h.alive.expired() && h.by->isActiveAndEnabled()) return true;
+  return false;
 }
 
 const InputService::NameState* InputService::find(std::string_view name) const {

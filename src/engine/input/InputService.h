@@ -54,10 +54,18 @@ class InputService {
   bool keyReleasedThisFrame(KeyCode key) const { return !test(keys_, key) && test(previousKeys_, key); }
   Vec2 pointer() const { return pointer_; }
 
-  bool cursorVisible() const { return cursorVisible_; }
+  const LookSettings& lookSettings() const { return look_; }
+  // Kept within the limits of LookSettings (a value that is not a number reads as 1).
+  void setLookSettings(const LookSettings& settings);
+
+  // Hidden while a holder keeps the pointer locked.
+  bool cursorVisible() const { return cursorVisible_ && !lockHeld(); }
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
-  bool cursorLocked() const { return cursorLocked_; }
+  bool cursorLocked() const { return cursorLocked_ || lockHeld(); }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }
+  // A component that keeps the pointer locked while it plays (platform/input.h).
+  void holdCursorLock(const Component& by);
+  void releaseCursorLock(const Component& by);
 
  private:
   struct NameState {
@@ -71,6 +79,12 @@ class InputService {
   }
   // The name's state, or nullptr (logged once) when nothing maps or sets it.
   const NameState* find(std::string_view name) const;
+  // A holder of the lock is alive and plays.
+  bool lockHeld() const;
+  struct LockHolder {
+    std::weak_ptr<const void> alive;
+    const Component* by = nullptr;
+  };
 
   Log& log_;
   InputMapping mapping_;
@@ -79,8 +93,10 @@ class InputService {
   std::map<std::string, NameState, std::less<>> names_;
   std::bitset<kKeyCodeCount> keys_, previousKeys_;
   Vec2 pointer_;
+  LookSettings look_;
   bool cursorVisible_ = true;
   bool cursorLocked_ = false;
+  std::vector<LockHolder> lockHolders_;
   mutable std::set<std::string, std::less<>> reportedUnknown_;
 };
 

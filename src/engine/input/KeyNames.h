@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/input.h"
@@ -11,5 +12,7 @@
 namespace sea {
 
 std::optional<KeyCode> keyFromName(std::string_view name);
+// The name of a key that has one (keyFromName reads it back); empty otherwise.
+std::string keyName(KeyCode key);
 
 }  // namespace sea

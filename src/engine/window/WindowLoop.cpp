@@ -64,7 +64,9 @@ void WindowLoop::handle(const SDL_Event& e) {
       closed_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !pause_.paused && !pause_.showControls) {
+      // A held pointer points at nothing: the press is the game's (a shot), not a button's.
+      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !input_->locked() && !pause_.paused &&
+          !pause_.showControls) {
         pressAt(*input_->pointer(), screen);
         drag_->begin(*input_->pointer());
       }
@@ -73,7 +75,7 @@ void WindowLoop::handle(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) drag_->end();
       break;
     case SDL_MOUSEMOTION:
-      if (input_->pointer()) drag_->move(*input_->pointer());
+      if (input_->pointer() && !input_->locked()) drag_->move(*input_->pointer());
       break;
     default:
       break;
@@ -82,9 +84,12 @@ void WindowLoop::handle(const SDL_Event& e) {
 
 void WindowLoop::present() {
   const bool noted = pause_.paused || pause_.showControls;
-  input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
+  // The pause, the list of controls and the host's overlays want the pointer free.
+  const HostScreen* hs = engine_.host().screen();
+  const bool free = noted || (hs && hs->overlay.kind != OverlayKind::None);
+  input_->applyCursor(engine_.input().cursorVisible() || free, engine_.input().cursorLocked() && !free);
   const ScreenNote& note = pause_.showControls ? notes_.controls : notes_.pause;
-  PointerState pointer{input_->pointer(), input_->leftHeld()};
+  PointerState pointer{input_->locked() ? std::nullopt : input_->pointer(), input_->leftHeld()};
   renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
 }
 
@@ -103,6 +108,10 @@ void WindowLoop::run(const std::function<bool(double shownSeconds)>& done) {
     window_.swap();
   }
 }
+
+bool WindowLoop::cursorLocked() const { return input_->locked() && SDL_GetRelativeMouseMode() == SDL_TRUE; }
+
+bool WindowLoop::cursorVisible() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
 std::vector<uint8_t> WindowLoop::readPixels() const {
   return FrameRenderer::readPixels(window_.drawableWidth(), window_.drawableHeight());

@@ -51,6 +51,9 @@ class WindowLoop {
   void run(const std::function<bool(double shownSeconds)>& done);
   // The picture last drawn, RGBA rows from the top.
   std::vector<uint8_t> readPixels() const;
+  // The pointer as the window holds it now: locked (relative motion) and shown.
+  bool cursorLocked() const;
+  bool cursorVisible() const;
 
  private:
   void handle(const union SDL_Event& e);
