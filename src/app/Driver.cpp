@@ -9,11 +9,13 @@
 
 namespace sea {
 
-Driver::Driver(Engine& engine, std::istream& in, std::ostream& out) : in_(in), out_(out), session_{engine, false, nullptr} {
+Driver::Driver(Engine& engine, std::istream& in, std::ostream& out, std::shared_ptr<DriverWindow> window)
+    : in_(in), out_(out), session_{engine, false, nullptr, std::move(window), nullptr} {
   addFlowCommands(commands_);
   addObjectCommands(commands_);
   addScriptCommands(commands_);
   addServiceCommands(commands_);
+  addWindowCommands(commands_);
 }
 
 void Driver::run() {

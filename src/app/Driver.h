@@ -6,6 +6,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ class Engine;
 
 class Driver {
  public:
-  Driver(Engine& engine, std::istream& in, std::ostream& out);
+  // With `window`, frames are played in it (`sharksea drive --window`).
+  Driver(Engine& engine, std::istream& in, std::ostream& out, std::shared_ptr<DriverWindow> window = nullptr);
 
   // Answers lines until the session ends.
   void run();

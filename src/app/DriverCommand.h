@@ -17,8 +17,10 @@
 
 namespace sea {
 
+class DriverWindow;
 class Engine;
 class PictureTaker;
+class VirtualPad;
 
 // A command that could not be carried out; the session goes on.
 struct CommandError : std::runtime_error {
@@ -29,6 +31,8 @@ struct DriverSession {
   Engine& engine;
   bool ended = false;  // `quit`, or the game asked to quit
   std::shared_ptr<PictureTaker> pictures;  // opened by the first `screenshot`
+  std::shared_ptr<DriverWindow> window;    // --window: frames are played in it
+  std::shared_ptr<VirtualPad> pad;         // `pad attach` (goes before the window)
 };
 
 using CommandArgs = std::vector<std::string>;
@@ -54,5 +58,7 @@ void addObjectCommands(CommandTable& table);
 void addScriptCommands(CommandTable& table);
 // prefs …, host …, input, log
 void addServiceCommands(CommandTable& table);
+// window, pad …
+void addWindowCommands(CommandTable& table);
 
 }  // namespace sea

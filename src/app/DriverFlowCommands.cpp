@@ -6,6 +6,7 @@
 #include "app/DriverAnswer.h"
 #include "app/DriverArgs.h"
 #include "app/DriverCommand.h"
+#include "app/DriverWindow.h"
 #include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/scene/SceneManager.h"
@@ -22,7 +23,8 @@ namespace {
 Value runFrames(DriverSession& s, int64_t count) {
   int64_t ran = 0;
   while (ran < count) {
-    s.engine.frame();
+    if (s.window) s.window->frame(s.engine.config().frameTime);
+    else s.engine.frame();
     ++ran;
     if (s.engine.quitRequested()) break;
   }
@@ -72,8 +74,13 @@ Value scene(DriverSession& s, const CommandArgs&) {
 }
 
 Value screenshot(DriverSession& s, const CommandArgs& a) {
-  if (!s.pictures) s.pictures = std::make_shared<PictureTaker>();
   std::string why;
+  if (s.window) {
+    // What the window shows now, at its own size.
+    if (!s.window->screenshot(a[0], why)) throw CommandError("no screenshot: " + why);
+    return Value::Object{{"file", a[0]}};
+  }
+  if (!s.pictures) s.pictures = std::make_shared<PictureTaker>();
   if (!s.pictures->take(s.engine, a[0], why)) throw CommandError("no screenshot: " + why);
   return Value::Object{{"file", a[0]}};
 }

@@ -104,6 +104,7 @@ const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
        }}},
       {"--fullscreen",
        {false, false, [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
+      {"--window", {false, false, [](Options& o, const std::string&) { o.window = true; return std::string(); }}},
   };
   return defs;
 }
@@ -178,7 +179,7 @@ const char* usageText() {
          "                   [--level N] [--autoplay] [--levels LIST] [--record FILE] [--replay FILE]\n"
          "                   [--frames N] [--frame-time S] [--fullscreen]\n"
          "                   [--screenshot FILE [--after SECONDS]]\n"
-         "  sharksea drive   [same options]        line commands on stdin, JSON lines out\n"
+         "  sharksea drive   [same options] [--window]   line commands on stdin, JSON lines out\n"
          "  sharksea prefs   list | get KEY | set KEY VALUE | reset   [--profile DIR]\n"
          "  sharksea --help | --version\n"
          "\n"
@@ -199,6 +200,7 @@ const char* usageText() {
          "  --frame-time S    seconds of real time per frame (default 1/60)\n"
          "  --fullscreen      play in a full-screen window (F11 switches while playing)\n"
          "  --screenshot FILE write a PNG of the frame shown SECONDS in (--after, default 3), then quit\n"
+         "  --window          drive: play the frames in a real 1280x720 window, taking its events\n"
          "\n"
          "docs/driver.md describes the commands of 'sharksea drive'.\n";
 }
@@ -219,6 +221,8 @@ std::vector<std::string> unavailableNotices(const Options& o) {
   if ((!o.levels.empty() || !o.record.empty()) && !o.autoplay)
     out.push_back("--levels and --record go with --autoplay; without it they are ignored");
   if (o.fullscreen && o.headless) out.push_back("--fullscreen has no window to fill when headless; it is ignored");
+  if (o.window && o.mode == Mode::Play) out.push_back("--window goes with drive; play opens a window anyway");
+  if (o.window && o.headless) out.push_back("--headless is ignored with --window: the frames are played in a window");
   return out;
 }
 
