@@ -5,6 +5,7 @@
 
 #include "kits/survival/PlayerSleep.h"
 #include "kits/survival/EntityEventHandler.h"
+#include "kits/survival/HudMessage.h"
 #include "kits/survival/Items.h"
 #include "platform/scenes.h"
 #include "kits/survival/StabilityPoint.h"
@@ -26,6 +27,7 @@ void PickupItem::OnInteract(PlayerEventHandler&) {
     m_Amount -= added;
   }
   if (m_Amount <= 0) destroy(object());
+  else HudMessage::Show("背包已满，" + m_InteractionText + " 留在原地");
 }
 
 void PickupItem::describe(TypeInfo<PickupItem>& t) {
