@@ -1,6 +1,10 @@
 // Boat and on-foot switching.
 #include "setup/KitController.h"
 
+#include "kits/survival/HudMessage.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+
 namespace sea {
 
 namespace {
@@ -16,6 +20,29 @@ void KitController::onCreate() {
   callLater("SetPlayer", 2);
 }
 
+SceneObject* KitController::boat() {
+  if (!Player) SetPlayer();
+  return Player.get();
+}
+
+std::optional<Vec3> KitController::LandAhead() {
+  SceneObject* hull = boat();
+  SceneObject* mark = hull ? hull->child(0) : nullptr;
+  if (!mark) return std::nullopt;
+  const Ray down{mark->transform().position() + Vec3{0, 2, 0}, Vec3{0, -1, 0}};
+  for (const RaycastHit& h : Physics::raycastAll(down, 2 + kDeepestWade + 3, kAllLayers, TriggerQuery::Ignore)) {
+    if (h.collider->transform().isChildOf(hull->transform())) continue;  // the boat itself
+    if (h.point.y >= -kDeepestWade) return h.point;
+    break;
+  }
+  return std::nullopt;
+}
+
+void KitController::onFrame() {
+  if (!manBTN || !manBTN->activeInHierarchy()) return;
+  if (auto* button = manBTN->getComponent<Button>()) button->interactable = LandAhead().has_value();
+}
+
 void KitController::SetPlayer() {
   Player = PlayerHolder ? PlayerHolder->child(0) : nullptr;
   Player.setLabel("Player");
@@ -26,7 +53,7 @@ void KitController::BoatControllerActivate() {
   show(firstPerson, false);
   show(firstPersonGUI, false);
   show(KestoGUI, true);
-  show(Player, true);
+  if (SceneObject* hull = boat()) hull->setActive(true);
   if (SceneObject* man = character()) man->setActive(false);
   show(fpsCanvas, false);
   show(manBTN, true);
@@ -36,7 +63,8 @@ void KitController::BoatControllerActivate() {
 
 void KitController::PlayerPosition() {
   SceneObject* man = character();
-  SceneObject* boatMark = Player ? Player->child(0) : nullptr;
+  SceneObject* hull = boat();
+  SceneObject* boatMark = hull ? hull->child(0) : nullptr;
   if (!man || !boatMark) {
     logWarning("KitController: no character or boat to place the character at");
     return;
@@ -49,6 +77,10 @@ void KitController::PlayerPosition() {
 }
 
 void KitController::FirstPersonActivate() {
+  if (!LandAhead()) {
+    HudMessage::Show("这里没有陆地，把船开到岸边再上岸");
+    return;
+  }
   PlayerPosition();
   show(fstpController, true);
   if (SceneObject* man = character()) man->setActive(true);
