@@ -116,8 +116,12 @@ void EquipmentHands::describe(TypeInfo<EquipmentHands>& t) { t.field("m_WeaponHo
 
 void PlayerInput::onFrame() {
   if (!player_) player_ = hubAbove(*this);
-  // A press while a window has the pointer is the window's.
-  if (!player_ || !viewTakesInput(*this)) return;
+  // A press while a window has the pointer is the window's, and so is one
+  // that began then: the click on 上岸 or on a window's 关闭 fires nothing.
+  const bool taking = viewTakesInput(*this);
+  const bool began = taking && tookInput_;
+  tookInput_ = taking;
+  if (!player_ || !began) return;
   if (Input::buttonDown("Fire1"))
     player_->AttackOnce.Try();
   else if (Input::button("Fire1"))

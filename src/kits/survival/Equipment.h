@@ -48,11 +48,13 @@ class EquipmentHands : public Script {
 
 class PlayerInput : public Script {
  public:
+  void onEnable() override { tookInput_ = false; }
   void onFrame() override;
   static void describe(TypeInfo<PlayerInput>&) {}
 
  private:
   Ref<PlayerEventHandler> player_;
+  bool tookInput_ = false;  // the view took input the frame before
 };
 
 }  // namespace sea

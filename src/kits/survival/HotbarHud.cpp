@@ -35,6 +35,7 @@ void HotbarHud::onFrame() {
   if (m_Ammo) {
     auto* hands = m_Player->getComponent<EquipmentHands>();
     m_Ammo->text = AmmoText(hands ? hands->Equipped() : nullptr);
+    m_Ammo->object().setActive(!m_Ammo->text.empty());  // its tile goes with it
   }
 }
 

@@ -2,7 +2,8 @@
 // same slot of the "Hotbar" container (icon, name, count: survival/SlotView.h),
 // the slot in hand lit up; and a text tells the ammunition of the weapon in
 // hand: a gun's magazine and what is left in reserve ("6 / 12", "装弹中" while
-// it reloads), the bow's arrows; nothing for a spear, food or empty hands.
+// it reloads), the bow's arrows; nothing for a spear, food or empty hands,
+// when the text's object is hidden.
 #pragma once
 
 #include <vector>
