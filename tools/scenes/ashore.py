@@ -188,7 +188,8 @@ def fp_object(name, script, fields, model_size=(0.08, 0.08, 0.8), model=None):
     if model:
         mesh, place, turn, size = model
         shown = weapon_model(mesh, place, turn, size)
-    return {"name": name, "active": False, "position": [0.25, -0.25, 0.45], "components": [
+    # Low at the right of the view, clear of the hotbar and the ammunition below.
+    return {"name": name, "active": False, "position": [0.2, -0.17, 0.45], "components": [
         {"type": script, "fields": dict({"m_Aim": CAMERA}, **fields)}],
         "children": [shown]}
 
@@ -201,13 +202,13 @@ def weapon_model(mesh, position, rotation, scale):
 
 # How each weapon's model sits in the hand: its mesh, place, turn and size.
 HELD = {
-    "Bow": ("bow", (-0.05, 0.05, 0.15), (0, 0, -20), 0.5),
-    "HuntingRifle": ("huntingRifle", (0, 0, 0.05), (0, 0, 0), 0.45),
-    "IronSpear": ("ironSpear", (0, -0.02, 0.2), (6, 0, 0), 0.45),
-    "Rifle": ("rifle", (0, 0, 0.05), (0, 0, 0), 0.45),
-    "Revolver": ("revolver", (0, 0.02, 0.1), (0, 0, 0), 0.6),
-    "Shotgun": ("shotgun", (0, 0, 0.05), (0, 0, 0), 0.45),
-    "WoodenSpear": ("woodenSpear", (0, -0.02, 0.2), (6, 0, 0), 0.45),
+    "Bow": ("bow", (-0.05, 0.05, 0.2), (0, 0, -20), 0.45),
+    "HuntingRifle": ("huntingRifle", (0, 0, 0.22), (0, -4, 0), 0.38),
+    "IronSpear": ("ironSpear", (0, -0.02, 0.35), (4, -3, 0), 0.4),
+    "Rifle": ("rifle", (0, 0, 0.22), (0, -4, 0), 0.38),
+    "Revolver": ("revolver", (0, 0.02, 0.15), (0, -4, 0), 0.55),
+    "Shotgun": ("shotgun", (0, 0, 0.22), (0, -4, 0), 0.38),
+    "WoodenSpear": ("woodenSpear", (0, -0.02, 0.35), (4, -3, 0), 0.4),
 }
 
 WEAPONS = [  # object name (the weapon switch's field), script, fields
@@ -387,8 +388,9 @@ def _boats_and_buttons(scene):
         # B works it too: on foot the pointer is the view's and clicks nothing.
         button["components"].append({"type": "ButtonShortcut", "fields": {"m_Button": "Board"}})
     canvas["children"].insert(canvas["children"].index(leave) + 1, back)
-    # What the HUD says aboard (no land to go ashore on), where the on-foot HUD says it.
-    canvas["children"].append(onfoot_hud.message())
+    # What the HUD says aboard (no land to go ashore on), where the on-foot HUD
+    # says it; with the driving controls, so that it goes when they do.
+    _find(canvas["children"], "Controls")["children"].append(onfoot_hud.message())
 
 
 def add_content(scene):

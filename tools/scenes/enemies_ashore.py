@@ -231,9 +231,9 @@ def crafting():
             label("Title", "制作", font=32, anchor=(0.5, 1), pos=(0, -14), size=(400, 44), pivot=(0.5, 1)),
             {"name": "Categories", "components": [layout(anchor=(0.5, 1), pos=(0, -90), size=(660, 56))],
              "children": categories},
-            label("CategoryName", "", font=24, anchor=(0.5, 1), pos=(0, -130), size=(400, 36), pivot=(0.5, 1)),
+            label("CategoryName", "", font=24, anchor=(0.5, 1), pos=(0, -152), size=(400, 30), pivot=(0.5, 1)),
             {"name": "Recipes", "components": [
-                layout(anchor=(0.5, 1), pos=(0, -180), size=(460, 260), pivot=(0.5, 1)),
+                layout(anchor=(0.5, 1), pos=(0, -192), size=(460, 260), pivot=(0.5, 1)),
                 {"type": "RecipeList", "fields": {"m_Menu": "./..", "m_Queue": f"{CRAFT}/Queue"}}],
              "children": [recipe_button(r, items, i) for i, r in enumerate(recipes)]},
             ui_button("CloseButton", "关闭", [{"target": CRAFT, "script": "CraftingWindowToggle", "op": "Toggle"}],
@@ -246,7 +246,7 @@ def crafting():
         {"type": "CraftingQueue", "fields": {"m_ElementTemplate": f"{CRAFT}/Templates/QueueElement",
                                              "m_Inventory": PLAYER + "/Inventory", "m_MaxElements": 8}}]}
     toggle = ui_button("CraftButton", "制作", [{"target": CRAFT, "script": "CraftingWindowToggle", "op": "Toggle"}],
-                       anchor=(1, 0), pos=(-20, 100), size=(120, 50), pivot=(1, 0))
+                       anchor=(1, 0), pos=(-20, 86), size=(120, 44), pivot=(1, 0))
     return {"name": "Crafting", "components": [
         layout(stretch=((0, 0), (1, 1)), size=(0, 0)),
         {"type": "CraftingWindowToggle", "fields": {"m_Window": "./Window"}}],

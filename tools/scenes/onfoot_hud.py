@@ -114,7 +114,12 @@ def hotbar():
     slots = [slot(f"Slot{i + 1}", (width, width), str(i + 1),
                   [{"target": PLAYER + "/Controls", "script": "HotbarSelector", "op": "SelectSlot", "arg": i}],
                   anchor=(0.5, 0), pos=(left + (width + gap) * i, 24), pivot=(0.5, 0)) for i in range(HOTBAR_SLOTS)]
-    ammo = label("Ammo", "", font=26, anchor=(0.5, 0), pos=(300, 24), size=(170, 64), pivot=(0, 0))
+    # On a dark tile of its own, readable over whatever is held; hidden while it says nothing.
+    ammo = label("Ammo", "", font=26, align="middleCenter", anchor=(0.5, 0), pos=(300, 24), size=(150, 64),
+                 pivot=(0, 0))
+    ammo["active"] = False
+    ammo["components"].insert(1, {"type": "Image", "fields": {"sprite": "button", "color": [0.02, 0.1, 0.2, 0.8],
+                                                             "raycastTarget": False}})
     return {"name": "Controls", "components": [
         fill(), {"type": "HotbarHud", "fields": {"m_Player": PLAYER, "m_Slots": [f"./Slot{i + 1}" for i in
                                                                                 range(HOTBAR_SLOTS)],
