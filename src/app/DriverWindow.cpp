@@ -3,6 +3,7 @@
 
 #include "app/WindowNotes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/shell/Log.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowLoop.h"
@@ -14,7 +15,8 @@ DriverWindow::DriverWindow(Engine& engine) : engine_(engine) {
   o.size = {1280, 720, false};
   o.vsync = false;  // the driver's frames are virtual: no waiting for the screen
   window_ = std::make_unique<Window>(o);
-  loop_ = std::make_unique<WindowLoop>(engine_, *window_, WindowNotes{pauseNote(), controlsNote()});
+  WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(engine_.config().contentDir, engine_.log())};
+  loop_ = std::make_unique<WindowLoop>(engine_, *window_, std::move(notes));
   loop_->pumpEvents();
   loop_->present();
   window_->swap();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "DrawingChildren.h"
 
@@ -15,7 +16,7 @@ float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 }  // namespace
 
 void PersonAshore::SetUpTestSuite() {
-  display_ = new VirtualDisplay();
+  display_ = new VirtualDisplay(/*privateServer=*/true);
   prepareDrawingChildren();
 }
 
@@ -26,7 +27,7 @@ void PersonAshore::TearDownTestSuite() {
 
 void PersonAshore::SetUp() {
   ASSERT_TRUE(display_->problem().empty()) << display_->problem();
-  hands_ = std::make_unique<XInput>();
+  hands_ = std::make_unique<XPerson>();
   ASSERT_TRUE(hands_->problem().empty()) << hands_->problem();
 }
 
@@ -34,8 +35,11 @@ void PersonAshore::start() {
   drive_ = std::make_unique<DriverProcess>(
       SEA_GAME_BINARY, std::vector<std::string>{"--window", "--content", SEA_CONTENT_DIR, "--profile",
                                                 profile_.path().string(), "--frame-time", "0.1"});
+  std::optional<ScreenBox> shown;
+  ASSERT_TRUE(XPerson::waitFor([&] { return (shown = hands_->windowSized(1280, 720)).has_value(); }, 20));
+  window_ = *shown;
   // The pointer rests in the window, as a person's hand on the mouse.
-  hands_->moveTo(640, 360);
+  hands_->moveTo({window_.x + 640, window_.y + 360});
 }
 
 void PersonAshore::frames(int n) { send("step " + std::to_string(n)); }
@@ -48,18 +52,18 @@ Vec3 PersonAshore::where(const std::string& path) {
   return {got["position"][0].get<float>(), got["position"][1].get<float>(), got["position"][2].get<float>()};
 }
 
-std::pair<int, int> PersonAshore::middleOf(const std::string& path) {
+ScreenPoint PersonAshore::middleOf(const std::string& path) {
   nlohmann::json got = send("get " + path);
   EXPECT_TRUE(got.contains("rect")) << path << ": " << got;
-  if (!got.contains("rect")) return {0, 0};
+  if (!got.contains("rect")) return {};
   auto r = got["rect"];
+  // The game's rectangles run up from the window's bottom; the screen's down from its top.
   const float x = r[0].get<float>() + r[2].get<float>() / 2, y = r[1].get<float>() + r[3].get<float>() / 2;
-  return {int(std::lround(x)), int(std::lround(720 - y))};
+  return {window_.x + int(std::lround(x)), window_.y + window_.height - int(std::lround(y))};
 }
 
 void PersonAshore::clickOn(const std::string& path) {
-  auto [x, y] = middleOf(path);
-  hands_->moveTo(x, y);
+  hands_->moveTo(middleOf(path));
   frames(1);
   hands_->click();
   frames(2);
@@ -80,7 +84,7 @@ void PersonAshore::turnTo(Vec3 at) {
     Vec3 from = where(kFootPlayer);
     float off = wrap(std::atan2(at.x - from.x, at.z - from.z) * kDegrees - yaw());
     if (std::abs(off) < 1.5f) return;
-    hands_->moveBy(int(std::lround(std::clamp(off / kDegreesPerPixel, -400.0f, 400.0f))), 0);
+    hands_->moveMouse(int(std::lround(std::clamp(off / kDegreesPerPixel, -400.0f, 400.0f))), 0);
     frames(1);
   }
 }
@@ -92,21 +96,21 @@ void PersonAshore::lookAt(Vec3 at) {
     float want = std::atan2(eye.y - at.y, flatDistance(eye, at)) * kDegrees;
     float off = want - pitchDown();
     if (std::abs(off) < 1) return;
-    hands_->moveBy(0, int(std::lround(std::clamp(off / kDegreesPerPixel, -300.0f, 300.0f))));
+    hands_->moveMouse(0, int(std::lround(std::clamp(off / kDegreesPerPixel, -300.0f, 300.0f))));
     frames(1);
   }
 }
 
 void PersonAshore::walkTo(Vec3 at, float within) {
   turnTo(at);
-  hands_->key("w", true);
+  hands_->hold("w", true);
   for (int i = 0; i < 200 && flatDistance(where(kFootPlayer), at) > within; ++i) {
     Vec3 from = where(kFootPlayer);
     float off = wrap(std::atan2(at.x - from.x, at.z - from.z) * kDegrees - yaw());
-    hands_->moveBy(int(std::lround(std::clamp(off / kDegreesPerPixel, -100.0f, 100.0f))), 0);
+    hands_->moveMouse(int(std::lround(std::clamp(off / kDegreesPerPixel, -100.0f, 100.0f))), 0);
     frames(1);
   }
-  hands_->key("w", false);
+  hands_->hold("w", false);
   run(0.3);  // the walk settles
 }
 
@@ -121,9 +125,9 @@ void PersonAshore::playLevel(int index) {
 
 void PersonAshore::driveAshore() {
   // Full ahead until the leave-boat button comes up (land under the bow), then ashore.
-  hands_->key("w", true);
+  hands_->hold("w", true);
   for (int i = 0; i < 200 && !send("get /Canvas/BoatToManButton").value("interactable", false); ++i) frames(1);
-  hands_->key("w", false);
+  hands_->hold("w", false);
   run(0.5);
   clickOn("/Canvas/BoatToManButton");
   frames(4);

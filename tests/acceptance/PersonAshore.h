@@ -1,6 +1,6 @@
 // What the tests of a person playing ashore share: a `sharksea drive
-// --window` session on a virtual display, the person's hands on its X
-// server (keys, mouse buttons, mouse motion) and the ways a person reads
+// --window` session on a private X server, the person's hands on it
+// (keys, mouse buttons, mouse motion: testing/XPerson.h) and the ways a person reads
 // the screen and turns and walks with them. The driver only sets things up
 // (an enemy brought near, the player put in the fire) and reads the game's state.
 #pragma once
@@ -12,7 +12,7 @@
 
 #include "DriverProcess.h"
 #include "VirtualDisplay.h"
-#include "XInput.h"
+#include "XPerson.h"
 #include "platform/math.h"
 #include "support/TestEngine.h"
 
@@ -37,7 +37,7 @@ class PersonAshore : public ::testing::Test {
   void run(double seconds);
   Vec3 where(const std::string& path);
   // The middle of a UI object's rectangle, in X's screen pixels (from the top left).
-  std::pair<int, int> middleOf(const std::string& path);
+  ScreenPoint middleOf(const std::string& path);
   // Points the X pointer at a UI object and clicks it, as a person does.
   void clickOn(const std::string& path);
   int carried(const std::string& item);
@@ -58,8 +58,9 @@ class PersonAshore : public ::testing::Test {
 
   static inline VirtualDisplay* display_ = nullptr;
   TempDir profile_;
-  std::unique_ptr<XInput> hands_;
+  std::unique_ptr<XPerson> hands_;
   std::unique_ptr<DriverProcess> drive_;
+  ScreenBox window_;  // the game's window on the screen
 };
 
 // Degrees of turn for a pixel of mouse motion: "Mouse X" reads 0.1 a pixel,

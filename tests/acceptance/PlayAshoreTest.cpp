@@ -64,8 +64,7 @@ TEST_F(PlayAshore, OnLevelFiveWithMouseAndKeysOnly) {
   EXPECT_EQ(textOf("/FPSCanvas/Controls/Ammo"), "6 / 0");
 
   // A shot with the pointer over 回船: the shot, not the button.
-  auto [bx, by] = middleOf("/Canvas/ManToBoatButton");
-  hands_->moveTo(bx, by);
+  hands_->moveTo(middleOf("/Canvas/ManToBoatButton"));
   frames(2);
   hands_->click();
   frames(3);
@@ -75,7 +74,7 @@ TEST_F(PlayAshore, OnLevelFiveWithMouseAndKeysOnly) {
   // Two whole turns with the mouse: the pointer never stops at the window's edge.
   float turned = 0, before = yaw();
   for (int i = 0; i < 36; ++i) {
-    hands_->moveBy(100, 0);
+    hands_->moveMouse(100, 0);
     frames(1);
     float now = yaw();
     turned += std::remainder(now - before, 360.0f);

@@ -16,6 +16,7 @@
 #include "engine/window/SdlInput.h"
 #include "engine/window/SliderDrag.h"
 #include "engine/window/Window.h"
+#include "platform/scenes.h"
 #include "platform/ui.h"
 
 namespace sea {
@@ -88,7 +89,7 @@ void WindowLoop::present() {
   const HostScreen* hs = engine_.host().screen();
   const bool free = noted || (hs && hs->overlay.kind != OverlayKind::None);
   input_->applyCursor(engine_.input().cursorVisible() || free, engine_.input().cursorLocked() && !free);
-  const ScreenNote& note = pause_.showControls ? notes_.controls : notes_.pause;
+  const ScreenNote& note = pause_.showControls ? notes_.controlsFor(activeScene().name) : notes_.pause;
   PointerState pointer{input_->locked() ? std::nullopt : input_->pointer(), input_->leftHeld()};
   renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
 }

@@ -1,14 +1,16 @@
 // The window's side of every frame: SDL's events into the game's input and
 // UI (a left press on a button or the host's close button, slider drags),
-// the window's own keys (Escape pauses, F1 the list of controls, F11
-// fullscreen), the pointer's lock and look, drawing with the pause or
-// controls note, and showing the picture. `play` runs it in real time;
+// the window's own keys (Escape pauses, F1 the current scene's list of
+// controls, F11 fullscreen), the pointer's lock and look, drawing with the
+// pause or controls note, and showing the picture. `play` runs it in real time;
 // anything else that plays in a window (the driver's window mode) pumps the
 // events and draws through it at its own pace.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/ScreenNote.h"
@@ -24,10 +26,17 @@ class SliderDrag;
 class Window;
 
 // The game's texts for what the window shows over a paused game and for
-// the list of controls.
+// the list of controls: a scene's own list where it has one (by its build
+// list name), else the common one.
 struct WindowNotes {
   ScreenNote pause;
   ScreenNote controls;
+  std::map<std::string, ScreenNote> sceneControls;
+
+  const ScreenNote& controlsFor(const std::string& scene) const {
+    auto own = sceneControls.find(scene);
+    return own != sceneControls.end() ? own->second : controls;
+  }
 };
 
 class WindowLoop {
