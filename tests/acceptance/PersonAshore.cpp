@@ -114,6 +114,15 @@ void PersonAshore::walkTo(Vec3 at, float within) {
   run(0.3);  // the walk settles
 }
 
+void PersonAshore::takeAtThePrompt(const std::string& path, float within, const std::string& prompt) {
+  const Vec3 at = where(path);
+  walkTo(at, within);
+  lookAt(at);
+  EXPECT_EQ(textOf("/FPSCanvas/HUD/Prompt"), prompt) << path;
+  hands_->tap("e");
+  frames(3);
+}
+
 void PersonAshore::playLevel(int index) {
   send("setglobal PlayerPositionManager.currentLevel " + std::to_string(index));
   ASSERT_TRUE(send("load gameplay")["ok"]);

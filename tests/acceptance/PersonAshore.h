@@ -51,6 +51,8 @@ class PersonAshore : public ::testing::Test {
   void lookAt(Vec3 at);
   // Holds W, steering with the mouse, until the player stands within `within` of `at`.
   void walkTo(Vec3 at, float within);
+  // Walks up to the thing at `path`, looks at it, expects the prompt and presses E.
+  void takeAtThePrompt(const std::string& path, float within, const std::string& prompt);
   // Starts a gameplay level (0-based) and closes its objective panel with a click.
   void playLevel(int index);
   // Drives the boat straight ahead with W until there is land under its bow, and clicks 上岸.

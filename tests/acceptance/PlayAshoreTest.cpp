@@ -83,21 +83,11 @@ TEST_F(PlayAshore, OnLevelFiveWithMouseAndKeysOnly) {
   EXPECT_NEAR(turned, 720, 3);
 
   // Up the beach to the arrows hung across the path: the prompt, then E.
-  const Vec3 rack = where(kIsland5 + "/ArrowRack");
-  walkTo(rack, 1.7f);
-  testing::PersonAshore::lookAt(rack);
-  EXPECT_EQ(textOf("/FPSCanvas/HUD/Prompt"), "按E拾取 箭");
-  hands_->tap("e");
-  frames(3);
+  takeAtThePrompt(kIsland5 + "/ArrowRack", 1.7f, "按E拾取 箭");
   EXPECT_EQ(carried("Arrow"), 10);
   EXPECT_FALSE(send("get " + kIsland5 + "/ArrowRack")["ok"]) << "taken";
   // The coconut at the feet, with a natural look down.
-  const Vec3 coconut = where(kIsland5 + "/Coconut");
-  walkTo(coconut, 1.3f);
-  testing::PersonAshore::lookAt(coconut);
-  EXPECT_EQ(textOf("/FPSCanvas/HUD/Prompt"), "按E拾取 椰子");
-  hands_->tap("e");
-  frames(3);
+  takeAtThePrompt(kIsland5 + "/Coconut", 1.3f, "按E拾取 椰子");
   ASSERT_EQ(carried("Coconut"), 2);
 
   // Tab: the inventory and the crafting window, the pointer free; the
@@ -167,12 +157,7 @@ TEST_F(PlayAshore, OnLevelEightGatheringCraftingDyingAndComingBackOutOfTheCannib
   driveAshore();
   ASSERT_TRUE(onFoot());
   const std::string island = "/Levels/Level8/Ashore";
-  const Vec3 wood = where(island + "/Wood");
-  walkTo(wood, 1.3f);
-  testing::PersonAshore::lookAt(wood);
-  EXPECT_EQ(textOf("/FPSCanvas/HUD/Prompt"), "按E拾取 木头");
-  hands_->tap("e");
-  frames(3);
+  takeAtThePrompt(island + "/Wood", 1.3f, "按E拾取 木头");
   ASSERT_EQ(carried("Wood"), 6);
 
   // Arrows want stone too: the window says so, and takes nothing.
@@ -184,11 +169,7 @@ TEST_F(PlayAshore, OnLevelEightGatheringCraftingDyingAndComingBackOutOfTheCannib
   EXPECT_EQ(carried("Wood"), 6);
   hands_->tap("Tab");
   frames(3);
-  const Vec3 stone = where(island + "/Stone");
-  walkTo(stone, 1.3f);
-  testing::PersonAshore::lookAt(stone);
-  hands_->tap("e");
-  frames(3);
+  takeAtThePrompt(island + "/Stone", 1.3f, "按E拾取 石头");
   ASSERT_EQ(carried("Stone"), 4);
   hands_->tap("Tab");
   frames(3);
@@ -200,11 +181,7 @@ TEST_F(PlayAshore, OnLevelEightGatheringCraftingDyingAndComingBackOutOfTheCannib
 
   // The camp's fire takes a wood to light; then into it until the player dies.
   const Vec3 fire = where(island + "/Campfire");
-  walkTo(fire, 1.4f);
-  testing::PersonAshore::lookAt(fire);
-  EXPECT_EQ(textOf("/FPSCanvas/HUD/Prompt"), "按E点燃篝火");
-  hands_->tap("e");
-  frames(3);
+  takeAtThePrompt(island + "/Campfire", 1.4f, "按E点燃篝火");
   EXPECT_EQ(carried("Wood"), 4);
   send("move " + kFootPlayer + " " + std::to_string(fire.x) + " 0.4 " + std::to_string(fire.z));
   run(5);

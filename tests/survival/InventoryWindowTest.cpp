@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/shell/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "kits/survival/Crafting.h"
 #include "kits/survival/HotbarHud.h"
@@ -241,6 +242,19 @@ TEST_F(BagWindow, AFullInventorySaysSoAndThePickUpStays) {
   EXPECT_EQ(message->text, "背包已满，拾取 箭 留在原地");
   engine.runFor(3.1);
   EXPECT_EQ(message->text, "") << "the message goes after three seconds";
+}
+
+TEST_F(BagWindow, APickUpOfAnItemTheTableDoesNotKnowStaysAndSaysSo) {
+  SceneObject& lying = createObject("Oddity");
+  auto& pickup = lying.addComponent<PickupItem>();
+  pickup.m_ItemName = "Golden Harpoon";
+  pickup.m_Amount = 1;
+  pickup.OnInteract(*hub);
+  engine.runFor(1.0 / 60);
+  EXPECT_EQ(pickup.m_Amount, 1);
+  EXPECT_NE(findObject("Oddity"), nullptr);
+  EXPECT_EQ(message->text, "拿不起来：不认识的物品");
+  EXPECT_TRUE(engine->log().contains("no item 'Golden Harpoon' in the item database"));
 }
 
 // ---- the HUD ----

@@ -104,6 +104,8 @@ bool EquipmentHands::Try_ChangeEquippedItem(std::shared_ptr<ItemInstance> item) 
   if (target) {
     target->Equip(*player_, item);
     target->object().setActive(true);
+  } else if (item && item->Data().Category == "Weapon") {
+    logWarning(Component::describe() + ": no first-person object holds '" + item->Name() + "'; the hands stay empty");
   }
   equipped_ = target;
   player_->EquippedItem.Set(std::move(item));

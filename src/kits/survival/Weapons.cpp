@@ -180,6 +180,13 @@ int FPFirearm::AmmoInMagazine() const {
 
 bool FPFirearm::shoot() {
   if (Time::time() < next_ || reloading_ || !Item()) return false;
+  if (!Item()->HasProperty(kMagazine)) {
+    // The item table gives this gun no magazine: it cannot be loaded, and says so once.
+    if (!warned_) logWarning(Component::describe() + ": '" + Item()->Name() + "' has no '" + kMagazine +
+                             "' property in the item database; it cannot fire");
+    warned_ = true;
+    return false;
+  }
   const int loaded = AmmoInMagazine();
   if (loaded <= 0) {
     TryReload();

@@ -133,6 +133,7 @@ class FPFirearm : public FPObject {
   Routine C_Reload();
   float next_ = 0;
   bool reloading_ = false;
+  bool warned_ = false;  // of an item without a magazine
 };
 
 class FPThrowable : public FPObject {

@@ -19,6 +19,13 @@ void Interactable::describe(TypeInfo<Interactable>& t) { t.field("m_InteractionT
 void PickupItem::OnInteract(PlayerEventHandler&) {
   auto* inventory = findFirst<InventoryController>(true);
   if (!inventory || m_Amount <= 0) return;
+  const ItemDatabase* db = inventory->Database();
+  if (!db || !db->FindItemByName(m_ItemName)) {
+    // A pick-up the item table does not know stays where it lies.
+    logError(Component::describe() + ": no item '" + m_ItemName + "' in the item database; it stays");
+    HudMessage::Show("拿不起来：不认识的物品");
+    return;
+  }
   for (const char* container : {"Inventory", "Hotbar"}) {
     if (m_Amount <= 0) break;
     if (!inventory->GetContainerWithName(container)) continue;
