@@ -32,7 +32,8 @@ class PlayAshore : public testing::PersonAshore {
   bool locked() { return send("window")["cursorLocked"]; }
   float distanceToNearest(const std::string& script, Vec3 from) {
     float nearest = 1e9f;
-    for (const auto& path : send("find " + script)["paths"]) {
+    const json found = send("find " + script);
+    for (const auto& path : found["paths"]) {
       if (!send("get " + path.get<std::string>())["activeInHierarchy"]) continue;
       Vec3 at = where(path);
       nearest = std::min(nearest, std::hypot(at.x - from.x, at.z - from.z));
@@ -147,7 +148,8 @@ TEST_F(PlayAshore, OnLevelFiveWithMouseAndKeysOnly) {
   EXPECT_FALSE(onFoot());
   EXPECT_TRUE(send("get /PlayerHolder/Boat1")["active"]);
   EXPECT_FALSE(locked());
-  for (const auto& line : send("log")["lines"]) EXPECT_NE(line["level"], "error") << line;
+  const json log = send("log");
+  for (const auto& line : log["lines"]) EXPECT_NE(line["level"], "error") << line;
   EXPECT_EQ(drive_->finish(), 0);
 }
 
