@@ -60,6 +60,8 @@ constexpr Pair kPairs[] = {
      11, Measure::Cpu},
     {"gameplay frame drawn at 1280x720", "BM_Gameplay_Draw", "BM_Gameplay_EngineFrame", "its logic and physics", 0,
      Measure::Real},
+    {"the night's lamps, drawn at 1280x720", "BM_Gameplay_Draw", "BM_Gameplay_DrawAtNoon",
+     "the same frame at noon, no lamps", 1.3, Measure::Real},
     {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
     {"gameplay from the level selection", "BM_Gameplay_LoadFromSelection", "BM_Gameplay_ParseSceneFiles",
      "parsing its scene files", 3, Measure::Real},

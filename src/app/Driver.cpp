@@ -9,13 +9,13 @@
 
 namespace sea {
 
-Driver::Driver(Engine& engine, std::istream& in, std::ostream& out, std::shared_ptr<DriverWindow> window)
-    : in_(in), out_(out), session_{engine, false, nullptr, std::move(window), nullptr} {
+Driver::Driver(Engine& engine, std::istream& in, std::ostream& out, WindowLoop* window)
+    : in_(in), out_(out), session_{engine, false, nullptr, window, nullptr} {
   addFlowCommands(commands_);
   addObjectCommands(commands_);
   addScriptCommands(commands_);
   addServiceCommands(commands_);
-  addWindowCommands(commands_);
+  addPadCommands(commands_);
 }
 
 void Driver::run() {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,8 @@ class Engine;
 
 class Driver {
  public:
-  // With `window`, frames are played in it (`sharksea drive --window`).
-  Driver(Engine& engine, std::istream& in, std::ostream& out, std::shared_ptr<DriverWindow> window = nullptr);
+  // With `window`, frames take the window's events and are drawn into it.
+  Driver(Engine& engine, std::istream& in, std::ostream& out, WindowLoop* window = nullptr);
 
   // Answers lines until the session ends.
   void run();

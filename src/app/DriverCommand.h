@@ -17,10 +17,10 @@
 
 namespace sea {
 
-class DriverWindow;
 class Engine;
 class PictureTaker;
 class VirtualPad;
+class WindowLoop;
 
 // A command that could not be carried out; the session goes on.
 struct CommandError : std::runtime_error {
@@ -31,8 +31,8 @@ struct DriverSession {
   Engine& engine;
   bool ended = false;  // `quit`, or the game asked to quit
   std::shared_ptr<PictureTaker> pictures;  // opened by the first `screenshot`
-  std::shared_ptr<DriverWindow> window;    // --window: frames are played in it
-  std::shared_ptr<VirtualPad> pad;         // `pad attach` (goes before the window)
+  WindowLoop* window = nullptr;            // --window: frames run through the real window
+  std::shared_ptr<VirtualPad> pad;         // `pad attach` (--window only)
 };
 
 using CommandArgs = std::vector<std::string>;
@@ -56,9 +56,9 @@ void addFlowCommands(CommandTable& table);
 void addObjectCommands(CommandTable& table);
 // call, field, setfield, global, setglobal
 void addScriptCommands(CommandTable& table);
-// prefs …, host …, input, log
+// prefs …, host …, input, log, window
 void addServiceCommands(CommandTable& table);
-// window, pad …
-void addWindowCommands(CommandTable& table);
+// pad attach, pad axis, pad button, pad detach
+void addPadCommands(CommandTable& table);
 
 }  // namespace sea

@@ -200,7 +200,7 @@ const char* usageText() {
          "  --frame-time S    seconds of real time per frame (default 1/60)\n"
          "  --fullscreen      play in a full-screen window (F11 switches while playing)\n"
          "  --screenshot FILE write a PNG of the frame shown SECONDS in (--after, default 3), then quit\n"
-         "  --window          drive: play the frames in a real 1280x720 window, taking its events\n"
+         "  --window          drive: play in a 1280x720 window and take its keyboard and mouse at each frame\n"
          "\n"
          "docs/driver.md describes the commands of 'sharksea drive'.\n";
 }
@@ -221,8 +221,7 @@ std::vector<std::string> unavailableNotices(const Options& o) {
   if ((!o.levels.empty() || !o.record.empty()) && !o.autoplay)
     out.push_back("--levels and --record go with --autoplay; without it they are ignored");
   if (o.fullscreen && o.headless) out.push_back("--fullscreen has no window to fill when headless; it is ignored");
-  if (o.window && o.mode == Mode::Play) out.push_back("--window goes with drive; play opens a window anyway");
-  if (o.window && o.headless) out.push_back("--headless is ignored with --window: the frames are played in a window");
+  if (o.window && o.mode != Mode::Drive) out.push_back("--window goes with drive (play opens its window anyway); it is ignored");
   return out;
 }
 

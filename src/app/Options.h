@@ -32,7 +32,7 @@ struct Options {
   int64_t frames = 600;               // play: frames to run headless (10 s at 60 frames/s)
   double frameTime = 1.0 / 60.0;      // real seconds per frame
   bool fullscreen = false;
-  bool window = false;                // drive: play the frames in a real window
+  bool window = false;                // drive: in a real window, its events pumped at every frame
   std::filesystem::path screenshot;   // play: write a PNG of the frame `screenshotAfter` seconds in, then quit
   double screenshotAfter = 3;
   std::vector<std::string> prefsArgs; // `prefs` mode: the subcommand and its arguments

@@ -1,9 +1,11 @@
 // Boat and on-foot switching.
 #include "setup/KitController.h"
 
+#include "kits/minimap/MinimapController.h"
 #include "kits/survival/HudMessage.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "setup/KeptHull.h"
 
 namespace sea {
 
@@ -20,8 +22,13 @@ void KitController::onCreate() {
   callLater("SetPlayer", 2);
 }
 
+void KitController::SetPlayer() {
+  Player = PlayerHolder ? keptHull(*PlayerHolder) : nullptr;
+  Player.setLabel("Player");
+}
+
 SceneObject* KitController::boat() {
-  if (!Player) SetPlayer();
+  if (!Player || Player->isDestroying()) SetPlayer();
   return Player.get();
 }
 
@@ -43,9 +50,8 @@ void KitController::onFrame() {
   if (auto* button = manBTN->getComponent<Button>()) button->interactable = LandAhead().has_value();
 }
 
-void KitController::SetPlayer() {
-  Player = PlayerHolder ? PlayerHolder->child(0) : nullptr;
-  Player.setLabel("Player");
+void KitController::mapFollows(Ref<SceneObject>& followed) {
+  if (Map && followed) Map->follow(&followed->transform());
 }
 
 void KitController::BoatControllerActivate() {
@@ -53,12 +59,16 @@ void KitController::BoatControllerActivate() {
   show(firstPerson, false);
   show(firstPersonGUI, false);
   show(KestoGUI, true);
-  if (SceneObject* hull = boat()) hull->setActive(true);
+  boat();
+  show(Player, true);
   if (SceneObject* man = character()) man->setActive(false);
   show(fpsCanvas, false);
   show(manBTN, true);
   show(boatBTN, false);
   show(fstpController, false);
+  // Back from the shore: the map takes the boat again (at the start the set-up gives it the kept hull).
+  if (ashore_) mapFollows(Player);
+  ashore_ = false;
 }
 
 void KitController::PlayerPosition() {
@@ -92,6 +102,8 @@ void KitController::FirstPersonActivate() {
   show(Player, false);
   show(KestoCamera, false);
   show(KestoGUI, false);
+  mapFollows(firstPerson);
+  ashore_ = true;
 }
 
 void KitController::describe(TypeInfo<KitController>& t) {
@@ -106,6 +118,7 @@ void KitController::describe(TypeInfo<KitController>& t) {
   t.field("KestoGUI", &KitController::KestoGUI);
   t.field("manBTN", &KitController::manBTN);
   t.field("boatBTN", &KitController::boatBTN);
+  t.field("Map", &KitController::Map);
   t.op("BoatControllerActivate", &KitController::BoatControllerActivate);
   t.op("FirstPersonActivate", &KitController::FirstPersonActivate);
   t.op("PlayerPosition", &KitController::PlayerPosition);

@@ -3,14 +3,14 @@
 // first-person player, its controller, HUD and canvas), shows one set and
 // hides the other, and each time the player leaves the boat puts the on-foot
 // character where the boat is. Every gameplay scene starts in the boat.
+// The boat is the hull the vehicle set-up keeps, also in the first frames
+// while the other hull is on its way out; the minimap, when it is given,
+// follows the boat, and the player on foot while ashore.
 //
 // Going ashore needs land: the ground under the boat's landing mark (its
 // first child, at the bow) must be dry or shallow enough to wade
 // (kDeepestWade). Elsewhere the leave-boat button is offered greyed out,
 // and asking to go ashore says why on the HUD and keeps the player aboard.
-// The boat is looked up again whenever the one held is gone (the vehicle
-// set-up keeps one hull of two), so the character is always put at the
-// hull that is there.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,8 @@
 #include "platform/script.h"
 
 namespace sea {
+
+class MinimapController;
 
 class KitController : public Script {
  public:
@@ -32,6 +34,7 @@ class KitController : public Script {
   Ref<SceneObject> KestoGUI;
   Ref<SceneObject> manBTN;
   Ref<SceneObject> boatBTN;
+  Ref<MinimapController> Map;     // optional: the minimap, centred on whichever the player is in
 
   static constexpr float kDeepestWade = 1.0f;  // metres of water the player may step into
 
@@ -43,7 +46,6 @@ class KitController : public Script {
   void FirstPersonActivate();
   void PlayerPosition();
   void SetPlayer();
-
   // Where the player would step ashore: the ground under the landing mark, or none at sea.
   std::optional<Vec3> LandAhead();
 
@@ -51,7 +53,10 @@ class KitController : public Script {
 
  private:
   SceneObject* character() const;
+  // The kept hull, looked up again while Player is empty or on its way out.
   SceneObject* boat();
+  void mapFollows(Ref<SceneObject>& followed);
+  bool ashore_ = false;
 };
 
 }  // namespace sea

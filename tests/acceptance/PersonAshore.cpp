@@ -103,14 +103,14 @@ void PersonAshore::lookAt(Vec3 at) {
 
 void PersonAshore::walkTo(Vec3 at, float within) {
   turnTo(at);
-  hands_->hold("w", true);
+  hands_->pressKey("w");
   for (int i = 0; i < 200 && flatDistance(where(kFootPlayer), at) > within; ++i) {
     Vec3 from = where(kFootPlayer);
     float off = wrap(std::atan2(at.x - from.x, at.z - from.z) * kDegrees - yaw());
     hands_->moveMouse(int(std::lround(std::clamp(off / kDegreesPerPixel, -100.0f, 100.0f))), 0);
     frames(1);
   }
-  hands_->hold("w", false);
+  hands_->releaseKey("w");
   run(0.3);  // the walk settles
 }
 
@@ -134,9 +134,9 @@ void PersonAshore::playLevel(int index) {
 
 void PersonAshore::driveAshore() {
   // Full ahead until the leave-boat button comes up (land under the bow), then ashore.
-  hands_->hold("w", true);
+  hands_->pressKey("w");
   for (int i = 0; i < 200 && !send("get /Canvas/BoatToManButton").value("interactable", false); ++i) frames(1);
-  hands_->hold("w", false);
+  hands_->releaseKey("w");
   run(0.5);
   clickOn("/Canvas/BoatToManButton");
   frames(4);

@@ -339,7 +339,7 @@ def kit_controller():
         "KestoCamera": CAR_CAMERA, "KestoGUI": DRIVING_CONTROLS, "PlayerHolder": HOLDER, "ManHolder": "/ManHolder",
         "firstPerson": PLAYER, "firstPersonGUI": HUD, "fpsCanvas": "/FPSCanvas",
         "fstpController": "/FPSCanvas/Controls", "manBTN": "/Canvas/BoatToManButton",
-        "boatBTN": "/Canvas/ManToBoatButton"}}]}
+        "boatBTN": "/Canvas/ManToBoatButton", "Map": "/Canvas/Minimap"}}]}
 
 
 def start_switches():

@@ -73,6 +73,12 @@ Engine* Engine::currentOrNull() { return g_current; }
 void Engine::frame(double realSeconds) {
   g_current = this;
   input_->beginFrame(realSeconds);
+  if (host_->holdsTheGame()) {
+    // Covered by the host (an ad, a page): only the host's real time runs,
+    // and what it answers when done is delivered.
+    host_->beginFrame(realSeconds);
+    return;
+  }
   prefs_->frameRan();
   clock_->beginFrame(realSeconds);
   host_->beginFrame(realSeconds);  // the host's messages, on the main thread

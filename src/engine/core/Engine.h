@@ -60,7 +60,8 @@ class Engine {
   static Engine* currentOrNull();
 
   // Runs one frame of `realSeconds` of real time (see platform/scene.h for
-  // the order of phases).
+  // the order of phases). While the host holds the game (Host::holdsTheGame)
+  // only the host's time runs: no game time passes and no script runs.
   void frame(double realSeconds);
   void frame() { frame(config_.frameTime); }
   void frames(int64_t count);

@@ -84,6 +84,12 @@ int Window::drawableHeight() const {
   return h;
 }
 
+std::array<int, 2> Window::position() const {
+  std::array<int, 2> at{0, 0};
+  SDL_GetWindowPosition(window_, &at[0], &at[1]);
+  return at;
+}
+
 WindowSettings Window::settings() const {
   WindowSettings s = windowed_;
   if (!fullscreen_) SDL_GetWindowSize(window_, &s.width, &s.height);

@@ -5,6 +5,7 @@
 // driver (EGL on Mesa) stands in, so pictures can be taken anywhere.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,8 @@ class Window {
   // Pixels of the drawing surface (larger than the window's size on high-DPI screens).
   int drawableWidth() const;
   int drawableHeight() const;
+  // Where the window's top-left corner lies on the desktop, in screen units.
+  std::array<int, 2> position() const;
   // The window's size in screen units and its fullscreen state, as to remember it.
   WindowSettings settings() const;
   bool fullscreen() const { return fullscreen_; }

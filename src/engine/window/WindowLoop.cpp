@@ -47,17 +47,36 @@ bool WindowLoop::pumpEvents() {
   return !closed_;
 }
 
-// A press of the left button: the host's close button, else the game's UI.
+const HostOverlay* WindowLoop::overlay() const {
+  const HostScreen* hs = engine_.host().screen();
+  return hs && hs->overlay.kind != OverlayKind::None ? &hs->overlay : nullptr;
+}
+
+// A press of the left button: over the host's overlay it closes an ad or a
+// page wherever it lands, a video only on its close button (a stray click
+// does not throw the reward away); else the game's UI.
 void WindowLoop::pressAt(Vec2 point, Vec2 screen) {
-  if (const HostScreen* hs = engine_.host().screen(); hs && hs->overlay.kind != OverlayKind::None) {
-    if (overlayLayout(*hs, screen).closeButton.contains(point)) engine_.host().closeOverlay();
+  if (const HostOverlay* o = overlay()) {
+    bool onClose = overlayLayout(*engine_.host().screen(), screen).closeButton.contains(point);
+    if (onClose || o->kind != OverlayKind::RewardedVideo) engine_.host().closeOverlay();
     return;  // the overlay covers the game
   }
   ui::clickAt(point);
   engine_.ui().queueGuiClick(point, screen);
 }
 
+// Escape over the host's overlay closes it at once, as the back key does on
+// a phone, and is neither the window's pause nor the game's key.
+bool WindowLoop::escapeClosesOverlay(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat || e.key.keysym.sym != SDLK_ESCAPE || !overlay()) return false;
+  input_->handle(e);
+  input_->holdBack(keyFromSdl(SDLK_ESCAPE));
+  engine_.host().closeOverlay();
+  return true;
+}
+
 void WindowLoop::handle(const SDL_Event& e) {
+  if (escapeClosesOverlay(e)) return;
   if (routeEvent(e, pause_, *input_) == WindowKey::ToggleFullscreen) window_.toggleFullscreen();
   Vec2 screen{float(window_.drawableWidth()), float(window_.drawableHeight())};
   switch (e.type) {
@@ -94,6 +113,14 @@ void WindowLoop::present() {
   renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
 }
 
+bool WindowLoop::step(double seconds) {
+  if (!pumpEvents()) return false;
+  if (!pause_.paused) engine_.frame(seconds);
+  present();
+  window_.swap();
+  return true;
+}
+
 void WindowLoop::run(const std::function<bool(double shownSeconds)>& done) {
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
@@ -109,10 +136,6 @@ void WindowLoop::run(const std::function<bool(double shownSeconds)>& done) {
     window_.swap();
   }
 }
-
-bool WindowLoop::cursorLocked() const { return input_->locked() && SDL_GetRelativeMouseMode() == SDL_TRUE; }
-
-bool WindowLoop::cursorVisible() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
 std::vector<uint8_t> WindowLoop::readPixels() const {
   return FrameRenderer::readPixels(window_.drawableWidth(), window_.drawableHeight());

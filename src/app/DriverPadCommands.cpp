@@ -1,34 +1,16 @@
-// Driver commands about the window a person plays in: `window` (the
-// pointer's lock and visibility and the size, of the real window with
-// --window, else of the headless stand-in) and the virtual gamepad of
-// --window sessions (`pad attach`, `pad axis NAME VALUE`, `pad button NAME
-// 0|1`, `pad detach`), which SDL's controller layer reads as a real pad.
+// Driver commands of the virtual gamepad of --window sessions (`pad
+// attach`, `pad axis NAME VALUE`, `pad button NAME 0|1`, `pad detach`),
+// which SDL's controller layer reads as a real pad, and the window as a
+// person's pad plugged in.
 #include <memory>
 
 #include "app/DriverArgs.h"
 #include "app/DriverCommand.h"
-#include "app/DriverWindow.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputService.h"
 #include "engine/window/VirtualPad.h"
-#include "platform/camera.h"
 
 namespace sea {
 
 namespace {
-
-Value window(DriverSession& s, const CommandArgs&) {
-  bool locked = s.engine.input().cursorLocked(), visible = s.engine.input().cursorVisible();
-  Vec2 size = Camera::screenSize();
-  if (s.window) {
-    locked = s.window->cursorLocked();
-    visible = s.window->cursorVisible();
-    size = s.window->size();
-  }
-  return Value::Object{{"cursorLocked", locked},
-                       {"cursorVisible", visible},
-                       {"size", Value::List{int64_t(size.x), int64_t(size.y)}}};
-}
 
 VirtualPad& padOf(DriverSession& s) {
   if (!s.pad) throw CommandError("no pad attached (pad attach)");
@@ -67,8 +49,7 @@ Value padButton(DriverSession& s, const CommandArgs& a) {
 
 }  // namespace
 
-void addWindowCommands(CommandTable& t) {
-  t["window"] = {"window", 0, 0, window};
+void addPadCommands(CommandTable& t) {
   t["pad attach"] = {"pad attach", 0, 0, padAttach};
   t["pad detach"] = {"pad detach", 0, 0, padDetach};
   t["pad axis"] = {"pad axis NAME VALUE", 2, 2, padAxis};
