@@ -24,6 +24,7 @@
 #include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/window/Window.h"
 #include "kits/survival/World.h"
@@ -97,7 +98,9 @@ void BM_Gameplay_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
 
-void drawLevel(benchmark::State& state, std::optional<float> hour) {
+// The level's frame drawn off-screen at `hour` (the level's own time when
+// none), the 3D scene at `renderScale` of the picture.
+void drawLevel(benchmark::State& state, std::optional<float> hour, float renderScale = 1) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
@@ -109,6 +112,7 @@ void drawLevel(benchmark::State& state, std::optional<float> hour) {
   {
     Level level(hour);
     if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+    level.engine().render().setRenderScale(renderScale);
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
     for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
     state.counters["cores"] = drawingCores();
@@ -121,6 +125,9 @@ BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 void BM_Gameplay_DrawAtNoon(benchmark::State& state) { drawLevel(state, 12.0f); }
 BENCHMARK(BM_Gameplay_DrawAtNoon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawLevel(state, std::nullopt, 0.5f); }
+BENCHMARK(BM_Gameplay_DrawHalfScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace
 }  // namespace sea::bench

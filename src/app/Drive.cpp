@@ -45,10 +45,10 @@ int runDrive(const Options& o, std::istream& in, std::ostream& out, std::ostream
   Engine engine(engineConfig(o, /*echoLog=*/false));
   DriveWindow window;
   if (o.window && !openWindow(engine, o, window, err)) return kNoWindow;
-  if (!o.scene.empty()) {
-    StartedScene start = loadStartScene(engine, o.scene);
+  if (!o.scene.empty() || o.level) {
+    StartedScene start = startGame(engine, o);
     if (!start.ok) {
-      err << "sharksea: --scene " << o.scene << ": " << start.report << '\n';
+      err << "sharksea: " << (o.level ? "--level" : "--scene " + o.scene) << ": " << start.report << '\n';
       return 1;
     }
   }

@@ -52,7 +52,7 @@ using CommandTable = std::map<std::string, DriverCommand, std::less<>>;
 
 // load, step, run, time, scene, screenshot, quit
 void addFlowCommands(CommandTable& table);
-// get, children, findtag, find, move, click
+// get, children, findtag, find, move, click, press
 void addObjectCommands(CommandTable& table);
 // call, field, setfield, global, setglobal
 void addScriptCommands(CommandTable& table);

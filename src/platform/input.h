@@ -50,16 +50,6 @@ inline constexpr int kKeyCodeCount = 350;  // every code is below this
 inline constexpr int kMouseButtons = 7;
 inline constexpr int kJoystickButtons = 20;
 
-// How the mouse and the gamepad's right stick turn the view: plain
-// settings of the input service, factors on the mapping's own. The game's
-// settings keep them; out-of-range values are brought within the limits.
-struct LookSettings {
-  static constexpr float kLeast = 0.05f, kMost = 20;  // sensitivity limits
-  float mouseSensitivity = 1;    // mouse motion, both ways
-  bool invertY = false;          // the mouse (and the right stick) up looks down
-  float gamepadSensitivity = 1;  // the right stick (axes 2 and 3)
-};
-
 struct Input {
   static float axis(std::string_view name);
   static float axisRaw(std::string_view name);
@@ -76,9 +66,6 @@ struct Input {
   static bool mouseButtonUp(int button);
   // Pixels from the window's bottom-left corner.
   static Vec2 mousePosition();
-
-  static LookSettings lookSettings();
-  static void setLookSettings(const LookSettings& settings);
 
   static void setCursorVisible(bool visible);
   static bool cursorVisible();

@@ -41,6 +41,12 @@ class LevelStart : public ::testing::Test {
     ASSERT_EQ(send("scene")["name"], "gameplay");
     send("step 1");
   }
+  // Then on until the cover lifts, as a player first sees the level and its buttons.
+  void startLevelAndLookAtIt(int index) {
+    startLevel(index);
+    for (int i = 0; i < 600 && active("/Canvas/BlockOut"); ++i) send("step 1");
+    ASSERT_FALSE(active("/Canvas/BlockOut")) << "the level never showed";
+  }
 
   testing::TempDir profile_;
   testing::DriverProcess drive_{SEA_GAME_BINARY,
@@ -96,7 +102,7 @@ void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 class PauseOverThePanel : public LevelStart, public ::testing::WithParamInterface<PauseCase> {};
 
 TEST_P(PauseOverThePanel, HoldsUntilResumed) {
-  startLevel(1);
+  startLevelAndLookAtIt(1);
   send("run 0.5");
   if (GetParam().startFirst) {
     ASSERT_TRUE(click("/Canvas/ObjectivePanel/StartButton"));

@@ -209,7 +209,7 @@ TEST_P(Refusal, TakesNothingAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
                          ::testing::Values(RefusalCase{"Arrow", 11, CraftStatus::MissingMaterials,
-                                                       "无法制作 箭：缺少 木头×1 石头×2"},
+                                                       "无法制作 箭：缺少 木头×1"},
                                            RefusalCase{"Arrow", 0, CraftStatus::BadAmount, "无法制作 箭：数量至少为 1"},
                                            RefusalCase{"Rope", 1, CraftStatus::NoRecipe, "无法制作 绳子：没有配方"},
                                            RefusalCase{"Bandage", 1, CraftStatus::UnknownItem,

@@ -5,7 +5,7 @@ warning, the cover shown until the boat is placed, and the five panels;
 beside the canvas, the minimap's camera."""
 from gameplay_parts import GM
 from menus import loading_look
-from ui import button, canvas, image, layout, text
+from ui import button, canvas, image, layout, settings_button, settings_menu, text
 
 PANEL_SIZE = (720, 460)
 SETUP = "/TruckSwitchManager"
@@ -24,6 +24,10 @@ def panel(name, title, buttons, extra=()):
         {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 1]}}],
         "children": [text("Title", title, font=44, anchor=(0.5, 1), pos=(0, -30), size=(600, 70))]
         + list(extra) + buttons}
+
+
+def pause_settings():
+    return settings_button(pos=(0, 50), size=(200, 70), anchor=(0.5, 0), pivot=(0.5, 0))
 
 
 def restart(x):
@@ -116,7 +120,7 @@ def cover():
 
 
 def objects():
-    return [canvas([
+    return [settings_menu(), canvas([
         text("Clock", "00:02:00", font=40, anchor=(0.5, 1), pos=(0, -20), size=(260, 60)),
         text("SharkCounter", "鲨鱼: 0/0", font=32, anchor=(0, 1), pos=(20, -20), size=(260, 60), pivot=(0, 1)),
         control_sets(),
@@ -128,7 +132,8 @@ def objects():
                anchor=(1, 1), pos=(-20, -20), size=(140, 60)),
         panel("ObjectivePanel", "任务目标", [gm_button("StartButton", "开始", "readForGame", 0)],
               [text("ObjectiveText", "", font=30, pos=(0, 20), size=(640, 180))]),
-        panel("PausePanel", "游戏暂停", [gm_button("ResumeButton", "继续", "resumeGame", -120), main_menu(120)]),
+        panel("PausePanel", "游戏暂停", [gm_button("ResumeButton", "继续", "resumeGame", -220), pause_settings(),
+                                       main_menu(220)]),
         panel("LevelCompletePanel", "任务完成",
               [restart(-220), gm_button("NextButton", "下一关", "nextLevel", 0), main_menu(220)],
               [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),

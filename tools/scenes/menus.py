@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
 from shopparts import menu_music  # noqa: E402
-from ui import button, canvas, image, layout, text  # noqa: E402
+from ui import button, canvas, image, layout, settings_button, settings_menu, text  # noqa: E402
 
 SEA_BLUE = (0.02, 0.16, 0.3, 0.45)  # the open sea drawn behind the menus shows through
 MENU = "/SocailManager"
@@ -68,6 +68,7 @@ def start_menu():
             "SoundOnBtn": "/Canvas/SoundOnBtn", "SoundOffBtn": "/Canvas/SoundOffBtn"}}]},
         menu_music(),
         {"name": "Ads_Manager", "components": [{"type": "Ads_Manager"}]},
+        settings_menu(),
         canvas([
             backdrop(),
             title(-60),
@@ -83,6 +84,7 @@ def start_menu():
                         size=(220, 70)),
             sound_on,
             sound_off,
+            settings_button(anchor=(0, 1), pos=(20, -20), size=(220, 70)),
         ]),
     ]}
 

@@ -60,9 +60,9 @@ def slot(name, size, key, bindings, **place):
 def bar(name, colour, y):
     return {"name": name + "Row", "components": [layout(anchor=(0, 0), pos=(20, y), size=(300, 26), pivot=(0, 0))],
             "children": [label("Label", {"Health": "生命", "Stamina": "体力", "Thirst": "口渴", "Hunger": "饥饿"}[name],
-                               anchor=(0, 0.5), pos=(0, 0), size=(60, 26), pivot=(0, 0.5)),
+                               anchor=(0, 0.5), pos=(0, 0), size=(90, 26), pivot=(0, 0.5)),
                          {"name": name + "Bar", "components": [
-                             layout(anchor=(0, 0.5), pos=(64, 0), size=(220, 18), pivot=(0, 0.5)),
+                             layout(anchor=(0, 0.5), pos=(94, 0), size=(200, 18), pivot=(0, 0.5)),
                              {"type": "Image", "fields": {"color": list(colour), "type": "filled",
                                                           "fillMethod": "horizontal"}}]}]}
 

@@ -16,7 +16,8 @@ def menu_music():
     """Every menu scene brings the music along: the first copy plays on
     through the menus, the copies of the scenes after it give way to it."""
     return {"name": "MusicManager", "components": [
-        {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False}},
+        {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False,
+                                           "music": True}},
         {"type": "MusicManager"}]}
 
 

@@ -129,7 +129,7 @@ std::string recordingText(const Recording& r) {
       case RecordedStep::Kind::Frames: out += "frames " + std::to_string(s.frames) + "\n"; break;
       case RecordedStep::Kind::Hash: out += "hash " + std::to_string(s.frames) + " " + hex(s.hash) + "\n"; break;
       case RecordedStep::Kind::Click: out += "click " + exact(s.at.x) + " " + exact(s.at.y) + "\n"; break;
-      case RecordedStep::Kind::Key: out += "key " + keyName(s.key) + " " + (s.value != 0 ? "1" : "0") + "\n"; break;
+      case RecordedStep::Kind::Key: out += "key " + nameOfKey(s.key) + " " + (s.value != 0 ? "1" : "0") + "\n"; break;
       case RecordedStep::Kind::Mouse: out += "mouse " + exact(s.at.x) + " " + exact(s.at.y) + "\n"; break;
     }
   }

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderService.h"
+#include "engine/settings/SettingsService.h"
 #include "engine/ui/UiService.h"
 
 namespace sea {
@@ -53,6 +54,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_cu
   render_ = std::make_unique<RenderService>(*this);
   particles_ = std::make_unique<ParticleService>();
   audio_ = std::make_unique<AudioService>(*this);
+  settings_ = std::make_unique<SettingsService>(*this, config_.settingsFile);
 }
 
 Engine::~Engine() {

@@ -37,8 +37,7 @@ bool bindingHeld(const AxisBinding& b, const RawInput& in) {
   return b.kind == BindingKind::Keys && anyHeld(b.positive, in);
 }
 
-BindingValue readBinding(const AxisBinding& b, const RawInput& in, const DeviceScales& scales, float& smoothed,
-                         float deltaTime) {
+BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smoothed, float deltaTime) {
   switch (b.kind) {
     case BindingKind::Keys: {
       float target = float(anyHeld(b.positive, in)) - float(anyHeld(b.negative, in));
@@ -51,15 +50,15 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, const DeviceS
       return {finish(smoothed, b), finish(target, b)};
     }
     case BindingKind::Mouse: {
-      float motion = b.mouse == MouseAxis::X   ? in.mouseMotion.x * scales.mouse.x
-                     : b.mouse == MouseAxis::Y ? in.mouseMotion.y * scales.mouse.y
+      float motion = b.mouse == MouseAxis::X   ? in.mouseMotion.x
+                     : b.mouse == MouseAxis::Y ? in.mouseMotion.y
                                                : in.scroll;
       float v = finish(motion * b.sensitivity, b);
       return {v, v};
     }
     case BindingKind::GamepadAxis: {
       const auto axis = size_t(b.gamepadAxis);
-      float v = applyDeadZone(in.gamepad[axis], b.deadZone) * scales.gamepad[axis] * b.sensitivity;
+      float v = applyDeadZone(in.gamepad[axis], b.deadZone) * b.sensitivity;
       if (b.rate > 0) v *= b.rate * deltaTime;
       v = b.invert ? -v : v;
       return {v, v};

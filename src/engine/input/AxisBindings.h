@@ -14,16 +14,8 @@ struct BindingValue {
   float raw = 0;    // as `Input::axisRaw` reads it: no smoothing
 };
 
-// The player's look settings as factors on the devices: mouse motion (x, y)
-// and each gamepad axis, after the dead zone.
-struct DeviceScales {
-  Vec2 mouse{1, 1};
-  std::array<float, kGamepadAxes> gamepad{1, 1, 1, 1, 1, 1, 1, 1};
-};
-
 // One frame of `b`; `smoothed` is the binding's own state between frames.
-BindingValue readBinding(const AxisBinding& b, const RawInput& in, const DeviceScales& scales, float& smoothed,
-                         float deltaTime);
+BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smoothed, float deltaTime);
 // True when a positive key of `b` is held, or its gamepad axis is past `pressAt`.
 bool bindingHeld(const AxisBinding& b, const RawInput& in);
 // Magnitudes up to `deadZone` become 0; the rest is stretched back to 0 … 1.

@@ -7,6 +7,7 @@
 #include "engine/core/shell/Log.h"
 #include "engine/core/data/SceneLoader.h"
 #include "engine/input/AxisBindings.h"
+#include "engine/input/Rebinding.h"
 #include "engine/input/ScriptedInput.h"
 #include "platform/scene.h"
 
@@ -27,14 +28,45 @@ bool InputService::loadMapping(const std::filesystem::path& file) {
     log_.write(LogLevel::Error, "input mapping not loaded: " + error);
     return false;
   }
-  mapping_ = std::move(mapping);
+  fileMapping_ = std::move(mapping);
+  rebuildNames();
+  return true;
+}
+
+void InputService::setBindings(std::vector<KeyBinding> bindings) {
+  if (bindings == bindings_) return;
+  bindings_ = std::move(bindings);
+  rebuildNames();
+}
+
+// A name keeps whether it was held, so that a change of bindings is no new press.
+void InputService::rebuildNames() {
+  mapping_ = withBindings(fileMapping_, bindings_);
+  std::map<std::string, NameState, std::less<>> before = std::move(names_);
   names_.clear();
   for (const auto& [name, bindings] : mapping_.names) {
     NameState& state = names_[name];
+    if (auto old = before.find(name); old != before.end()) {
+      state.held = old->second.held;
+      state.heldBefore = old->second.heldBefore;
+    }
     state.bindings = &bindings;
     state.smoothed.resize(bindings.size());
   }
-  return true;
+}
+
+void InputService::setLook(float sensitivity, bool invertY) {
+  lookSensitivity_ = sensitivity;
+  invertY_ = invertY;
+}
+
+BindingValue InputService::looked(const AxisBinding& b, BindingValue v) const {
+  bool mouseLook = b.kind == BindingKind::Mouse && b.mouse != MouseAxis::Wheel;
+  bool stickLook = b.kind == BindingKind::GamepadAxis && (b.gamepadAxis == 2 || b.gamepadAxis == 3);
+  if (!mouseLook && !stickLook) return v;
+  bool upDown = mouseLook ? b.mouse == MouseAxis::Y : b.gamepadAxis == 3;
+  float factor = invertY_ && upDown ? -lookSensitivity_ : lookSensitivity_;
+  return {v.value * factor, v.raw * factor};
 }
 
 void InputService::set(std::string_view name, float value) { scripted_->set(name, value); }
@@ -54,18 +86,13 @@ void InputService::beginFrame(double realSeconds) {
   // Names held directly that nothing maps get a state of their own.
   for (const auto& [name, value] : in.named) names_.try_emplace(name);
   float dt = float(realSeconds);
-  DeviceScales scales;
-  const float flip = look_.invertY ? -1.0f : 1.0f;
-  scales.mouse = {look_.mouseSensitivity, look_.mouseSensitivity * flip};
-  scales.gamepad[2] = look_.gamepadSensitivity;
-  scales.gamepad[3] = look_.gamepadSensitivity * flip;
   for (auto& [name, state] : names_) {
     BindingValue best;
     bool held = false;
     if (state.bindings) {
       const std::vector<AxisBinding>& bindings = *state.bindings;
       for (size_t i = 0; i < bindings.size(); ++i) {
-        BindingValue v = readBinding(bindings[i], in, scales, state.smoothed[i], dt);
+        BindingValue v = looked(bindings[i], readBinding(bindings[i], in, state.smoothed[i], dt));
         if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
         if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
         held = held || bindingHeld(bindings[i], in);
@@ -83,13 +110,6 @@ void InputService::beginFrame(double realSeconds) {
     state.value = state.raw = value;
     state.held = true;
   }
-}
-
-void InputService::setLookSettings(const LookSettings& s) {
-  auto limited = [](float v) {
-    return std::isfinite(v) ? std::clamp(v, LookSettings::kLeast, LookSettings::kMost) : 1.0f;
-  };
-  look_ = {limited(s.mouseSensitivity), s.invertY, limited(s.gamepadSensitivity)};
 }
 
 void InputService::holdCursorLock(const Component& by) {

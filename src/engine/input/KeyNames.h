@@ -12,7 +12,7 @@
 namespace sea {
 
 std::optional<KeyCode> keyFromName(std::string_view name);
-// The name of a key that has one (keyFromName reads it back); empty otherwise.
-std::string keyName(KeyCode key);
+// The name keyFromName reads back; empty for KeyCode::None or a code no key has.
+std::string nameOfKey(KeyCode key);
 
 }  // namespace sea

@@ -26,9 +26,6 @@ bool Input::mouseButtonDown(int button) { return input().keyPressedThisFrame(mou
 bool Input::mouseButtonUp(int button) { return input().keyReleasedThisFrame(mouseKey(button)); }
 Vec2 Input::mousePosition() { return input().pointer(); }
 
-LookSettings Input::lookSettings() { return input().lookSettings(); }
-void Input::setLookSettings(const LookSettings& settings) { input().setLookSettings(settings); }
-
 void Input::setCursorVisible(bool visible) { input().setCursorVisible(visible); }
 bool Input::cursorVisible() { return input().cursorVisible(); }
 void Input::setCursorLocked(bool locked) { input().setCursorLocked(locked); }

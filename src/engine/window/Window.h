@@ -54,6 +54,11 @@ class Window {
   WindowSettings settings() const;
   bool fullscreen() const { return fullscreen_; }
   void toggleFullscreen();
+  // Takes the fullscreen state and the size it has when not fullscreen.
+  void applySettings(const WindowSettings& s);
+  // The title the window was made with, and showing another (the title in the player's language).
+  const std::string& title() const { return title_; }
+  void showTitle(const std::string& title);
   void swap();
   // The video driver in use ("x11", "wayland", "offscreen") and the GL renderer's name.
   std::string videoDriver() const;
@@ -64,6 +69,7 @@ class Window {
   void* context_ = nullptr;
   bool fullscreen_ = false;
   WindowSettings windowed_;
+  std::string title_;
 };
 
 }  // namespace sea

@@ -11,6 +11,7 @@
 #include "engine/host/OverlayLayout.h"
 #include "engine/input/InputService.h"
 #include "engine/render/gl/FrameRenderer.h"
+#include "engine/settings/SettingsService.h"
 #include "engine/ui/UiService.h"
 #include "engine/window/OnScreenControls.h"
 #include "engine/window/SdlInput.h"
@@ -26,17 +27,22 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 }  // namespace
 
-WindowLoop::WindowLoop(Engine& engine, Window& window, WindowNotes notes)
-    : engine_(engine), window_(window), notes_(std::move(notes)) {
+WindowLoop::WindowLoop(Engine& engine, Window& window, WindowNotes notes, bool followSettings)
+    : engine_(engine), window_(window), notes_(std::move(notes)), followSettings_(followSettings) {
   renderer_ = std::make_unique<FrameRenderer>();
   input_ = std::make_unique<SdlInput>(window_.sdl());
   touchControls_ = std::make_unique<OnScreenControls>(*input_);
   drag_ = std::make_unique<SliderDrag>();
   engine_.input().addSource(*input_);
   engine_.input().addSource(*touchControls_);
+  engine_.settings().setWindowListener([this](const PlayerSettings& s) {
+    if (followSettings_) window_.applySettings({s.windowWidth, s.windowHeight, s.fullscreen});
+    window_.showTitle(engine_.ui().texts().shown(window_.title()));
+  });
 }
 
 WindowLoop::~WindowLoop() {
+  engine_.settings().setWindowListener(nullptr);
   engine_.input().removeSource(*touchControls_);
   engine_.input().removeSource(*input_);
 }
@@ -77,7 +83,14 @@ bool WindowLoop::escapeClosesOverlay(const SDL_Event& e) {
 
 void WindowLoop::handle(const SDL_Event& e) {
   if (escapeClosesOverlay(e)) return;
-  if (routeEvent(e, pause_, *input_) == WindowKey::ToggleFullscreen) window_.toggleFullscreen();
+  if (routeEvent(e, pause_, *input_) == WindowKey::ToggleFullscreen) {
+    window_.toggleFullscreen();
+    if (followSettings_) {
+      PlayerSettings s = engine_.settings().current();
+      s.fullscreen = window_.fullscreen();
+      engine_.settings().change(s);
+    }
+  }
   Vec2 screen{float(window_.drawableWidth()), float(window_.drawableHeight())};
   switch (e.type) {
     case SDL_QUIT:

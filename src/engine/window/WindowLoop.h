@@ -44,8 +44,11 @@ struct WindowNotes {
 class WindowLoop {
  public:
   // Adds the window's keyboard, mouse, gamepads and on-screen controls to the
-  // engine's input. Throws std::exception when the window cannot be drawn in.
-  WindowLoop(Engine& engine, Window& window, WindowNotes notes);
+  // engine's input, and shows the title in the player's language; with
+  // `followSettings` the window takes the settings' fullscreen state and
+  // size, now and whenever they change, and F11 changes the settings.
+  // Throws std::exception when the window cannot be drawn in.
+  WindowLoop(Engine& engine, Window& window, WindowNotes notes, bool followSettings = true);
   ~WindowLoop();
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
@@ -83,6 +86,7 @@ class WindowLoop {
   std::unique_ptr<OnScreenControls> touchControls_;
   std::unique_ptr<SliderDrag> drag_;
   WindowPause pause_;
+  bool followSettings_;
   bool closed_ = false;
 };
 

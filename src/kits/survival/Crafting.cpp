@@ -133,16 +133,17 @@ std::string CraftingQueue::refusalText(CraftStatus s, const std::string& itemNam
   const std::string shown = item ? item->DisplayName : itemName;
   switch (s) {
     case CraftStatus::MissingMaterials: {
-      // What is still missing, item by item: "无法制作 箭：缺少 石头×1".
-      std::string missing;
+      // The first material short, and by how much: "无法制作 箭：缺少 石头×1".
       const RecipeBook* book = Recipes();
       auto recipe = book ? book->FindRecipe(itemName) : nullptr;
       for (const RequiredItem& need : recipe ? recipe->RequiredItems : std::vector<RequiredItem>{}) {
         const int lacking = need.Amount * amount - Inventory()->GetItemCount(need.Name);
         auto needed = db->FindItemByName(need.Name);
-        if (lacking > 0) missing += " " + (needed ? needed->DisplayName : need.Name) + "×" + std::to_string(lacking);
+        if (lacking > 0)
+          return "无法制作 " + shown + "：缺少 " + (needed ? needed->DisplayName : need.Name) + "×" +
+                 std::to_string(lacking);
       }
-      return "无法制作 " + shown + "：缺少" + missing;
+      return "无法制作 " + shown + "：材料不够";
     }
     case CraftStatus::QueueFull: return "无法制作 " + shown + "：制作队列已满";
     case CraftStatus::NoRecipe: return "无法制作 " + shown + "：没有配方";

@@ -11,20 +11,16 @@ void InteractionPrompt::onCreate() {
 
 void InteractionPrompt::onFrame() {
   if (!m_Text) return;
-  std::string said;
   const MaybeRaycast& look = m_Player ? m_Player->RaycastData.Get() : MaybeRaycast();
   const Interactable* thing = look && look->IsInteractive ? look->InteractableObject.get() : nullptr;
-  if (thing && !thing->m_InteractionText.empty()) {
-    said = m_Format;
-    if (auto at = said.find("{0}"); at != std::string::npos) said.replace(at, 3, thing->m_InteractionText);
-  }
-  m_Text->text = said;
+  const bool says = thing && !thing->m_InteractionText.empty();
+  m_Text->text = says ? m_Key + thing->m_InteractionText : std::string();
 }
 
 void InteractionPrompt::describe(TypeInfo<InteractionPrompt>& t) {
   t.field("m_Player", &InteractionPrompt::m_Player);
   t.field("m_Text", &InteractionPrompt::m_Text);
-  t.field("m_Format", &InteractionPrompt::m_Format);
+  t.field("m_Key", &InteractionPrompt::m_Key);
 }
 
 SEA_REGISTER(InteractionPrompt);

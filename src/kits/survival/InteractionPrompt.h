@@ -1,6 +1,6 @@
 // The prompt under the crosshair: while the look rests on something to
-// pick up or use, it says which key does what ("按E拾取 箭": m_Format with
-// {0} the thing's own text); empty otherwise.
+// pick up or use, it says which key does what (m_Key before the thing's own
+// text: "按E拾取 箭"); empty otherwise.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ class InteractionPrompt : public Script {
  public:
   Ref<PlayerEventHandler> m_Player;
   Ref<Text> m_Text;  // unset: the Text on this object
-  std::string m_Format = "按E{0}";
+  std::string m_Key = "按E";
 
   void onCreate() override;
   void onFrame() override;

@@ -21,7 +21,7 @@ MoveResult moveStack(const SlotAt& from, const SlotAt& to, std::string& why) {
   std::shared_ptr<ItemInstance> moving = source->CurrentItem();
   std::shared_ptr<ItemInstance> lying = target->CurrentItem();
   auto refuse = [&](const ItemInstance& item, const ItemContainer& c) {
-    why = item.Data().DisplayName + "不能放在" + (c.m_Name == "Equipment" ? "装备栏" : "这里");
+    why = item.Data().DisplayName + (c.m_Name == "Equipment" ? "不能放在装备栏" : "不能放在这里");
     return MoveResult::Refused;
   };
   if (!to.container->Accepts(moving->Data())) return refuse(*moving, *to.container);

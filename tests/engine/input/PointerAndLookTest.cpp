@@ -1,10 +1,9 @@
-// The pointer held for a first-person view and the look settings: a
-// holder locks and hides the pointer while it plays and lets go when it
-// stops (switched off, disabled, gone or releasing), a click at a screen
-// point presses nothing while the pointer is locked; the mouse's
-// sensitivity and invert-Y and the pad's look sensitivity scale the look,
-// within their limits; a trigger holds a button past its press point and a
-// stick with a rate turns as far a second whatever the frame time.
+// The pointer held for a first-person view and the pad's look: a holder
+// locks and hides the pointer while it plays and lets go when it stops
+// (switched off, disabled, gone or releasing), a click at a screen point
+// presses nothing while the pointer is locked; a trigger holds a button
+// past its press point and a stick with a rate turns as far a second
+// whatever the frame time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,34 +62,6 @@ TEST_F(PointerAndLook, ALockedPointerClicksNothing) {
   Input::releaseCursorLock(holder);
   EXPECT_TRUE(ui::clickAt({640, 360}));
   EXPECT_EQ(presses, 1);
-}
-
-TEST_F(PointerAndLook, TheLookSettingsScaleAndTurnTheMouseAndThePad) {
-  struct Case {
-    LookSettings settings;
-    float mouseX, mouseY, padX;  // "Mouse X" and "Mouse Y" for 10 px right and up, "Mouse X" for the right stick
-  };
-  // The fixture inverts "Mouse Y"; invert-Y turns it back. The stick: 60 a second over 1/60 s.
-  const Case cases[] = {{{}, 1, -1, 1},
-                        {{2, false, 1}, 2, -2, 1},
-                        {{1, true, 1}, 1, 1, 1},
-                        {{1, false, 0.5f}, 1, -1, 0.5f},
-                        {{100, false, 0}, 20, -20, 0.05f},
-                        {{NAN, false, 1}, 1, -1, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings.mouseSensitivity);
-    Input::setLookSettings(c.settings);
-    in.setMouseMotion({10, 10});
-    in.setGamepadAxis(2, 0);
-    engine->frame();
-    EXPECT_NEAR(Input::axis("Mouse X"), c.mouseX, 1e-4f);
-    EXPECT_NEAR(Input::axis("Mouse Y"), c.mouseY, 1e-4f);
-    in.setMouseMotion({});
-    in.setGamepadAxis(2, 1);
-    engine->frame();
-    EXPECT_NEAR(Input::axis("Mouse X"), c.padX, 1e-4f);
-  }
-  EXPECT_EQ(Input::lookSettings().mouseSensitivity, 1) << "not a number reads as 1";
 }
 
 TEST_F(PointerAndLook, ATriggerFiresPastItsPressPointAndAStickTurnsAsFarASecondAtAnyFrameTime) {

@@ -116,19 +116,35 @@ float FontAtlas::lineWidth(std::u32string_view line, int pixelSize) {
   return w;
 }
 
-std::vector<std::u32string> FontAtlas::wrap(const std::u32string& text, int pixelSize, float width) {
-  return breakLines(text, width, [&](char32_t c) { return glyph(c, pixelSize).advance; });
+std::vector<std::u32string> FontAtlas::wrap(const std::u32string& text, int pixelSize, float width, bool* brokeWord) {
+  return breakLines(text, width, [&](char32_t c) { return glyph(c, pixelSize).advance; }, brokeWord);
+}
+
+float FontAtlas::lineHeight(int pixelSize) {
+  FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize));
+  float ascent = float(face_->size->metrics.ascender) / 64.0f;
+  float descent = -float(face_->size->metrics.descender) / 64.0f;
+  return (ascent + descent) * 1.05f;
+}
+
+TextBlock FontAtlas::measure(std::string_view text, int pixelSize, float width) {
+  TextBlock block;
+  if (pixelSize < 1) return block;
+  std::vector<std::u32string> lines = wrap(decodeUtf8(text), pixelSize, width, &block.brokeAWord);
+  block.lines = int(lines.size());
+  block.height = lineHeight(pixelSize) * float(lines.size() - 1) + float(pixelSize);
+  for (const std::u32string& line : lines) block.widest = std::max(block.widest, lineWidth(line, pixelSize));
+  return block;
 }
 
 std::vector<PlacedGlyph> FontAtlas::layout(std::string_view text, int pixelSize, const Rect& rect,
                                            TextAlignment align) {
   std::vector<PlacedGlyph> out;
   if (pixelSize < 1) return out;
-  std::vector<std::u32string> lines = wrap(decodeUtf8(text), pixelSize, rect.width);
+  std::vector<std::u32string> lines = wrap(decodeUtf8(text), pixelSize, rect.width, nullptr);
   FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize));
   float ascent = float(face_->size->metrics.ascender) / 64.0f;
-  float descent = -float(face_->size->metrics.descender) / 64.0f;
-  float lineHeight = (ascent + descent) * 1.05f;
+  float lineHeight = this->lineHeight(pixelSize);
   float blockHeight = lineHeight * float(lines.size());
   int a = int(align);
   int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower

@@ -37,7 +37,7 @@ float widthOf(std::u32string_view line, const std::function<float(char32_t)>& ad
 }  // namespace
 
 std::vector<std::u32string> breakLines(const std::u32string& text, float width,
-                                       const std::function<float(char32_t)>& advance) {
+                                       const std::function<float(char32_t)>& advance, bool* brokeWord) {
   std::vector<std::u32string> lines(1);
   float used = 0;
   size_t lastSpace = std::u32string::npos;  // in the current line
@@ -53,6 +53,7 @@ std::vector<std::u32string> breakLines(const std::u32string& text, float width,
       std::u32string line = lines.back();
       bool atSpace = !isWide(c) && lastSpace != std::u32string::npos;
       size_t keep = atSpace ? lastSpace : keptOf(line, c);
+      if (brokeWord && !atSpace && !isWide(c) && !isWide(line[keep - 1])) *brokeWord = true;
       size_t from = atSpace ? keep + 1 : keep;  // the space the line breaks at goes
       lines.back() = line.substr(0, keep);
       lines.push_back(line.substr(std::min(from, line.size())));

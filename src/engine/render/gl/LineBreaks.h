@@ -3,6 +3,8 @@
 // begins a line and an opening one (「（《…) never ends one, so the character
 // before a closing mark goes down with it; Latin text between words. Plain
 // code, apart from the font: the caller gives each character's advance.
+// `brokeWord`, when given, is set when a Latin word had to be cut in two
+// because it is wider than the line.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,6 @@
 namespace sea {
 
 std::vector<std::u32string> breakLines(const std::u32string& text, float width,
-                                       const std::function<float(char32_t)>& advance);
+                                       const std::function<float(char32_t)>& advance, bool* brokeWord = nullptr);
 
 }  // namespace sea
