@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
@@ -48,6 +49,16 @@ std::optional<long long> wholeNumberIn(const std::string& v, long long least, lo
   return std::nullopt;
 }
 
+}  // namespace
+
+std::string frameTimeRangeText() {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g to %g", kShortestFrameTime, kLongestFrameTime);
+  return text;
+}
+
+namespace {
+
 const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
   static const std::map<std::string, OptionRule, std::less<>> defs = {
       {"--profile", {true, true, [](Options& o, const std::string& v) { o.profileDir = v; return std::string(); }}},
@@ -78,8 +89,8 @@ const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
       {"--replay", {true, false, [](Options& o, const std::string& v) { o.replay = v; return std::string(); }}},
       {"--frame-time", {true, false, [](Options& o, const std::string& v) {
          double t = 0;
-         if (!(parseNumber(v, t) && std::isfinite(t) && t > 0))
-           return "--frame-time wants a number of seconds above 0, got '" + v + "'";
+         if (!(parseNumber(v, t) && t >= kShortestFrameTime && t <= kLongestFrameTime))
+           return "--frame-time wants a number of seconds from " + frameTimeRangeText() + ", got '" + v + "'";
          o.frameTime = t;
          return std::string();
        }}},

@@ -340,7 +340,7 @@ TEST_P(ItemTable, IsCheckedWhereItIsRead) {
   const DatabaseCase& c = GetParam();
   ItemDatabase db;
   std::string why;
-  const bool ok = ItemDatabase::fromData(fromJson(nlohmann::ordered_json::parse(c.json)), db, why);
+  const bool ok = ItemDatabase::fromData(testing::jsonValue(c.json), db, why);
   EXPECT_EQ(ok, std::string(c.why).empty()) << why;
   EXPECT_NE(why.find(c.why), std::string::npos) << why;
 }

@@ -103,18 +103,21 @@ void SceneManager::readBuildList() {
     engine_.log().write(LogLevel::Warning, error + " (no build list: no scene can be loaded by name)");
     return;
   }
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-    engine_.log().write(LogLevel::Error, file.string() + ": expected {\"scenes\": [names...]}");
+  Value doc;
+  std::string why;
+  const Value* scenes = nullptr;
+  if (!parseJson(text, doc, why) || !(scenes = doc.find("scenes")) || !scenes->isList()) {
+    engine_.log().write(LogLevel::Error, file.string() + ": expected {\"scenes\": [names...]}" +
+                                             (why.empty() ? "" : " (not valid JSON: " + why + ")"));
     return;
   }
-  for (const auto& name : doc["scenes"]) {
-    if (!name.is_string()) {
+  for (const Value& name : scenes->asList()) {
+    if (!name.isString() || name.asString().empty()) {
       engine_.log().write(LogLevel::Error, file.string() + ": scene names are texts");
       buildList_.clear();
       return;
     }
-    buildList_.push_back(name.get<std::string>());
+    buildList_.push_back(name.asString());
   }
 }
 

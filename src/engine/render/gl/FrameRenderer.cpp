@@ -120,8 +120,12 @@ bool writePng(const std::filesystem::path& file, int width, int height, const st
     why = "the picture has the wrong number of pixels";
     return false;
   }
+  // A picture goes into a folder that is there; none is made for it.
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+    why = "cannot write " + file.string() + ": there is no folder " + file.parent_path().string();
+    return false;
+  }
   if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
     why = "cannot write " + file.string();
     return false;
