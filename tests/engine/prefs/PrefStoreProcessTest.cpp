@@ -70,7 +70,8 @@ TEST(PrefStoreProcesses, AcknowledgedWriteSurvivesSigkill) {
     PrefStore store(dir.path(), log);
     store.setInt("playerCash", 4242);
     store.setString("VersionNum", "killed");
-    char done = log.all().empty() ? 'y' : 'n';
+    // Acknowledged: in the file, none kept for later.
+    char done = log.all().empty() && store.unsavedWrites() == 0 ? 'y' : 'n';
     if (write(ack[1], &done, 1) != 1) _exit(1);
     for (;;) pause();
   }
@@ -103,12 +104,16 @@ TEST(PrefStoreProcesses, TwoProcessesWritingAtOnceLoseNothing) {
   if (child == 0) {
     close(go[1]);
     Log log;
-    PrefStore store(dir.path(), log);
-    char start;
-    if (read(go[0], &start, 1) != 1) _exit(2);
-    for (int i = 0; i < kWrites; ++i) {
-      store.setInt("child" + std::to_string(i), i);
-      store.setInt("shared", i);
+    {
+      // Writes that met the other's lock are kept and saved, at the latest
+      // when the store closes, as it does when the game ends.
+      PrefStore store(dir.path(), log);
+      char start;
+      if (read(go[0], &start, 1) != 1) _exit(2);
+      for (int i = 0; i < kWrites; ++i) {
+        store.setInt("child" + std::to_string(i), i);
+        store.setInt("shared", i);
+      }
     }
     _exit(log.all().empty() ? 0 : 1);
   }

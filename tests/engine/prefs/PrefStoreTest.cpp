@@ -203,29 +203,36 @@ class FileGrowthBlocked {
   sighandler_t previousHandler_;
 };
 
-TEST_F(PrefStoreTest, FailedWriteIsLoggedAndHoldsForThisRun) {
+TEST_F(PrefStoreTest, AFailedWriteIsLoggedKeptAndSavedOnceTheFileTakesIt) {
   PrefStore store(dir.path(), log);
   PrefStore other(dir.path(), log);
   store.setInt("playerCash", 100);
+  other.setInt("levelThere", 1);
   {
     FileGrowthBlocked blocked;
     store.setInt("playerCash", 900);
+    store.setInt("levelTwo", 1);
+    EXPECT_TRUE(hasLine(log, LogLevel::Error, "\"playerCash\""));
+    EXPECT_TRUE(hasLine(log, LogLevel::Error, store.file().string()));
+    EXPECT_EQ(store.getInt("playerCash", 0), 900);
+    EXPECT_EQ(store.unsavedWrites(), 2u);
+    EXPECT_TRUE(store.savingHeldUp());
+
+    // Another process's write makes this store reload; the kept values
+    // still hold here, while the file has the last saved one.
+    store.refreshIfChanged();
+    EXPECT_EQ(store.getInt("levelThere", 0), 1);
+    EXPECT_EQ(store.getInt("playerCash", 0), 900);
+    EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 100);
   }
-  EXPECT_TRUE(hasLine(log, LogLevel::Error, "\"playerCash\""));
-  EXPECT_TRUE(hasLine(log, LogLevel::Error, store.file().string()));
-  EXPECT_EQ(store.getInt("playerCash", 0), 900);
-
-  // Another process's write makes this store reload; the unsaved value
-  // still holds here, while the file kept the last saved one.
-  other.setInt("levelTwo", 1);
+  // Once the file takes writes again the kept ones go in, in order.
   store.refreshIfChanged();
-  EXPECT_EQ(store.getInt("levelTwo", 0), 1);
-  EXPECT_EQ(store.getInt("playerCash", 0), 900);
-  EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 100);
-
-  // Once a write of the key succeeds again it is an ordinary saved value.
-  store.setInt("playerCash", 901);
-  EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 901);
+  EXPECT_EQ(store.unsavedWrites(), 0u);
+  EXPECT_FALSE(store.savingHeldUp());
+  EXPECT_TRUE(hasLine(log, LogLevel::Info, "the kept preferences are saved now"));
+  PrefStore reopened(dir.path(), log);
+  EXPECT_EQ(reopened.getInt("playerCash", 0), 900);
+  EXPECT_EQ(reopened.getInt("levelTwo", 0), 1);
 }
 
 using testing::EnvironmentOverride;
