@@ -113,11 +113,17 @@ class TileChecker {
       if (uint64_t(d.vertBase) + d.vertCount > uint64_t(h_.detailVertCount) ||
           uint64_t(d.triBase) + d.triCount > uint64_t(h_.detailTriCount))
         return fail(where + " reaches past the detail vertices or triangles");
+      // Detour's nearest point on a polygon starts from an edge of the
+      // polygon's outline among its detail triangles: one must be marked.
+      bool outlined = false;
       for (int t = 0; t < d.triCount; ++t) {
         const unsigned char* tri = data_ + at_.detailTris + 4 * (size_t(d.triBase) + size_t(t));
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
           if (tri[k] >= p.vertCount + d.vertCount) return fail(where + " has a triangle corner past its vertices");
+          outlined = outlined || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+        }
       }
+      if (!outlined) return fail(where + " marks no edge of its polygon's outline");
     }
     return true;
   }

@@ -160,6 +160,11 @@ struct TileView {
   }
   void setHeader(const dtMeshHeader& h) { std::memcpy(data.data(), &h, sizeof h); }
   size_t polys() const { return size_t(dtAlign4(sizeof(dtMeshHeader))) + size_t(dtAlign4(12 * header().vertCount)); }
+  size_t detailTris() const {
+    const dtMeshHeader h = header();
+    return polys() + sizeof(dtPoly) * size_t(h.polyCount) + sizeof(dtLink) * size_t(h.maxLinkCount) +
+           sizeof(dtPolyDetail) * size_t(h.detailMeshCount) + 12 * size_t(h.detailVertCount);
+  }
   template <class F>
   void editPolygon(int i, F edit) {
     dtPoly p;
@@ -184,6 +189,11 @@ TEST_F(NavCache, IndicesInsideATileAreCheckedBeforeDetourSeesThem) {
       {"a neighbour past the polygons",
        [](TileView& t) { t.editPolygon(0, [&](dtPoly& p) { p.neis[0] = uint16_t(t.header().polyCount + 2); }); },
        "polygon 0 has a neighbour past the polygons"},
+      {"detail triangles that mark no outline",
+       [](TileView& t) {
+         for (int i = 0; i < t.header().detailTriCount; ++i) t.data[t.detailTris() + 4 * size_t(i) + 3] = 0;
+       },
+       "marks no edge of its polygon's outline"},
       {"seven corners", [](TileView& t) { t.editPolygon(0, [](dtPoly& p) { p.vertCount = 7; }); }, "has 7 corners"},
       {"an off-mesh kind among the ground", [](TileView& t) { t.editPolygon(0, [](dtPoly& p) { p.setType(1); }); },
        "of the wrong kind"},
