@@ -99,7 +99,10 @@ class Explainer : public nlohmann::json_sax<nlohmann::json> {
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    // Without nlohmann's own tag ("[json.exception.parse_error.101] ").
     error = e.what();
+    if (error.rfind("[json.exception.", 0) == 0 && error.find("] ") != std::string::npos)
+      error.erase(0, error.find("] ") + 2);
     return false;
   }
 };
