@@ -9,6 +9,7 @@
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/World.h"
+#include "kits/survival/Crafting.h"
 #include "kits/survival/Items.h"
 #include "platform/prefs.h"
 #include "platform/scenes.h"
@@ -367,17 +368,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "m_TimeOut: "}),
     testing::NamedByPrint());
 
-TEST(BrokenItemTable, IsReportedAndNothingIsAdded) {
+TEST(BrokenItemTable, IsReportedWhenTheInventoryStartsAndNothingIsAdded) {
   testing::TestEngine engine(testing::fixture("brokenitems"));
   InventoryController& inv = makeInventory(*engine);
+  auto reported = [&](const char* type) {
+    for (auto& line : engine->log().all())
+      if (line.level == LogLevel::Error &&
+          line.text == std::string("[ScriptableSingleton] - No object of type '") + type + "' was found in the project!")
+        return true;
+    return false;
+  };
+  // The crafting queue beside it reads the (broken) recipes as it starts too.
+  inv.object().addComponent<CraftingQueue>();
+  engine->frame();
+  EXPECT_TRUE(reported("ItemDatabase")) << "before anything is picked up";
+  EXPECT_TRUE(reported("RecipeBook")) << "before anything is crafted";
   int added = 0;
   EXPECT_FALSE(inv.AddItemToCollection("Arrow", 5, "Inventory", added));
   EXPECT_EQ(added, 0);
-  bool reported = false;
-  for (auto& line : engine->log().all())
-    reported |= line.level == LogLevel::Error &&
-                line.text == "[ScriptableSingleton] - No object of type 'ItemDatabase' was found in the project!";
-  EXPECT_TRUE(reported);
   EXPECT_EQ(inv.GetItemCount("Arrow"), 0);
 }
 
