@@ -5,6 +5,10 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "engine/window/XErrorTrap.h"
 
 namespace sea {
 
@@ -33,18 +37,33 @@ Window::Window(const WindowOptions& o) : windowed_(o.size) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
     throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
   askForCoreContext();
+  // On X a refused OpenGL context is an X error, which would end the
+  // process unless caught.
+  std::optional<XErrorTrap> xErrors;
+  if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11") xErrors.emplace();
+  auto xError = [&] { return xErrors ? xErrors->caught(window_) : std::string(); };
+  auto refusedByX = [&](const std::string& x) {
+    return "the X server refused OpenGL (" + x + "); is Mesa's DRI driver installed (Debian: libgl1-mesa-dri)?";
+  };
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (o.size.fullscreen && !o.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.width,
                              o.size.height, flags);
   if (!window_) {
-    std::string why = SDL_GetError();
+    std::string x = xError();
+    std::string why = x.empty() ? SDL_GetError() : refusedByX(x);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     throw WindowError("cannot open a window: " + why);
   }
   fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   context_ = SDL_GL_CreateContext(window_);
+  if (std::string x = xError(); !x.empty()) {
+    if (context_) SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    throw WindowError("cannot open a window: " + refusedByX(x));
+  }
   if (!context_) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
