@@ -1,5 +1,5 @@
-// The notes the window shows over the game: the pause note and the list of
-// controls (F1). Texts on screen are Chinese, as everywhere in the game.
+// The notes the window shows over the game: the pause note, the list of
+// controls (F1) and, for a few seconds, that progress cannot be saved now. Texts on screen are Chinese, as everywhere in the game.
 #pragma once
 
 #include "engine/render/gl/ScreenNote.h"
@@ -8,5 +8,6 @@ namespace sea {
 
 ScreenNote pauseNote();
 ScreenNote controlsNote();
+ScreenNote unsavedNote();
 
 }  // namespace sea

@@ -34,7 +34,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
   Engine engine(config);
   std::unique_ptr<WindowLoop> loop;
   try {
-    loop = std::make_unique<WindowLoop>(engine, *window, WindowNotes{pauseNote(), controlsNote()});
+    loop = std::make_unique<WindowLoop>(engine, *window, WindowNotes{pauseNote(), controlsNote(), unsavedNote()});
   } catch (const std::exception& e) {
     err << "sharksea: cannot draw the game: " << e.what() << '\n';
     return 1;

@@ -1,17 +1,21 @@
 // Another process holding the store's lock while a level completes: the
 // game plays on (no write waits for the lock), the stars and the unlock
 // hold in the game at once, and they are in the file once the lock is let
-// go, without anything more from the player.
+// go, without anything more from the player. In the window the player is
+// told, once, that progress cannot be saved for now.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <optional>
+#include <cstdio>
 #include <thread>
 
 #include "DriverProcess.h"
+#include "Picture.h"
+#include "VirtualDisplay.h"
+#include "StoreLockHolder.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -32,50 +36,6 @@ std::optional<int> inTheFile(const std::filesystem::path& file, const char* key)
   return value;
 }
 
-// A child process that takes the file's write lock and holds it until told.
-class LockHolder {
- public:
-  explicit LockHolder(const std::filesystem::path& file) {
-    int ready[2], release[2];
-    if (pipe(ready) != 0 || pipe(release) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(ready[0]);
-      close(release[1]);
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_busy_timeout(db, 5000);
-      char held = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
-      if (write(ready[1], &held, 1) != 1) _exit(1);
-      char go;
-      if (read(release[0], &go, 1) != 1) _exit(1);
-      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-      sqlite3_close(db);
-      _exit(0);
-    }
-    close(ready[1]);
-    close(release[0]);
-    char held = 0;
-    holding_ = read(ready[0], &held, 1) == 1 && held == 'y';
-    close(ready[0]);
-    release_ = release[1];
-  }
-  ~LockHolder() { letGo(); }
-  bool holding() const { return holding_; }
-  void letGo() {
-    if (pid_ <= 0) return;
-    if (write(release_, "g", 1) != 1) kill(pid_, SIGKILL);
-    close(release_);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int release_ = -1;
-  bool holding_ = false;
-};
-
 TEST(StoreLock, ALevelCompletedWhileAnotherProcessHoldsTheLockIsSavedOnceItIsLetGo) {
   testing::TempDir profile;
   const std::filesystem::path file = profile.path() / "prefs.sqlite";
@@ -85,7 +45,7 @@ TEST(StoreLock, ALevelCompletedWhileAnotherProcessHoldsTheLockIsSavedOnceItIsLet
   ASSERT_TRUE(drive.send("load gameplay")["ok"]);
   drive.send("step 1");
 
-  LockHolder lock(file);
+  testing::StoreLockHolder lock(file);
   ASSERT_TRUE(lock.holding());
   ASSERT_TRUE(drive.send("call /GameManager GameManager levelComplete")["ok"]);
   EXPECT_EQ(drive.send("step 30")["frames"], 30) << "the game goes on while the lock is held";
@@ -105,6 +65,34 @@ TEST(StoreLock, ALevelCompletedWhileAnotherProcessHoldsTheLockIsSavedOnceItIsLet
   EXPECT_EQ(inTheFile(file, "levelTwo"), 1);
   EXPECT_EQ(inTheFile(file, "playerCash"), 1000);
   EXPECT_EQ(drive.finish(), 0);
+}
+
+TEST(StoreLock, TheWindowTellsThePlayerOnceThatProgressCannotBeSavedNow) {
+  testing::VirtualDisplay display;
+  ASSERT_TRUE(display.problem().empty()) << display.problem();
+  testing::TempDir profile, pictures;
+  const std::filesystem::path file = profile.path() / "prefs.sqlite";
+  {
+    testing::DriverProcess made(SEA_GAME_BINARY, {"--profile", profile.path().string()});
+    ASSERT_TRUE(made.send("prefs set playerCash 5")["ok"]);
+  }
+  testing::StoreLockHolder lock(file);
+  ASSERT_TRUE(lock.holding());
+  // The start menu (after the four seconds of the splash) writes the sound switch.
+  const std::filesystem::path shot = pictures.path() / "start-menu.png";
+  const std::string command = "LP_NUM_THREADS=2 " + std::string(SEA_GAME_BINARY) + " play --profile " +
+                              profile.path().string() + " --screenshot " + shot.string() + " --after 6 2>&1";
+  FILE* game = popen(command.c_str(), "r");
+  ASSERT_NE(game, nullptr);
+  std::string said;
+  char chunk[512];
+  while (size_t n = fread(chunk, 1, sizeof chunk, game)) said.append(chunk, n);
+  pclose(game);
+  EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+  // The note's title is drawn in yellow over the middle of the screen.
+  testing::Picture picture(shot);
+  ASSERT_GT(picture.width(), 0) << said;
+  EXPECT_GT(picture.shareNear({440, 380, 400, 60}, {255, 214, 80}, 70), 0.05);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 // events and draws through it at its own pace.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl/ScreenNote.h"
@@ -23,11 +25,15 @@ class SdlInput;
 class SliderDrag;
 class Window;
 
-// The game's texts for what the window shows over a paused game and for
-// the list of controls.
+// The game's texts for what the window shows over a paused game, for the
+// list of controls, and for the few seconds it tells the player, once a
+// run, that progress cannot be saved now (the store keeps it and saves it
+// when it can).
 struct WindowNotes {
   ScreenNote pause;
   ScreenNote controls;
+  ScreenNote unsaved;
+  static constexpr double kUnsavedShownSeconds = 6;
 };
 
 class WindowLoop {
@@ -55,6 +61,8 @@ class WindowLoop {
  private:
   void handle(const union SDL_Event& e);
   void pressAt(Vec2 point, Vec2 screen);
+  // The note over the game now, if any.
+  const ScreenNote* noteNow();
 
   Engine& engine_;
   Window& window_;
@@ -65,6 +73,7 @@ class WindowLoop {
   std::unique_ptr<SliderDrag> drag_;
   WindowPause pause_;
   bool closed_ = false;
+  std::optional<std::chrono::steady_clock::time_point> unsavedToldAt_;
 };
 
 }  // namespace sea
