@@ -127,17 +127,21 @@ TEST_F(PrefStoreTest, RowsThatAreNeitherIntegerNorTextAreIgnoredAndKept) {
   ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db,
                          "INSERT INTO prefs VALUES('tooBig', 5000000000), ('fraction', 1.5), "
-                         "('bytes', x'00ff')",
+                         "('bytes', x'00ff'), ('noBytes', x'')",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
 
   PrefStore store(dir.path(), log);
   EXPECT_EQ(store.getInt("levelTwo", 0), 1);
-  for (const char* key : {"tooBig", "fraction", "bytes"}) {
+  const std::pair<const char*, const char*> ignored[] = {{"tooBig", "holds 5000000000, which"},
+                                                         {"fraction", "holds 1.5, which"},
+                                                      {"bytes", "holds 2 bytes of binary data, which"},
+                                                      {"noBytes", "holds 0 bytes of binary data, which"}};
+  for (const auto& [key, said] : ignored) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(store.hasKey(key));
-    EXPECT_TRUE(hasLine(log, LogLevel::Warning, std::string("\"") + key + "\""));
+    EXPECT_TRUE(hasLine(log, LogLevel::Warning, std::string("\"") + key + "\" " + said));
   }
   EXPECT_EQ(store.list().size(), 1u);
 
@@ -152,7 +156,7 @@ TEST_F(PrefStoreTest, RowsThatAreNeitherIntegerNorTextAreIgnoredAndKept) {
       },
       &rows, nullptr);
   sqlite3_close(db);
-  EXPECT_EQ(rows, 4);
+  EXPECT_EQ(rows, 5);
 }
 
 // Reads come from memory: a store sees another connection's writes only once
