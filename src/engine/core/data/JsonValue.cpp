@@ -4,7 +4,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace sea {
@@ -68,12 +70,20 @@ class Converter {
       }
       return out;
     }
-    std::unordered_map<std::string_view, size_t> placeOf;
-    placeOf.reserve(members.size());
+    // An open-addressing table of places in `out` (plus one; 0 is free),
+    // at most half full: no allocation per member.
+    size_t slots = 1;
+    while (slots < 2 * members.size()) slots *= 2;
+    std::vector<uint32_t> placeOf(slots, 0);
     for (auto [key, value] : members) {
-      auto [at, fresh] = placeOf.try_emplace(key, out.size());
-      if (fresh) out.emplace_back(std::string(key), convert(value, depth));
-      else out[at->second].second = convert(value, depth);
+      size_t slot = std::hash<std::string_view>{}(key) & (slots - 1);
+      while (placeOf[slot] != 0 && out[placeOf[slot] - 1].first != key) slot = (slot + 1) & (slots - 1);
+      if (placeOf[slot] == 0) {
+        placeOf[slot] = uint32_t(out.size() + 1);
+        out.emplace_back(std::string(key), convert(value, depth));
+      } else {
+        out[placeOf[slot] - 1].second = convert(value, depth);
+      }
     }
     return out;
   }
