@@ -86,6 +86,9 @@ TEST_F(DriverCommands, ArgumentsBeyondTheirRangeAreRefusedAndTheSessionGoesOn) {
       {"setfield /Room DriverProbe offset [1e300,0,0]", "out of range for a single-precision number"},
       {"call /Room DriverProbe add 1e300", "out of range"},
       {"setglobal DriverProbe.LEVEL " + deep, "expected integer, got text"},
+      // A NUL byte does not end the value: "4" and what follows is no JSON.
+      {std::string("setglobal DriverProbe.LEVEL 4\0x", 31), "expected integer, got text"},
+      {"screenshot /no/such/folder/shot.png", "there is no folder /no/such/folder"},
   };
   for (const auto& [line, said] : refused) {
     SCOPED_TRACE(line.substr(0, 60));

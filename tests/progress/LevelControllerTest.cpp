@@ -2,6 +2,8 @@
 // keys per level index, time scale per operation, clock texts, star tiers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/host/Host.h"
@@ -9,6 +11,7 @@
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "progress/GameManager.h"
+#include "progress/MarlinorStudio.h"
 #include "progress/ProgressKeys.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
@@ -219,6 +222,28 @@ TEST(ClockText, IsHoursMinutesAndTruncatedSeconds) {
   for (auto [t, text] : cases) {
     EXPECT_EQ(timer.timeFormater(t), text) << t;
     EXPECT_EQ(timer.str, text);
+  }
+  // A time past what the clock's whole seconds hold stands still there,
+  // rather than converting out of range.
+  EXPECT_EQ(timer.timeFormater(3e38f), "277777777777:46:40");
+  EXPECT_EQ(timer.timeFormater(std::nanf("")), "00:00:00");
+}
+
+// The level table's times are whole seconds from 1 to a day: a time that
+// would wrap (an instant "time up") or end the level at once is refused.
+TEST(LevelTable, TimesOutOfRangeAreRefusedWithTheirPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"levelTimes": [120, 2147483648], "levelObjectives": []})",
+       "/levelTimes: item 1: 2147483648 is out of range (-2147483648 to 2147483647)"},
+      {R"({"levelTimes": [120, 0], "levelObjectives": []})", "/levelTimes/1: 0 is out of range (1 to 86400 seconds)"},
+      {R"({"levelTimes": [-5], "levelObjectives": []})", "/levelTimes/0: -5 is out of range"},
+      {R"({"levelTimes": [120], "levelObjectives": [3]})", "/levelObjectives: item 0: expected text"},
+  };
+  for (const auto& [text, reason] : cases) {
+    MarlinorStudio table;
+    std::string why;
+    EXPECT_FALSE(MarlinorStudio::fromData(testing::jsonValue(text), table, why)) << text;
+    EXPECT_NE(why.find(reason), std::string::npos) << why;
   }
 }
 

@@ -351,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DatabaseCase{"two items", R"({"items": [{"id": 1, "name": "Arrow", "stackSize": 30}, {"id": 2, "name": "Wood"}]})", ""},
         DatabaseCase{"no list", R"({"things": []})", "expected {\"items\""},
+        DatabaseCase{"a stack size past int", R"({"items": [{"id": 1, "name": "Arrow", "stackSize": 1e124}]})",
+                     "1e+124 is out of range (-2147483648 to 2147483647)"},
         DatabaseCase{"a name twice", R"({"items": [{"id": 1, "name": "Arrow"}, {"id": 2, "name": "Arrow"}]})",
                      "/items/1: an item needs a unique name"},
         DatabaseCase{"an id twice", R"({"items": [{"id": 1, "name": "Arrow"}, {"id": 1, "name": "Wood"}]})", "/items/1"},
