@@ -14,6 +14,7 @@
 
 #include "DriverProcess.h"
 #include "Picture.h"
+#include "DrawingChildren.h"
 #include "VirtualDisplay.h"
 #include "StoreLockHolder.h"
 #include "support/TestEngine.h"
@@ -68,6 +69,7 @@ TEST(StoreLock, ALevelCompletedWhileAnotherProcessHoldsTheLockIsSavedOnceItIsLet
 }
 
 TEST(StoreLock, TheWindowTellsThePlayerOnceThatProgressCannotBeSavedNow) {
+  testing::prepareDrawingChildren();
   testing::VirtualDisplay display;
   ASSERT_TRUE(display.problem().empty()) << display.problem();
   testing::TempDir profile, pictures;

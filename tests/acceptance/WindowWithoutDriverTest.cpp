@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "DrawingChildren.h"
 #include "VirtualDisplay.h"
 #include "support/TestEngine.h"
 
@@ -14,6 +15,7 @@ namespace sea {
 namespace {
 
 TEST(WindowWithoutDriver, SaysWhatIsMissingAndPlaysHeadless) {
+  testing::prepareDrawingChildren();
   testing::VirtualDisplay display;
   ASSERT_TRUE(display.problem().empty()) << display.problem();
   testing::TempDir profile;
