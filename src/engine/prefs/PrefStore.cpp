@@ -98,9 +98,7 @@ PrefStore::PrefStore(const std::filesystem::path& dir, Log& log)
 }
 
 PrefStore::~PrefStore() {
-  if (pending_.empty()) return;
-  saveKept(kBusyTimeoutMs);
-  if (!pending_.empty())
+  if (!saveKeptWaiting())
     log_.write(LogLevel::Error, "preference store " + file_.string() + ": " + std::to_string(pending_.size()) +
                                     " preference(s) could not be saved before closing, " + inQuotes(pending_[0].first) +
                                     " first; they held only for this run");
@@ -380,6 +378,11 @@ bool PrefStore::save(std::string_view key, const Value& value, int waitMs, std::
   return saved;
 }
 
+bool PrefStore::saveKeptWaiting() {
+  if (!pending_.empty()) saveKept(kBusyTimeoutMs);
+  return pending_.empty();
+}
+
 void PrefStore::saveKept(int waitMs) {
   size_t saved = 0;
   std::string reason;
@@ -467,7 +470,10 @@ void PrefStore::reset() {
   bool emptied = false;
   std::string reason = "the store is not open";
   if (db_) {
+    // Only the prefs command resets: it may wait for another process's lock.
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     emptied = sqlite3_step(deleteAll_.get()) == SQLITE_DONE;
+    sqlite3_busy_timeout(db_.get(), 0);
     if (!emptied) reason = sqlite3_errmsg(db_.get());
     sqlite3_reset(deleteAll_.get());
   }

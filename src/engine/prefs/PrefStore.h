@@ -69,6 +69,10 @@ class PrefStore {
 
   // Writes made but not yet in the file (locked, or not writable now).
   size_t unsavedWrites() const { return pending_.size(); }
+  // Saves the kept writes, waiting up to 5 seconds for another process's
+  // lock (for a command that can wait; the game never calls it during
+  // play); true when none is left unsaved.
+  bool saveKeptWaiting();
   // True while kept writes have waited kTroubleSeconds or more, or cannot
   // be saved at all (a read-only profile): what the window tells the player.
   bool savingHeldUp() const { return troubleLogged_; }
