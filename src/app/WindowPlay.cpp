@@ -34,7 +34,8 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
   Engine engine(config);
   std::unique_ptr<WindowLoop> loop;
   try {
-    loop = std::make_unique<WindowLoop>(engine, *window, WindowNotes{pauseNote(), controlsNote(), unsavedNote()});
+    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(config.contentDir, engine.log()), unsavedNote()};
+    loop = std::make_unique<WindowLoop>(engine, *window, std::move(notes));
   } catch (const std::exception& e) {
     err << "sharksea: cannot draw the game: " << e.what() << '\n';
     return 1;

@@ -1,8 +1,9 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
 // and a level at its start show what a player must see, the minimap shows
-// the sea filmed from above, a sea's bump map ripples its surface, and a
-// camera deep in fog sees mostly fog.
+// the sea filmed from above, a sea's bump map ripples its surface, a
+// camera deep in fog sees mostly fog, fog particles fade into the
+// background near the camera, and clear water shows its floor.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -252,6 +253,50 @@ TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   ASSERT_GT(shot.width(), 0);
   EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
   EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
+  expectCleanEnd(drive);
+}
+
+// Fog particles around the camera, which the fog's fade darkens more every
+// frame they stay near it, thin away into the background: none turns into
+// a dark disc, and those farther off still brighten it.
+TEST_F(Pictures, FogParticlesFadingNearTheCameraNeverDarkenWhatIsBehindThem) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("fogParticles"));
+  drive.send("run 2");
+  Picture shot = shoot(drive, "fogParticles");
+  ASSERT_GT(shot.width(), 0);
+  const Pixel background{77, 115, 140};
+  long darker = 0, brighter = 0, all = 0;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) {
+      Pixel p = shot.at(x, y);
+      ++all;
+      darker += p.r < background.r - 8 || p.g < background.g - 8 || p.b < background.b - 8;
+      brighter += p.r > background.r + 8;
+    }
+  EXPECT_EQ(darker, 0) << "pixels darker than the background";
+  EXPECT_GT(double(brighter) / double(all), 0.2) << "the haze shows";
+  expectCleanEnd(drive);
+}
+
+// A pool's clear water shows its floor: a pale and a dark half of the floor
+// stay apart seen through it from above.
+TEST_F(Pictures, ClearWaterShowsTheFloorBeneathIt) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("clearPool"));
+  drive.send("step 2");
+  Picture shot = shoot(drive, "clearPool");
+  ASSERT_GT(shot.width(), 0);
+  auto brightness = [&](const Rect& r) {
+    long sum = 0, count = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); y += 4)
+      for (int x = int(r.x); x < int(r.x + r.width); x += 4) {
+        Pixel p = shot.at(x, y);
+        sum += p.r + p.g + p.b;
+        ++count;
+      }
+    return double(sum) / double(3 * count);
+  };
+  const double pale = brightness({300, 60, 300, 300}), dark = brightness({680, 60, 300, 300});
+  EXPECT_GT(pale - dark, 60) << "pale " << pale << ", dark " << dark;
   expectCleanEnd(drive);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/window/SdlInput.h"
 #include "engine/window/SliderDrag.h"
 #include "engine/window/Window.h"
+#include "platform/scenes.h"
 #include "platform/ui.h"
 
 namespace sea {
@@ -82,7 +83,7 @@ void WindowLoop::handle(const SDL_Event& e) {
 }
 
 const ScreenNote* WindowLoop::noteNow() {
-  if (pause_.showControls) return &notes_.controls;
+  if (pause_.showControls) return &notes_.controlsFor(activeScene().name);
   if (pause_.paused) return &notes_.pause;
   const auto now = std::chrono::steady_clock::now();
   if (!unsavedToldAt_ && engine_.prefs().savingHeldUp()) unsavedToldAt_ = now;

@@ -1,16 +1,18 @@
 // The window's side of every frame: SDL's events into the game's input and
 // UI (a left press on a button or the host's close button, slider drags),
-// the window's own keys (Escape pauses, F1 the list of controls, F11
-// fullscreen), the pointer's lock and look, drawing with the pause or
-// controls note, and showing the picture. `play` runs it in real time;
+// the window's own keys (Escape pauses, F1 the current scene's list of
+// controls, F11 fullscreen), the pointer's lock and look, drawing with the
+// pause or controls note, and showing the picture. `play` runs it in real time;
 // anything else that plays in a window (the driver's window mode) pumps the
 // events and draws through it at its own pace.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/ScreenNote.h"
@@ -26,14 +28,21 @@ class SliderDrag;
 class Window;
 
 // The game's texts for what the window shows over a paused game, for the
-// list of controls, and for the few seconds it tells the player, once a
-// run, that progress cannot be saved now (the store keeps it and saves it
-// when it can).
+// list of controls (a scene's own list where it has one, by its build list
+// name, else the common one), and for the few seconds it tells the player,
+// once a run, that progress cannot be saved now (the store keeps it and
+// saves it when it can).
 struct WindowNotes {
   ScreenNote pause;
   ScreenNote controls;
+  std::map<std::string, ScreenNote> sceneControls;
   ScreenNote unsaved;
   static constexpr double kUnsavedShownSeconds = 6;
+
+  const ScreenNote& controlsFor(const std::string& scene) const {
+    auto own = sceneControls.find(scene);
+    return own != sceneControls.end() ? own->second : controls;
+  }
 };
 
 class WindowLoop {

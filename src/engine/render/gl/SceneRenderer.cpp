@@ -84,11 +84,14 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   MaterialUse u;
   if (obj.compareTag("Water")) u.kind = kSeaSurface;
   if (!m) return u;
-  if (m->shader == "Water") u.kind = kSeaSurface;
+  const bool clearWater = m->shader == "ClearWater";
+  if (m->shader == "Water" || clearWater) u.kind = kSeaSurface;
   else if (m->shader == "Unlit") u.kind = kUnlitSurface;
   else if (m->shader == "Skybox") u.skip = true;
-  // A sea surface is drawn opaque: the open sea lies under it anyway.
-  u.transparent = u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  // The sea's surface is drawn opaque: the open sea lies under it anyway. Clear
+  // water shows what lies beneath it.
+  u.transparent = clearWater || (u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" ||
+                                                           m->color().w < 0.999f));
   return u;
 }
 
@@ -516,30 +519,34 @@ void SceneRenderer::drawParticles(Engine& engine, const View& v) {
   Vec3 right{v.view.m[0][0], v.view.m[1][0], v.view.m[2][0]};
   Vec3 up{v.view.m[0][1], v.view.m[1][1], v.view.m[2][1]};
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  particles_.begin(*flat_, v.viewProj);
-  for (ParticleSystem* s : systems) {
-    if (!s->object().activeInHierarchy() || !inMask(s->object(), v.cullingMask)) continue;
-    Mat4 toWorld = s->simulationSpace == ParticleSpace::Local ? s->transform().localToWorldMatrix() : Mat4::identity();
-    for (const Particle& p : s->particles()) {
-      float h = p.size * 0.5f;
-      // Drawn a half size nearer the eye, so the sea does not cut quads floating on it in half.
-      Vec3 at = toWorld.transformPoint(p.position);
-      at += (v.eye - at).normalized() * h;
-      Color c = p.color.toColor();
-      float life = p.startLifetime > 0 ? clamp01(p.remainingLifetime / p.startLifetime) : 1;
-      c.w *= std::min(1.0f, life * 3);
-      const Vec3 corners[4] = {at - right * h - up * h, at + right * h - up * h, at + right * h + up * h,
-                               at - right * h + up * h};
-      particles_.quad(corners, c, flatSoftDot(), textures_.white());
+  // Laid-over particles first, then the added ones, whose order does not matter.
+  for (ParticleBlending blending : {ParticleBlending::Alpha, ParticleBlending::Additive}) {
+    glBlendFunc(GL_SRC_ALPHA, blending == ParticleBlending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    particles_.begin(*flat_, v.viewProj);
+    for (ParticleSystem* s : systems) {
+      if (s->blending != blending || !s->object().activeInHierarchy() || !inMask(s->object(), v.cullingMask)) continue;
+      Mat4 toWorld = s->simulationSpace == ParticleSpace::Local ? s->transform().localToWorldMatrix() : Mat4::identity();
+      for (const Particle& p : s->particles()) {
+        float h = p.size * 0.5f;
+        // Drawn a half size nearer the eye, so the sea does not cut quads floating on it in half.
+        Vec3 at = toWorld.transformPoint(p.position);
+        at += (v.eye - at).normalized() * h;
+        Color c = p.color.toColor();
+        float life = p.startLifetime > 0 ? clamp01(p.remainingLifetime / p.startLifetime) : 1;
+        c.w *= std::min(1.0f, life * 3);
+        const Vec3 corners[4] = {at - right * h - up * h, at + right * h - up * h, at + right * h + up * h,
+                                 at - right * h + up * h};
+        particles_.quad(corners, c, flatSoftDot(), textures_.white());
+      }
     }
+    particles_.flush();
+    ++stats_.drawCalls;
   }
-  particles_.flush();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  ++stats_.drawCalls;
 }
 
 void SceneRenderer::endFrame() {
