@@ -90,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}),
     testing::NamedByPrint());
 
+// A balance near the top of its 32 bits does not wrap to a negative one
+// (a signed overflow) when a reward or updatePlayerCash adds to it.
+TEST_F(LevelController, ARewardAtTheTopOfTheBalanceStaysThere) {
+  Prefs::setInt(keys::playerCash, 2147483000);
+  open(9);
+  gm().levelComplete();
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), 2147483647);
+  EXPECT_EQ(GameManager::PLAYER_CASH, 2147483647);
+  timer().updatePlayerCash(5);
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), 2147483647);
+  GameManager::PLAYER_CASH = -2147483000;
+  timer().updatePlayerCash(-5000);
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), -2147483647 - 1);
+}
+
 TEST_F(LevelController, ALevelIndexOutsideTheTablePaysAndStoresNothing) {
   for (int bad : {-1, 10}) {
     open(bad);
