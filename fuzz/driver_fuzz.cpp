@@ -1,13 +1,15 @@
 // The driver's command lines, run against the start menu loaded afresh for
 // every input, one command a line. Lines that only cost time (long steps
-// and runs, loading the large gameplay scene) or leave files behind
-// (screenshots) are passed over.
+// and runs the driver would take, loading the large gameplay scene) or
+// leave files behind (screenshots) are passed over; steps and runs past
+// what the driver takes are run, to be refused.
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 
 #include "FuzzSupport.h"
 #include "app/Driver.h"
+#include "app/DriverArgs.h"
 #include "app/Tokenizer.h"
 #include "engine/core/scene/SceneManager.h"
 
@@ -19,8 +21,8 @@ bool worthRunning(const std::string& line) {
   std::string command = t.words[0];
   if (command == "screenshot") return false;
   if ((command == "step" || command == "run") && t.words.size() > 1) {
-    double n = std::strtod(t.words[1].c_str(), nullptr);
-    return !(n > (command == "step" ? 20 : 0.3));
+    const double frames = std::strtod(t.words[1].c_str(), nullptr) * (command == "run" ? 60 : 1);
+    return !(frames > 20 && frames <= double(sea::kMostFramesACommand));
   }
   if (command == "load" && t.words.size() > 1) {
     std::string name = t.words[1];
