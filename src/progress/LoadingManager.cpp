@@ -74,7 +74,7 @@ void LoadingManager::showFailure() {
            "; back to the start menu");
   if (loadingText) {
     loadingText->fontSize = kFailureFontSize;
-    loadingText->text = "关卡加载失败，即将返回主菜单\n" + shortReason(asyncOper->error());
+    loadingText->text = std::string("关卡加载失败，即将返回主菜单") + "\n" + shortReason(asyncOper->error());
   }
   returning_ = startRoutine(backToTheStartMenu());
 }

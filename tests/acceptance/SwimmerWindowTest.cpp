@@ -16,6 +16,7 @@
 #include "VirtualDisplay.h"
 #include "WindowedPlay.h"
 #include "XPerson.h"
+#include "engine/render/gl/ScreenNote.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -89,9 +90,10 @@ TEST_F(SwimmerWindow, ThePointerIsHeldWhilePlayingAndLetGoWhilePaused) {
 // The note's panel grows by a line's height (40 pixels) for each line; its
 // height is measured down a column inside its left margin, where no text is.
 int noteLines(testing::XPerson& person, const ScreenBox& window) {
+  const int margin = int((1280 - NoteLayout::kWidth) / 2 + NoteLayout::kLineInset / 2);
   int rows = 0;
   for (int y = 0; y < window.height; ++y) {
-    testing::Pixel p = person.pixel({window.x + 280, window.y + y});
+    testing::Pixel p = person.pixel({window.x + margin, window.y + y});
     rows += p.r < 30 && p.g < 60 && p.b > 40 && p.b < 110 && p.b > p.g + 15;
   }
   return rows < 150 ? 0 : int(std::lround(double(rows - 150) / 40));
@@ -102,9 +104,11 @@ TEST_F(SwimmerWindow, F1ListsTheDemonstrationsOwnControls) {
   nlohmann::json controls = nlohmann::json::parse(std::ifstream(std::string(SEA_CONTENT_DIR) + "/controls.json"));
   const int own = int(controls["scenes"]["swimmerDemo"]["lines"].size());
   person().tap("F1");
+  // Read until a whole picture of the list is seen: a read while the window
+  // is being drawn (a busy machine) may catch half of it.
   int lines = 0;
-  EXPECT_TRUE(person().waitFor([&] { return (lines = noteLines(person(), *window_)) > 0; }, 5)) << "the list shows";
-  EXPECT_EQ(lines, own) << "the demonstration's lines, not the boat's";
+  EXPECT_TRUE(person().waitFor([&] { return (lines = noteLines(person(), *window_)) == own; }, 5))
+      << "the list shows the demonstration's lines, not the boat's (last seen: " << lines << " lines)";
   EXPECT_TRUE(freedWithin(5)) << "the pointer is free while the list shows";
   pointerBackOverTheWindow();
   person().tap("F1");

@@ -1,6 +1,8 @@
 // Starting and stopping Xvfb for the picture tests.
 #include "VirtualDisplay.h"
 
+#include "DrawingChildren.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -55,6 +57,12 @@ VirtualDisplay::~VirtualDisplay() {
   waitpid(server_, nullptr, 0);
   if (previous_.empty()) unsetenv("DISPLAY");
   else setenv("DISPLAY", previous_.c_str(), 1);
+}
+
+void OnVirtualDisplay::SetUpTestSuite() {
+  keepTheDrawingDriverLoaded();
+  prepareDrawingChildren();
+  display_ = new VirtualDisplay();
 }
 
 }  // namespace sea::testing

@@ -6,6 +6,7 @@
 // inherit DISPLAY.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -27,6 +28,23 @@ class VirtualDisplay {
   pid_t server_ = -1;
   std::string problem_;
   std::string previous_;  // DISPLAY before a private server took its place
+};
+
+// A test suite whose tests need the display: one for the whole suite, and
+// each test fails at once, saying why, when there is none. Drawing in the
+// test's own process and in the programs it starts is set up as the
+// picture tests have it (DrawingChildren.h).
+class OnVirtualDisplay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(display_->problem().empty()) << display_->problem(); }
+
+ private:
+  static inline VirtualDisplay* display_ = nullptr;
 };
 
 }  // namespace sea::testing

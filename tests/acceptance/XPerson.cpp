@@ -27,13 +27,37 @@ XPerson::~XPerson() {
   if (display_) XCloseDisplay(display_);
 }
 
+void XPerson::key(const std::string& keyName, bool down) {
+  const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keyName.c_str()));
+  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
 void XPerson::tap(const std::string& keyName) {
-  const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keyName.c_str()));
-  XTestFakeKeyEvent(display_, key, True, CurrentTime);
-  XSync(display_, False);
+  key(keyName, true);
   std::this_thread::sleep_for(std::chrono::milliseconds(60));
-  XTestFakeKeyEvent(display_, key, False, CurrentTime);
+  key(keyName, false);
+}
+
+void XPerson::pressKey(const std::string& keyName) { key(keyName, true); }
+void XPerson::releaseKey(const std::string& keyName) { key(keyName, false); }
+
+void XPerson::moveTo(ScreenPoint p) {
+  XTestFakeMotionEvent(display_, -1, p.x, p.y, CurrentTime);
   XSync(display_, False);
+}
+
+void XPerson::button(bool down) {
+  XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XPerson::pressButton() { button(true); }
+void XPerson::releaseButton() { button(false); }
+
+void XPerson::click() {
+  button(true);
+  button(false);
 }
 
 void XPerson::moveMouse(int dx, int dy) {

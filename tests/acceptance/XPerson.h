@@ -1,5 +1,6 @@
 // A person at an X display, for the window tests: keys pressed and let go
-// and the mouse moved through XTest, as a keyboard and a mouse send them;
+// (or held), the mouse moved or put on a point and its left button pressed,
+// through XTest, as a keyboard and a mouse send them;
 // where the pointer is (while a game holds it, it stays inside the game's
 // window however far the mouse goes); where a window lies; and the screen's
 // pixels as the person sees them.
@@ -35,8 +36,17 @@ class XPerson {
 
   // A press and release of the key with this X key name ("Escape", "F1").
   void tap(const std::string& keyName);
+  // The key held down, and let go again.
+  void pressKey(const std::string& keyName);
+  void releaseKey(const std::string& keyName);
   // The mouse moved by (dx, dy) pixels, in steps of at most 20 pixels.
   void moveMouse(int dx, int dy);
+  // The pointer put on a point of the screen.
+  void moveTo(ScreenPoint p);
+  // The left button: pressed and let go, or held down, and let go again.
+  void click();
+  void pressButton();
+  void releaseButton();
   ScreenPoint pointer();
   ScreenBox screen();
   // The shown top-level window of this size, if there is one.
@@ -48,6 +58,8 @@ class XPerson {
   static bool waitFor(const std::function<bool()>& done, double seconds);
 
  private:
+  void key(const std::string& keyName, bool down);
+  void button(bool down);
   _XDisplay* display_ = nullptr;
   std::string problem_;
 };

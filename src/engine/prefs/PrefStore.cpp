@@ -13,10 +13,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/data/AsideName.h"
 #include "engine/core/shell/Log.h"
 
 namespace sea {
@@ -49,28 +49,10 @@ bool meansUnreadable(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
 }
 
-std::string utcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
   std::filesystem::path out = file;
   out += suffix;
   return out;
-}
-
-// A free name for the set-aside copy; never overwrites an earlier one.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-  std::filesystem::path base = withSuffix(file, ".corrupt-" + utcStamp());
-  std::filesystem::path candidate = base;
-  for (int n = 2; std::filesystem::exists(candidate); ++n)
-    candidate = withSuffix(base, "-" + std::to_string(n));
-  return candidate;
 }
 
 // Never hands SQLite a null pointer: that would store NULL, not "".
@@ -262,7 +244,7 @@ bool PrefStore::moveAside(const std::string& reason) {
   // Leave the damaged file exactly as found: no checkpoint into it on close.
   if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   closeDb();
-  std::filesystem::path aside = asideName(file_);
+  std::filesystem::path aside = asideName(file_, "corrupt");
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
   if (ec) {
@@ -308,9 +290,10 @@ bool PrefStore::readAll(Values& into, std::string& reason) {
     // Left in the file untouched; the game reads the key as absent. The
     // type is taken before the value is read as text, which converts it.
     const int type = sqlite3_column_type(select, 1);
-    std::string shown = type == SQLITE_BLOB   ? std::to_string(sqlite3_column_bytes(select, 1)) + " bytes of binary data"
-                         : type == SQLITE_NULL ? std::string("null")
-                                               : reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    std::string shown;
+    if (type == SQLITE_BLOB) shown = std::to_string(sqlite3_column_bytes(select, 1)) + " bytes of binary data";
+    else if (type == SQLITE_NULL) shown = "null";
+    else shown = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
     log_.write(LogLevel::Warning, "preference store " + file_.string() + ": key " + inQuotes(key) + " holds " +
                                       shown + ", which is neither a 32-bit integer nor a text; ignored");
   }
