@@ -127,6 +127,8 @@ const char* craftStatusText(CraftStatus s) {
   return "?";
 }
 
+void CraftingQueue::onStart() { Recipes(); }
+
 std::string CraftingQueue::refusalText(CraftStatus s, const std::string& itemName, int amount) {
   const ItemDatabase* db = Inventory() ? Inventory()->Database() : nullptr;
   auto item = db ? db->FindItemByName(itemName) : nullptr;
