@@ -40,7 +40,9 @@ TEST(Options, GoodLinesFillTheOptions) {
          EXPECT_EQ(o.profileDir, "/tmp/p");
          EXPECT_EQ(o.contentDir, "/tmp/c");
          EXPECT_EQ(o.scene, "shop");
+         EXPECT_FALSE(o.window);
        }},
+      {{"drive", "--window"}, [](const Options& o) { EXPECT_TRUE(o.window); }},
       {{"--host", "jvm", "--channel", "Vivo", "--level", "10", "--autoplay", "--fullscreen"},
        [](const Options& o) {
          EXPECT_EQ(o.host, HostKind::Jvm);
@@ -89,8 +91,10 @@ TEST(Options, BadLinesAreRefusedNamingTheProblem) {
       {{"--seed", "-1"}, "--seed: wants a whole number from 0 up, got '-1'"},
       {{"--seed", "12abc"}, "--seed"},
       {{"--frames", "-3"}, "--frames: wants a whole number from 0 up"},
-      {{"--frame-time", "0"}, "--frame-time: wants a number of seconds above 0"},
-      {{"--frame-time", "nan"}, "--frame-time: wants a number of seconds above 0"},
+      {{"--frame-time", "0"}, "--frame-time: wants a number of seconds from 0.001 to 1"},
+      {{"--frame-time", "nan"}, "--frame-time: wants a number of seconds from 0.001 to 1"},
+      {{"--frame-time", "inf"}, "--frame-time: wants a number of seconds from 0.001 to 1, got 'inf'"},
+      {{"--frame-time", "1e300"}, "--frame-time: wants a number of seconds from 0.001 to 1"},
       {{"--after", "-1"}, "--after: wants a number of seconds from 0 up"},
       {{"--level", "11"}, "--level: Value 11 not in range 1 to 10"},
       {{"--level", "0"}, "--level: Value 0 not in range 1 to 10"},

@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/OverlayLayout.h"
 #include "engine/input/InputService.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/settings/SettingsService.h"
 #include "engine/ui/UiService.h"
@@ -97,7 +98,9 @@ void WindowLoop::handle(const SDL_Event& e) {
       closed_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !pause_.paused && !pause_.showControls) {
+      // A held pointer points at nothing: the press is the game's (a shot), not a button's.
+      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !input_->locked() && !pause_.paused &&
+          !pause_.showControls) {
         pressAt(*input_->pointer(), screen);
         drag_->begin(*input_->pointer());
       }
@@ -106,20 +109,33 @@ void WindowLoop::handle(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) drag_->end();
       break;
     case SDL_MOUSEMOTION:
-      if (input_->pointer()) drag_->move(*input_->pointer());
+      if (input_->pointer() && !input_->locked()) drag_->move(*input_->pointer());
       break;
     default:
       break;
   }
 }
 
+const ScreenNote* WindowLoop::noteNow() {
+  if (pause_.showControls) return &notes_.controlsFor(activeScene().name);
+  if (pause_.paused) return &notes_.pause;
+  const auto now = std::chrono::steady_clock::now();
+  if (!unsavedToldAt_ && engine_.prefs().savingHeldUp()) unsavedToldAt_ = now;
+  if (unsavedToldAt_ &&
+      std::chrono::duration<double>(now - *unsavedToldAt_).count() < WindowNotes::kUnsavedShownSeconds)
+    return &notes_.unsaved;
+  return nullptr;
+}
+
 void WindowLoop::present() {
   const bool noted = pause_.paused || pause_.showControls;
-  input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
-  const ScreenNote& note = pause_.showControls ? notes_.controlsFor(activeScene().name) : notes_.pause;
-  PointerState pointer{input_->pointer(), input_->leftHeld()};
+  // The pause, the list of controls and the host's overlays want the pointer free.
+  const HostScreen* hs = engine_.host().screen();
+  const bool free = noted || (hs && hs->overlay.kind != OverlayKind::None);
+  input_->applyCursor(engine_.input().cursorVisible() || free, engine_.input().cursorLocked() && !free);
+  PointerState pointer{input_->locked() ? std::nullopt : input_->pointer(), input_->leftHeld()};
   const std::string meter = pause_.showFrameMeter ? meter_.line() : std::string();
-  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr,
+  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noteNow(),
                   pause_.showFrameMeter ? &meter : nullptr);
 }
 

@@ -1,9 +1,6 @@
 // Reading, checking and creating scene files.
 #include "engine/core/data/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/data/DataReader.h"
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/scene/World.h"
@@ -13,6 +10,9 @@
 namespace sea {
 
 namespace {
+
+// The largest scene file read (the gameplay scene is about half a megabyte).
+constexpr size_t kMaxSceneBytes = 64 << 20;
 
 struct Refused {
   std::string pointer;
@@ -213,15 +213,7 @@ void checkFields(const SceneBlueprint& bp, const std::vector<std::string>& point
 }  // namespace
 
 bool readSceneText(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  return readTextFile(file, kMaxSceneBytes, text, error);
 }
 
 bool parseScene(const std::string& text, const std::string& fileLabel, SceneBlueprint& out, std::string& error) {
