@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "DrawingChildren.h"
 #include "VirtualDisplay.h"
 #include "support/TestEngine.h"
 
@@ -15,6 +16,7 @@ namespace sea {
 namespace {
 
 TEST(NoSoundDevice, PlayingInAWindowSaysSoInOneLineAndGoesOn) {
+  testing::prepareDrawingChildren();  // the game draws its menu in a window
   testing::VirtualDisplay display;
   ASSERT_TRUE(display.problem().empty()) << display.problem();
   testing::TempDir dir;
