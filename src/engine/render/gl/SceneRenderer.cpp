@@ -137,6 +137,20 @@ Vec4 textureST(const Material* m, std::string_view property) {
   return {scale.x, scale.y, offset.x, offset.y};
 }
 
+// How bright the stars shine under a sky of this colour overhead: not at all
+// until it darkens, fully once it is dark.
+float starLight(Color skyTop) {
+  float t = clamp01((skyTop.x * 0.3f + skyTop.y * 0.5f + skyTop.z * 0.2f - 0.04f) / 0.12f);
+  return 1 - t * t * (3 - 2 * t);
+}
+
+// How far `p` is from the nearest point of the box `b`; 0 inside it.
+float distanceToBox(Vec3 p, const Bounds& b) {
+  Vec3 lo = b.min(), hi = b.max();
+  Vec3 nearest{std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y), std::clamp(p.z, lo.z, hi.z)};
+  return (p - nearest).length();
+}
+
 bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.layer() > 31 || (mask >> obj.layer()) & 1; }
 
 }  // namespace
@@ -322,6 +336,7 @@ void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
   lit.use();
   placeModel(lit, model);
   lit.set("uSkinned", 0);
+  setLamps(lit, nullptr);
   lit.set("uColor", color);
   lit.set("uGloss", gloss);
   lit.set("uSeaLevel", level);
@@ -471,6 +486,8 @@ void SceneRenderer::drawSubmerged(const View& v, const Renderer& sea) {
     const GlMesh& gl = meshes_.get(*d.mesh);
     placeModel(p, d.model);
     setBones(p, d, gl);
+    const Bounds bounds = r->bounds();
+    setLamps(p, &bounds);
     glBindVertexArray(gl.vao);
     for (size_t s = 0; s < gl.subMeshes.size(); ++s) {
       const auto& mats = r->sharedMaterials;
@@ -503,6 +520,7 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
   sky_->set("uSunColor", light.sunColor);
   sky_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
   sky_->set("uCloudCover", clamp01(look.cloudCover));
+  sky_->set("uStarLight", starLight(look.skyTopColor));
   sky_->set("uTime", time_);
   sky_->set("uCloudTex", 0);
   glActiveTexture(GL_TEXTURE0);
@@ -523,6 +541,12 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
 
 void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
   const RenderLook& look = light.look;
+  lampAt_.clear();
+  lampColor_.clear();
+  for (const FrameLamp& lamp : light.lamps) {
+    lampAt_.push_back(lamp.at);
+    lampColor_.push_back(lamp.color);
+  }
   for (auto& lit : lit_) {
     lit->use();
     lit->set("uViewProj", v.viewProj);
@@ -540,17 +564,6 @@ void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
     lit->set("uHazeFar", std::max(v.farPlane, 1.0f));
     lit->set("uTime", time_);
     lit->set("uShadows", light.sunShadows ? 1 : 0);
-    lit->set("uLampCount", int(light.lamps.size()));
-    if (!light.lamps.empty()) {
-      std::vector<Vec4> at;
-      std::vector<Vec3> color;
-      for (const FrameLamp& lamp : light.lamps) {
-        at.push_back(lamp.at);
-        color.push_back(lamp.color);
-      }
-      glUniform4fv(lit->uniform("uLampAt[0]"), GLsizei(at.size()), &at[0].x);
-      glUniform3fv(lit->uniform("uLampColor[0]"), GLsizei(color.size()), &color[0].x);
-    }
     lit->set("uMainTex", 0);
     lit->set("uShadowMap", 1);
     lit->set("uBumpMap", 2);
@@ -558,6 +571,22 @@ void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows_->depthTexture());
   glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::setLamps(GlProgram& p, const Bounds* lit) {
+  std::vector<Vec4> at;
+  std::vector<Vec3> color;
+  for (size_t i = 0; i < lampAt_.size(); ++i) {
+    // A lamp throws nothing past its range: what lies wholly beyond it does not pay for it.
+    Vec3 lamp{lampAt_[i].x, lampAt_[i].y, lampAt_[i].z};
+    if (lit && distanceToBox(lamp, *lit) >= lampAt_[i].w) continue;
+    at.push_back(lampAt_[i]);
+    color.push_back(lampColor_[i]);
+  }
+  p.set("uLampCount", int(at.size()));
+  if (at.empty()) return;
+  glUniform4fv(p.uniform("uLampAt[0]"), GLsizei(at.size()), &at[0].x);
+  glUniform3fv(p.uniform("uLampColor[0]"), GLsizei(color.size()), &color[0].x);
 }
 
 GlProgram& SceneRenderer::litFor(int kind, const View& v) {
@@ -603,6 +632,7 @@ void SceneRenderer::drawRenderers(const View& v, bool transparent) {
 void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
   Drawn d = drawnOf(r);
   if (!d.mesh || d.mesh->vertexCount() == 0) return;
+  const Bounds bounds = r.bounds();
   const GlMesh& gl = meshes_.get(*d.mesh);
   glBindVertexArray(gl.vao);
   GlProgram* placed = nullptr;  // the program that has this renderer's pose
@@ -616,6 +646,7 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
       lit.use();
       placeModel(lit, d.model);
       setBones(lit, d, gl);
+      setLamps(lit, &bounds);
       placed = &lit;
     }
     // Without a material a mesh shows its own colours.

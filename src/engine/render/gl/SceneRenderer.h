@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/gl/FlatBatch.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -66,6 +67,9 @@ class SceneRenderer {
   void drawSubmerged(const View& v, const Renderer& sea);
   void drawRenderers(const View& v, bool transparent);
   void drawRenderer(Renderer& r, const View& v);
+  // The frame's lamps for the next draws of `p`: those that reach the box
+  // `lit`, or all of them without one.
+  void setLamps(GlProgram& p, const Bounds* lit);
   // The lit program for a kind of surface (see MaterialUse) seen in `v`.
   GlProgram& litFor(int kind, const View& v);
   // The sea's bump map ("_BumpMap" of `m`) for the next draws of `p`, its
@@ -93,6 +97,9 @@ class SceneRenderer {
   TexturePtr cloudNoise_;  // the tiling noise the clouds are made of
   std::map<std::string, Target, std::less<>> targets_;
   float time_ = 0;
+  // The lamps of the camera being drawn: position and range, colour times intensity.
+  std::vector<Vec4> lampAt_;
+  std::vector<Vec3> lampColor_;
   SceneDrawStats stats_;
 };
 

@@ -82,7 +82,7 @@ void main() {
     float k = (nh - 0.975) * 40.0;
     float k4 = k * k * k * k;
     float glitter = (k4 * k4 * k4 * 2.5 + k * k * 0.06) * uGloss;
-    color += uSunColor * glitter * sunShadow(n);
+    color += uSunColor * glitter * sunShadowOnce(n);
   }
   if (below) color = mix(uColor.rgb * (uAmbient + uSunColor * 0.6) * 1.3, sky, 0.35);
   // Foam on the steepest crests, broken by the ripples.

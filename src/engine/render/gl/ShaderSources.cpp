@@ -100,17 +100,33 @@ vec3 atmosphere(vec3 color, float dist) {
   return mix(color, uFogColor, fogAmount(dist));
 }
 
+// Where this fragment lies in the sun's shadow map, its depth less the bias
+// a surface of normal n needs; false where the map does not reach.
+bool shadowPoint(vec3 n, out vec3 p) {
+  p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return false;
+  p.z -= 0.0015 + 0.003 * (1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0));
+  return true;
+}
+
+// The sun's light let through, softened over four filtered looks.
 float sunShadow(vec3 n) {
-  if (uShadows == 0) return 1.0;
-  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0));
+  vec3 p;
+  if (uShadows == 0 || !shadowPoint(n, p)) return 1.0;
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   float lit = 0.0;
   for (int x = -1; x <= 1; x += 2)
     for (int y = -1; y <= 1; y += 2)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
+      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z));
   return lit * 0.25;
+}
+
+// The same in one filtered look, for small highlights whose edges no one
+// reads, at a quarter of the cost.
+float sunShadowOnce(vec3 n) {
+  vec3 p;
+  if (uShadows == 0 || !shadowPoint(n, p)) return 1.0;
+  return texture(uShadowMap, p);
 }
 )";
 

@@ -3,11 +3,17 @@
 
 namespace sea::shaders {
 
+// The view's ray through each corner: from the near plane to the far one,
+// both flat, so the ray of every pixel between the corners is in proportion
+// and the interpolated ray is exact; no pixel unprojects its own.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 nearP = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 farP = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = farP.xyz / farP.w - nearP.xyz / nearP.w;
   gl_Position = vec4(p, 0.9999, 1.0);
 }
 )";
@@ -17,10 +23,12 @@ void main() {
 // with the wind), lit by the sun's colour on the side towards it and shaded
 // below, thinning towards the horizon; stars where the sky is dark. Just
 // below the horizon the sky keeps the horizon's colour, which the far sea
-// fades to, and turns to the bottom colour further down.
+// fades to, and turns to the bottom colour further down. Half the screen can
+// be sky: the stars and the clouds are left out by the frame's own values
+// (uStarLight, uCloudCover), not pixel by pixel, and the sun's powers are
+// products.
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyBottom;
@@ -32,34 +40,34 @@ uniform float uFogAmount;  // at the horizon: as much as the far plane has
 uniform float uFogZenith;  // overhead: as much as a nearer distance has, so fog hugs the horizon
 uniform sampler2D uCloudTex;
 uniform float uCloudCover;
+uniform float uStarLight;  // how bright the stars are: 0 until the sky darkens
 uniform float uTime;
 out vec4 oColor;
 
 float hash3(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
 
 void main() {
-  vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+  vec3 d = normalize(vRay);
   vec3 l = -uSunDir;
   float up = max(d.y, 0.0);
-  vec3 sky = mix(uSkyHorizon, uSkyTop, pow(up, 0.5));
+  vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(up));
   float s = max(dot(d, l), 0.0);
-  vec3 sun = uSunColor * (smoothstep(0.99965, 0.99985, s) * 6.0 + pow(s, 64.0) * 0.35 + pow(s, 6.0) * 0.12);
-  // Stars come out as the sky darkens.
-  float dark = 1.0 - smoothstep(0.04, 0.16, dot(uSkyTop, vec3(0.3, 0.5, 0.2)));
-  if (dark > 0.0 && d.y > 0.05) {
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+  vec3 sun = uSunColor * (smoothstep(0.99965, 0.99985, s) * 6.0 + s32 * s32 * 0.35 + s4 * s2 * 0.12);
+  // Stars come out as the sky darkens, none low over the horizon.
+  if (uStarLight > 0.0) {
     vec3 cell = floor(d * 260.0);
     float star = step(0.9975, hash3(cell)) * hash3(cell + 7.0);
-    sky += vec3(star * dark * smoothstep(0.05, 0.3, d.y));
+    sky += vec3(star * uStarLight * smoothstep(0.05, 0.3, d.y));
   }
-  if (uCloudCover > 0.0 && d.y > 0.01) {
-    // Where the view meets the cloud layer, in kilometres across.
-    vec2 at = d.xz / (d.y + 0.06) * 0.9;
+  if (uCloudCover > 0.0) {
+    // Where the view meets the cloud layer, in kilometres across; none at or below the horizon.
+    float above = step(0.01, d.y);
+    vec2 at = d.xz / (max(d.y, 0.01) + 0.06) * 0.9;
     vec2 wind = vec2(0.004, 0.0015) * uTime;
     float n = texture(uCloudTex, at * 0.35 + wind).r * 0.65 + texture(uCloudTex, at * 1.1 - wind * 1.7).r * 0.35;
     float edge = 0.72 - uCloudCover * 0.45;
-    float cover = smoothstep(edge - 0.05, edge + 0.12, n) * smoothstep(0.0, 0.06, d.y);
+    float cover = smoothstep(edge - 0.05, edge + 0.12, n) * smoothstep(0.0, 0.06, d.y) * above;
     float lit = 0.55 + 0.45 * pow(max(dot(normalize(vec3(d.x, 0.0, d.z) + 0.0001), normalize(vec3(l.x, 0.0, l.z) + 0.0001)), 0.0), 2.0);
     vec3 cloud = mix(uAmbient * 1.2 + uSkyHorizon * 0.2, uSunColor * 0.95 + uAmbient * 0.5, lit * smoothstep(-0.1, 0.3, l.y + 0.15));
     cloud = mix(cloud, uSkyHorizon, (1.0 - smoothstep(0.0, 0.25, d.y)) * 0.4);
