@@ -106,6 +106,8 @@ class TypeDesc {
   const std::string& name() const { return name_; }
   bool isScript() const { return isScript_; }
   const std::type_info& cppType() const { return *cppType_; }
+  // A number of its own, from 1 up in the order types are registered.
+  uint32_t index() const { return index_; }
   // True for the type itself and every base given with `base<B>()`.
   bool derivesFrom(const std::type_info& t) const;
   bool derivesFrom(const TypeDesc& t) const { return derivesFrom(t.cppType()); }
@@ -119,7 +121,9 @@ class TypeDesc {
  private:
   template <class T> friend class TypeInfo;
   template <class T> friend const TypeDesc& registerType(const char* name);
+  friend const TypeDesc& registerTypeDesc(std::unique_ptr<TypeDesc> desc);
   std::string name_;
+  uint32_t index_ = 0;
   const std::type_info* cppType_ = nullptr;
   bool isScript_ = false;
   std::vector<const std::type_info*> ancestors_;

@@ -36,6 +36,7 @@ const OpDesc* TypeDesc::op(std::string_view name, int arity) const {
 const TypeDesc& registerTypeDesc(std::unique_ptr<TypeDesc> desc) {
   auto& types = registry().types;
   std::string name = desc->name();
+  desc->index_ = uint32_t(types.size() + 1);
   auto [it, inserted] = types.emplace(name, std::move(desc));
   if (!inserted) throw std::logic_error("component type registered twice: " + name);
   return *it->second;

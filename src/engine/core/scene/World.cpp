@@ -46,7 +46,9 @@ Component& World::attach(SceneObject& obj, std::unique_ptr<Component> component,
   Component& c = *component;
   c.object_ = &obj;
   c.type_ = &type;
+  c.typeIndex_ = type.index();
   obj.components_.push_back(std::move(component));
+  componentsChanged();
   if (c.isScript_) {
     scripts_.push_back(static_cast<Script*>(&c));
     unstarted_.push_back(static_cast<Script*>(&c));
@@ -125,6 +127,7 @@ void World::refreshActive(SceneObject& obj, bool parentActive) {
 void World::setEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
+  componentsChanged();
   if (enabled) {
     activateComponent(c);
   } else {
@@ -212,6 +215,7 @@ void World::applyDestroys() {
         std::erase(unstarted_, s);
       }
       std::erase_if(obj.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      componentsChanged();
     }
     auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();
@@ -291,6 +295,19 @@ const std::vector<SceneObject*>& World::tagged(std::string_view tag) {
     answer.version = hierarchyVersion_;
   }
   return answer.objects;
+}
+
+const std::vector<Component*>& World::componentsOf(const TypeDesc& type, bool includeInactive) {
+  ComponentsAnswer& answer = componentAnswers_[{&type, includeInactive}];
+  if (answer.hierarchyVersion != hierarchyVersion_ || answer.componentsVersion != componentsVersion_) {
+    answer.components.clear();
+    for (SceneObject* o : allObjects(includeInactive))
+      for (auto& c : o->components_)
+        if (c->type().derivesFrom(type) && (includeInactive || c->enabled_)) answer.components.push_back(c.get());
+    answer.hierarchyVersion = hierarchyVersion_;
+    answer.componentsVersion = componentsVersion_;
+  }
+  return answer.components;
 }
 
 std::vector<SceneObject*> World::roots() const {
@@ -377,8 +394,10 @@ namespace {
 template <class Arg>
 void callScripts(World& world, SceneObject& obj, const char* phase, void (Script::*handler)(Arg), Arg arg) {
   std::vector<Script*> targets;
-  for (auto& c : obj.components())
-    if (auto* s = dynamic_cast<Script*>(c.get()); s && world.isCallable(*s)) targets.push_back(s);
+  for (auto& c : obj.components()) {
+    auto* s = c->type().isScript() ? static_cast<Script*>(c.get()) : nullptr;
+    if (s && world.isCallable(*s)) targets.push_back(s);
+  }
   for (Script* s : targets) world.guard(*s, phase, [&] { (s->*handler)(arg); });
 }
 }  // namespace

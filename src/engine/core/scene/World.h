@@ -63,6 +63,12 @@ class World {
   // destroyed, move in the hierarchy, are switched on or off or change tag:
   // the minimap and the sharks ask every frame.
   const std::vector<SceneObject*>& tagged(std::string_view tag);
+  // The components of `type` or a type derived from it, in hierarchy order:
+  // on active objects and enabled unless `includeInactive`. The answer is
+  // kept until objects or components are made or destroyed, objects move in
+  // the hierarchy or are switched on or off, or components are enabled or
+  // disabled: an AI group asks for the time of day every frame.
+  const std::vector<Component*>& componentsOf(const TypeDesc& type, bool includeInactive);
 
   // Phases.
   void runStarts();
@@ -97,6 +103,7 @@ class World {
   void destroyNow(const std::vector<SceneObject*>& tops);
   void removeRoot(SceneObject* obj);
   void hierarchyChanged() { ++hierarchyVersion_; }
+  void componentsChanged() { ++componentsVersion_; }
   template <class F> void forEachCallable(const char* phase, F&& call);
 
   Engine& engine_;
@@ -119,6 +126,12 @@ class World {
     std::vector<SceneObject*> objects;
   };
   std::map<std::string, TaggedAnswer, std::less<>> taggedAnswers_;
+  uint64_t componentsVersion_ = 1;  // rises with each component made, destroyed, enabled or disabled
+  struct ComponentsAnswer {
+    uint64_t hierarchyVersion = 0, componentsVersion = 0;
+    std::vector<Component*> components;
+  };
+  std::map<std::pair<const TypeDesc*, bool>, ComponentsAnswer> componentAnswers_;
 };
 
 template <class F>
