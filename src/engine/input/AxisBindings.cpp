@@ -45,7 +45,7 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smooth
         if (b.snap && smoothed * target < 0) smoothed = 0;
         smoothed = approach(smoothed, target, b.sensitivity, deltaTime);
       }
-      return {finish(smoothed, b), finish(target, b)};
+      return {finish(smoothed, b), finish(target, b), smoothed == target};
     }
     case BindingKind::Mouse: {
       float motion = b.mouse == MouseAxis::X   ? in.mouseMotion.x

@@ -28,6 +28,7 @@ bool InputService::loadMapping(const std::filesystem::path& file) {
   }
   mapping_ = std::move(mapping);
   names_.clear();
+  resting_ = false;
   for (const auto& [name, bindings] : mapping_.names) {
     NameState& state = names_[name];
     state.bindings = &bindings;
@@ -43,16 +44,19 @@ void InputService::addSource(InputSource& source) { sources_.push_back(&source);
 void InputService::removeSource(InputSource& source) { std::erase(sources_, &source); }
 
 void InputService::beginFrame(double realSeconds) {
-  RawInput in;
+  RawInput& in = reading_;
+  in.clear();
   scripted_->poll(in);
   for (InputSource* s : sources_) s->poll(in);
   previousKeys_ = keys_;
   keys_ = in.keys;
   if (in.pointer) pointer_ = *in.pointer;
+  if (resting_ && in == lastRead_) return;
 
   // Names held directly that nothing maps get a state of their own.
   for (const auto& [name, value] : in.named) names_.try_emplace(name);
   float dt = float(realSeconds);
+  bool resting = true;
   for (auto& [name, state] : names_) {
     BindingValue best;
     bool held = false;
@@ -63,6 +67,7 @@ void InputService::beginFrame(double realSeconds) {
         if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
         if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
         held = held || bindingHeld(bindings[i], in);
+        resting = resting && v.resting;
       }
     }
     state.heldBefore = state.held;
@@ -77,6 +82,9 @@ void InputService::beginFrame(double realSeconds) {
     state.value = state.raw = value;
     state.held = true;
   }
+  for (const auto& [name, state] : names_) resting = resting && state.held == state.heldBefore;
+  resting_ = resting;
+  std::swap(lastRead_, reading_);
 }
 
 const InputService::NameState* InputService::find(std::string_view name) const {

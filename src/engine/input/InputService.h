@@ -77,6 +77,12 @@ class InputService {
   std::unique_ptr<ScriptedInput> scripted_;
   std::vector<InputSource*> sources_;
   std::map<std::string, NameState, std::less<>> names_;
+  // What the sources hold this frame and held the last, and whether every
+  // name read then as it will go on reading while they hold the same
+  // (smoothing at rest, no button pressed or released): a frame like that
+  // changes nothing.
+  RawInput reading_, lastRead_;
+  bool resting_ = false;
   std::bitset<kKeyCodeCount> keys_, previousKeys_;
   Vec2 pointer_;
   bool cursorVisible_ = true;
