@@ -40,6 +40,8 @@ constexpr Pair kPairs[] = {
     {"timed calls, 50 hunters x 500 pending", "BM_TimedCalls_50Hunters", "BM_PriorityQueue_50Hunters",
      "std::priority_queue", 2, Measure::Cpu},
     {"scene load", "BM_Scene_ParseCheckInstantiate", "BM_Json_Parse", "nlohmann-json parse", 3, Measure::Cpu},
+    {"scene load against the engine's JSON reader", "BM_Scene_ParseCheckInstantiate", "BM_Json_EngineParse",
+     "the engine's JSON reader", 3, Measure::Cpu},
     {"store write", "BM_Store_Write", "BM_RawSqlite_Upsert", "raw SQLite upsert", 1.5, Measure::Real},
     {"store read", "BM_Store_Read", "BM_UnorderedMap_Read", "std::unordered_map", 3, Measure::Cpu},
     {"path query", "BM_Nav_CalculatePath", "BM_RawDetour_FindPath", "Detour by hand", 1.2, Measure::Cpu},
@@ -61,6 +63,10 @@ constexpr Pair kPairs[] = {
     {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
     {"gameplay from the level selection", "BM_Gameplay_LoadFromSelection", "BM_Gameplay_ParseSceneFiles",
      "parsing its scene files", 3, Measure::Real},
+    {"start-up to the first frame", "BM_Startup_FirstFrame", "BM_Startup_Version", "sharksea --version", 2,
+     Measure::Real},
+    {"start-up to the start menu's first frame", "BM_Startup_StartMenu", "BM_Startup_Version", "sharksea --version",
+     2, Measure::Real},
 };
 
 struct Sample {

@@ -1,18 +1,22 @@
-// Scene loading against parsing alone, in a pair:
-//   BM_Scene_ParseCheckInstantiate  vs BM_Json_Parse   (aim: within 3x)
+// Scene loading against parsing alone, in two pairs:
+//   BM_Scene_ParseCheckInstantiate  vs BM_Json_Parse        (aim: within 3x)
+//   BM_Scene_ParseCheckInstantiate  vs BM_Json_EngineParse  (aim: within 3x)
 // A generated scene of 5,000 objects: 50 groups of 9 items of 10 parts,
 // each object with a Text and a script holding numbers, a vector and two
 // references (one to its own Text, one to a neighbour or its parent). The
 // engine side reads the text into a checked blueprint and creates every
 // object with its fields and lifecycle calls; clearing the scene between
-// iterations is left out of the time. The baseline is nlohmann-json parsing
-// the same text into its own document.
+// iterations is left out of the time. The baselines are nlohmann-json
+// parsing the same text into its own document, and the engine's own JSON
+// reader (the first step of a load) reading it into a Value: a slower
+// reader shows in the first pair, a slower rest of the load in the second.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "bench_engine.h"
+#include "engine/core/data/JsonValue.h"
 #include "engine/core/data/SceneLoader.h"
 #include "engine/core/scene/World.h"
 #include "platform/reflect.h"
@@ -107,6 +111,21 @@ void BM_Json_Parse(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Json_Parse)->Unit(benchmark::kMillisecond);
+
+void BM_Json_EngineParse(benchmark::State& state) {
+  const std::string& text = sceneText();
+  for (auto _ : state) {
+    Value root;
+    std::string why;
+    if (!parseJson(text, root, why)) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Json_EngineParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sea::bench
