@@ -8,13 +8,13 @@
 
 #include <bitset>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/NameMap.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/InputSource.h"
 
@@ -76,7 +76,7 @@ class InputService {
   InputMapping mapping_;
   std::unique_ptr<ScriptedInput> scripted_;
   std::vector<InputSource*> sources_;
-  std::map<std::string, NameState, std::less<>> names_;
+  NameMap<NameState> names_;
   // What the sources hold this frame and held the last, and whether every
   // name read then as it will go on reading while they hold the same
   // (smoothing at rest, no button pressed or released): a frame like that

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/NameMap.h"
 #include "platform/scene.h"
 
 namespace sea {
@@ -125,7 +126,7 @@ class World {
     uint64_t version = 0;
     std::vector<SceneObject*> objects;
   };
-  std::map<std::string, TaggedAnswer, std::less<>> taggedAnswers_;
+  NameMap<TaggedAnswer> taggedAnswers_;
   uint64_t componentsVersion_ = 1;  // rises with each component made, destroyed, enabled or disabled
   struct ComponentsAnswer {
     uint64_t hierarchyVersion = 0, componentsVersion = 0;
