@@ -102,6 +102,35 @@ TEST_F(PhaseOrder, InactiveObjectsWaitForTheirFirstActivation) {
   EXPECT_EQ(g_calls.back(), "p.disable");
 }
 
+// Scripts that wait through quiet frames to start (their object off, or
+// they themselves) start on the first frame after they are switched on.
+TEST_F(PhaseOrder, WaitingScriptsStartOnTheFrameAfterTheyAreSwitchedOn) {
+  SceneObject& parent = createObject("parent");
+  parent.setActive(false);
+  createObject("child", &parent).addComponent<PhaseProbe>().label = "inactive";
+  auto& disabled = createObject("off").addComponent<PhaseProbe>();
+  disabled.label = "disabled";
+  disabled.setEnabled(false);
+  engine->frames(5);
+  auto started = [] {
+    std::vector<std::string> out;
+    for (const std::string& c : g_calls)
+      if (c.ends_with(".start")) out.push_back(c);
+    return out;
+  };
+  g_calls.clear();
+  disabled.setEnabled(true);
+  engine->frame();
+  EXPECT_EQ(started(), std::vector<std::string>{"disabled.start"});
+  engine->frames(5);
+  g_calls.clear();
+  parent.setActive(true);
+  engine->frame();
+  EXPECT_EQ(started(), std::vector<std::string>{"inactive.start"});
+  engine->frames(2);
+  EXPECT_EQ(started().size(), 1u) << "once";
+}
+
 TEST_F(PhaseOrder, DisabledScriptsGetNoFrameCalls) {
   SceneObject& obj = createObject("probe");
   auto& probe = obj.addComponent<PhaseProbe>();

@@ -368,6 +368,11 @@ bool World::preRender(Camera& camera) {
 }
 
 void World::runStarts() {
+  // A script waits for being created, enabled and active in the hierarchy:
+  // while nothing of that has changed, those that waited last time still do.
+  const std::pair<uint64_t, uint64_t> now{hierarchyVersion_, componentsVersion_};
+  if (now == startsLookedAt_) return;
+  startsLookedAt_ = now;
   std::vector<Script*> waiting = std::move(unstarted_);
   unstarted_.clear();
   std::vector<Script*> later;

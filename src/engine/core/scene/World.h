@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/NameMap.h"
@@ -128,6 +129,7 @@ class World {
   };
   NameMap<TaggedAnswer> taggedAnswers_;
   uint64_t componentsVersion_ = 1;  // rises with each component made, destroyed, enabled or disabled
+  std::pair<uint64_t, uint64_t> startsLookedAt_;  // the two versions when runStarts last looked
   struct ComponentsAnswer {
     uint64_t hierarchyVersion = 0, componentsVersion = 0;
     std::vector<Component*> components;
