@@ -52,6 +52,23 @@ class Faulty : public Script {
 };
 SEA_REGISTER(Faulty);
 
+// A script whose only phase is one it inherits, and one with a single phase.
+class CountsFrames : public Script {
+ public:
+  void onFrame() override { g_calls.push_back("inherited.frame"); }
+};
+class InheritsFrames : public CountsFrames {
+ public:
+  static void describe(TypeInfo<InheritsFrames>&) {}
+};
+SEA_REGISTER(InheritsFrames);
+class OnlyGui : public Script {
+ public:
+  void onGui() override { g_calls.push_back("only.gui"); }
+  static void describe(TypeInfo<OnlyGui>&) {}
+};
+SEA_REGISTER(OnlyGui);
+
 class PhaseOrder : public ::testing::Test {
  protected:
   void SetUp() override { g_calls.clear(); }
@@ -129,6 +146,13 @@ TEST_F(PhaseOrder, WaitingScriptsStartOnTheFrameAfterTheyAreSwitchedOn) {
   EXPECT_EQ(started(), std::vector<std::string>{"inactive.start"});
   engine->frames(2);
   EXPECT_EQ(started().size(), 1u) << "once";
+}
+
+TEST_F(PhaseOrder, ScriptsGetThePhasesTheyOrTheirBasesHave) {
+  createObject("a").addComponent<InheritsFrames>();
+  createObject("b").addComponent<OnlyGui>();
+  engine->frame(0.02);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"inherited.frame", "only.gui"}));
 }
 
 TEST_F(PhaseOrder, DisabledScriptsGetNoFrameCalls) {

@@ -50,7 +50,8 @@ Component& World::attach(SceneObject& obj, std::unique_ptr<Component> component,
   obj.components_.push_back(std::move(component));
   componentsChanged();
   if (c.isScript_) {
-    scripts_.push_back(static_cast<Script*>(&c));
+    for (size_t p = 0; p < size_t(ScriptPhase::Count); ++p)
+      if (type.hasPhase(ScriptPhase(p))) phaseScripts_[p].push_back(static_cast<Script*>(&c));
     unstarted_.push_back(static_cast<Script*>(&c));
   }
   return c;
@@ -211,7 +212,7 @@ void World::applyDestroys() {
         auto* s = static_cast<Script*>(c);
         engine_.routines().stopAll(*s);
         engine_.timers().cancelAll(*s);
-        std::erase(scripts_, s);
+        for (auto& phase : phaseScripts_) std::erase(phase, s);
         std::erase(unstarted_, s);
       }
       std::erase_if(obj.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -258,7 +259,7 @@ void World::destroyNow(const std::vector<SceneObject*>& tops) {
     if (SceneObject* parent = top->parent(); parent && !gone.count(parent)) std::erase(parent->transform_.children_, top);
   auto onGone = [&](const Component* c) { return gone.count(&c->object()) > 0; };
   std::erase_if(roots_, [&](const SceneObject* o) { return gone.count(o) > 0; });
-  std::erase_if(scripts_, onGone);
+  for (auto& phase : phaseScripts_) std::erase_if(phase, onGone);
   std::erase_if(unstarted_, onGone);
   std::erase_if(doomedComponents_, onGone);
   std::erase_if(doomedObjects_, [&](const SceneObject* o) { return gone.count(o) > 0; });
@@ -342,17 +343,18 @@ std::vector<SceneObject*> World::allObjects(bool includeInactive) const {
 // ---- phases ----
 
 template <class F>
-void World::forEachCallable(const char* phase, F&& call) {
-  size_t count = scripts_.size();
+void World::forEachCallable(ScriptPhase phase, const char* name, F&& call) {
+  const std::vector<Script*>& scripts = inPhase(phase);
+  size_t count = scripts.size();
   for (size_t i = 0; i < count; ++i) {
-    Script* s = scripts_[i];
+    Script* s = scripts[i];
     if (!s->callable_) continue;
     try {
       call(*s);
     } catch (const std::exception& e) {
-      reportFault(*s, phase, e.what());
+      reportFault(*s, name, e.what());
     } catch (...) {
-      reportFault(*s, phase, "unknown exception");
+      reportFault(*s, name, "unknown exception");
     }
   }
 }
@@ -389,10 +391,14 @@ void World::runStarts() {
   unstarted_.insert(unstarted_.begin(), later.begin(), later.end());
 }
 
-void World::dispatchFrame() { forEachCallable("onFrame", [](Script& s) { s.onFrame(); }); }
-void World::dispatchPhysicsStep() { forEachCallable("onPhysicsStep", [](Script& s) { s.onPhysicsStep(); }); }
-void World::dispatchLateFrame() { forEachCallable("onLateFrame", [](Script& s) { s.onLateFrame(); }); }
-void World::dispatchGui() { forEachCallable("onGui", [](Script& s) { s.onGui(); }); }
+void World::dispatchFrame() { forEachCallable(ScriptPhase::Frame, "onFrame", [](Script& s) { s.onFrame(); }); }
+void World::dispatchPhysicsStep() {
+  forEachCallable(ScriptPhase::PhysicsStep, "onPhysicsStep", [](Script& s) { s.onPhysicsStep(); });
+}
+void World::dispatchLateFrame() {
+  forEachCallable(ScriptPhase::LateFrame, "onLateFrame", [](Script& s) { s.onLateFrame(); });
+}
+void World::dispatchGui() { forEachCallable(ScriptPhase::Gui, "onGui", [](Script& s) { s.onGui(); }); }
 
 namespace {
 // Calls `handler` on every script of `obj` that gets calls now.

@@ -6,6 +6,7 @@
 // next phase that starts, destroys happen at the end of the frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/NameMap.h"
+#include "platform/reflect.h"
 #include "platform/scene.h"
 
 namespace sea {
@@ -106,12 +108,14 @@ class World {
   void removeRoot(SceneObject* obj);
   void hierarchyChanged() { ++hierarchyVersion_; }
   void componentsChanged() { ++componentsVersion_; }
-  template <class F> void forEachCallable(const char* phase, F&& call);
+  template <class F> void forEachCallable(ScriptPhase phase, const char* name, F&& call);
+  // Every script of a type that has its own code for the phase, in creation order.
+  std::vector<Script*>& inPhase(ScriptPhase p) { return phaseScripts_[size_t(p)]; }
 
   Engine& engine_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;  // roots of the scene and kept roots, in order
-  std::vector<Script*> scripts_;     // every script, in creation order
+  std::array<std::vector<Script*>, size_t(ScriptPhase::Count)> phaseScripts_;
   std::vector<Script*> unstarted_;
   struct DelayedDestroy {
     LifeToken target;
