@@ -55,7 +55,12 @@ constexpr Pair kPairs[] = {
     {"host message through the queue", "BM_HostMessage_Queued", "BM_HostMessage_Direct", "direct delivery", 0,
      Measure::Cpu},
     {"particles, 10,000 live", "BM_Particles_Simulate10k", "BM_HandLoop_Particles10k", "hand loop", 2, Measure::Cpu},
-    {"physics step", "BM_Physics_ServiceStep", "BM_Bullet_DirectStep", "direct Bullet step", 1.3, Measure::Cpu},
+    {"physics step, 1,000 bodies", "BM_Physics_ServiceStep/1000", "BM_Bullet_DirectStep/1000", "direct Bullet step",
+     1.3, Measure::Cpu},
+    {"physics step, 10,000 bodies", "BM_Physics_ServiceStep/10000", "BM_Bullet_DirectStep/10000",
+     "direct Bullet step", 1.3, Measure::Cpu},
+    {"physics step, 10x the bodies", "BM_Physics_ServiceStep/10000", "BM_Physics_ServiceStep/1000", "1,000 bodies",
+     11, Measure::Cpu},
     {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
      11, Measure::Cpu},
     {"gameplay frame drawn at 1280x720", "BM_Gameplay_Draw", "BM_Gameplay_EngineFrame", "its logic and physics", 0,
@@ -83,7 +88,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.error_occurred || r.iterations <= 0) continue;
       Sample s{r.real_accumulated_time / double(r.iterations), r.cpu_accumulated_time / double(r.iterations)};
-      const std::string& name = r.run_name.function_name;
+      // A benchmark with arguments is named with them: "BM_Physics_ServiceStep/10000".
+      const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
       if (r.run_type == Run::RT_Iteration) runs_[name].push_back(s);
       else if (r.aggregate_name == "median") medians_[name] = s;
     }

@@ -182,6 +182,7 @@ void World::destroyLater(SceneObject& obj, double delay) {
 void World::destroyLater(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
+  componentsChanged();
   updateCallable(c);
   doomedComponents_.push_back(&c);
 }
@@ -385,6 +386,7 @@ void World::runStarts() {
       continue;
     }
     s->started_ = true;
+    componentsChanged();
     updateCallable(*s);
     guard(*s, "onStart", [&] { s->onStart(); });
   }

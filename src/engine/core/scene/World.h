@@ -73,6 +73,11 @@ class World {
   // the hierarchy or are switched on or off, or components are enabled or
   // disabled: an AI group asks for the time of day every frame.
   const std::vector<Component*>& componentsOf(const TypeDesc& type, bool includeInactive);
+  // Rises whenever objects or components are made or destroyed, move in the
+  // hierarchy, are switched on or off, or scripts start: whoever keeps an
+  // answer worked out from the tree needs to work it out again only when it
+  // has changed.
+  uint64_t changeCount() const { return hierarchyVersion_ + componentsVersion_; }
 
   // Phases.
   void runStarts();
@@ -132,7 +137,7 @@ class World {
     std::vector<SceneObject*> objects;
   };
   NameMap<TaggedAnswer> taggedAnswers_;
-  uint64_t componentsVersion_ = 1;  // rises with each component made, destroyed, enabled or disabled
+  uint64_t componentsVersion_ = 1;  // rises with each component made, destroyed, enabled, disabled or started
   std::pair<uint64_t, uint64_t> startsLookedAt_;  // the two versions when runStarts last looked
   struct ComponentsAnswer {
     uint64_t hierarchyVersion = 0, componentsVersion = 0;
