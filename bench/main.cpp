@@ -61,6 +61,7 @@ constexpr Pair kPairs[] = {
      "direct Bullet step", 1.3, Measure::Cpu},
     {"physics step, 10x the bodies", "BM_Physics_ServiceStep/10000", "BM_Physics_ServiceStep/1000", "1,000 bodies",
      11, Measure::Cpu},
+    {"walking agents, 10x the count", "BM_Crowd_Walk/250", "BM_Crowd_Walk/25", "25 agents", 11, Measure::Cpu},
     {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
      11, Measure::Cpu},
     {"gameplay frame drawn at 1280x720", "BM_Gameplay_Draw", "BM_Gameplay_EngineFrame", "its logic and physics", 0,
