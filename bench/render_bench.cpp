@@ -3,14 +3,18 @@
 //   BM_Gameplay_EngineFrame  game logic and physics: one Engine::frame
 //   BM_Gameplay_PhysicsStep  the physics alone: one fixed step of the world
 //   BM_Gameplay_Draw         drawing the frame, waited for to the end
-// Level 2 after its objective panel, the boat driving ahead. The pair in
-// the ratio table is drawing against logic and physics; the counters give
-// the milliseconds and the cores Mesa draws with (LP_NUM_THREADS or all).
+//   BM_Gameplay_DrawAtNoon   the same frame with the hour set to noon
+// Level 2 after its objective panel, the boat driving ahead, at night as the
+// level is played (the boat's and the lighthouse's lamps burning). The
+// pairs in the ratio table are drawing against logic and physics, and the
+// night's lamps against the same frame at noon without them; the counters
+// give the milliseconds and the cores Mesa draws with (LP_NUM_THREADS or all).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -20,8 +24,10 @@
 #include "engine/core/scene/World.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/window/Window.h"
+#include "kits/survival/World.h"
 #include "platform/scene.h"
 #include "setup/PlayerPositionManager.h"
 #include "platform/ui.h"
@@ -36,10 +42,11 @@ double drawingCores() {
   return double(std::thread::hardware_concurrency());
 }
 
-// The gameplay scene of level 2, a few seconds into driving.
+// The gameplay scene of level 2, a few seconds into driving; at the hour
+// given, or at the level's own.
 class Level {
  public:
-  Level() {
+  explicit Level(std::optional<float> hour = std::nullopt) {
     profile_ = std::filesystem::temp_directory_path() / ("sharksea-render-bench-" + std::to_string(::getpid()));
     EngineConfig c;
     c.contentDir = SEA_CONTENT_DIR;
@@ -55,6 +62,8 @@ class Level {
     if (SceneObject* start = engine_->world().findPath("/Canvas/ObjectivePanel/StartButton"))
       if (Button* b = start->getComponent<Button>()) b->press();
     engine_->input().set("Vertical", 1);
+    if (SceneObject* day = engine_->world().findPath("/TimeOfDay"); day && hour)
+      if (auto* clock = day->getComponent<TimeOfDay>()) clock->m_Hour = *hour;
     engine_->frames(180);
   }
   ~Level() {
@@ -89,7 +98,9 @@ void BM_Gameplay_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
 
-void BM_Gameplay_Draw(benchmark::State& state) {
+// The level's frame drawn off-screen at `hour` (the level's own time when
+// none), the 3D scene at `renderScale` of the picture.
+void drawLevel(benchmark::State& state, std::optional<float> hour, float renderScale = 1) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
@@ -99,15 +110,24 @@ void BM_Gameplay_Draw(benchmark::State& state) {
     return state.SkipWithError(e.what());
   }
   {
-    Level level;
+    Level level(hour);
     if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
+    level.engine().render().setRenderScale(renderScale);
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
     for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
     state.counters["cores"] = drawingCores();
   }
   renderer.reset();
 }
+
+void BM_Gameplay_Draw(benchmark::State& state) { drawLevel(state, std::nullopt); }
 BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawAtNoon(benchmark::State& state) { drawLevel(state, 12.0f); }
+BENCHMARK(BM_Gameplay_DrawAtNoon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawLevel(state, std::nullopt, 0.5f); }
+BENCHMARK(BM_Gameplay_DrawHalfScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace
 }  // namespace sea::bench

@@ -9,7 +9,8 @@
 
 namespace sea {
 
-Driver::Driver(Engine& engine, std::istream& in, std::ostream& out) : in_(in), out_(out), session_{engine, false, nullptr} {
+Driver::Driver(Engine& engine, std::istream& in, std::ostream& out, WindowLoop* window)
+    : in_(in), out_(out), session_{engine, false, nullptr, window} {
   addFlowCommands(commands_);
   addObjectCommands(commands_);
   addScriptCommands(commands_);

@@ -17,7 +17,8 @@ class Engine;
 
 class Driver {
  public:
-  Driver(Engine& engine, std::istream& in, std::ostream& out);
+  // With `window`, frames take the window's events and are drawn into it.
+  Driver(Engine& engine, std::istream& in, std::ostream& out, WindowLoop* window = nullptr);
 
   // Answers lines until the session ends.
   void run();

@@ -19,6 +19,7 @@ namespace sea {
 
 class Engine;
 class PictureTaker;
+class WindowLoop;
 
 // A command that could not be carried out; the session goes on.
 struct CommandError : std::runtime_error {
@@ -29,6 +30,7 @@ struct DriverSession {
   Engine& engine;
   bool ended = false;  // `quit`, or the game asked to quit
   std::shared_ptr<PictureTaker> pictures;  // opened by the first `screenshot`
+  WindowLoop* window = nullptr;            // --window: frames run through the real window
 };
 
 using CommandArgs = std::vector<std::string>;
@@ -48,7 +50,7 @@ using CommandTable = std::map<std::string, DriverCommand, std::less<>>;
 
 // load, step, run, time, scene, screenshot, quit
 void addFlowCommands(CommandTable& table);
-// get, children, findtag, find, move, click
+// get, children, findtag, find, move, click, press
 void addObjectCommands(CommandTable& table);
 // call, field, setfield, global, setglobal
 void addScriptCommands(CommandTable& table);

@@ -10,26 +10,34 @@
 #include "engine/core/Engine.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/scene/World.h"
+#include "engine/render/gl/FrameRenderer.h"
 #include "engine/window/PictureTaker.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowLoop.h"
 
 namespace sea {
 
 namespace {
 
-// Runs up to `count` frames. A quit the game asked for ends the game after
-// the frame in progress, or after the next one when it was asked between
-// frames (by `call` or `click`); that ends the session too.
+// Runs up to `count` frames (in the window: each with the window's events,
+// drawn and shown). A quit the game asked for ends the game after the frame
+// in progress, or after the next one when it was asked between frames (by
+// `call` or `click`); that ends the session too, as closing the window does.
 Value runFrames(DriverSession& s, int64_t count) {
   int64_t ran = 0;
-  while (ran < count) {
-    s.engine.frame();
+  bool closed = false;
+  while (ran < count && !closed) {
+    if (s.window)
+      closed = !s.window->step(s.engine.config().frameTime);
+    else
+      s.engine.frame();
     ++ran;
     if (s.engine.quitRequested()) break;
   }
   Value out = Value::Object{{"frames", ran},
                             {"frame", s.engine.clock().frameCount()},
                             {"time", s.engine.clock().time()}};
-  if (s.engine.quitRequested()) {
+  if (s.engine.quitRequested() || closed) {
     out.set("quit", true);
     s.ended = true;
   }
@@ -71,10 +79,30 @@ Value scene(DriverSession& s, const CommandArgs&) {
       {"name", info.name}, {"buildIndex", info.buildIndex}, {"roots", pathList(s.engine.world().roots())}};
 }
 
+// The picture the window shows now.
+Value windowShot(DriverSession& s, const CommandArgs& a) {
+  if (a.size() > 1) throw CommandError("in the window the picture is the window's size; no WIDTH HEIGHT");
+  const Window& w = s.window->window();
+  s.window->present();
+  std::string why;
+  if (!writePng(a[0], w.drawableWidth(), w.drawableHeight(), s.window->readPixels(), why))
+    throw CommandError("no screenshot: " + why);
+  return Value::Object{{"file", a[0]}};
+}
+
 Value screenshot(DriverSession& s, const CommandArgs& a) {
+  if (s.window) return windowShot(s, a);
+  if (a.size() == 2) throw CommandError("usage: screenshot FILE [WIDTH HEIGHT]");
+  int width = 1280, height = 720;
+  if (a.size() == 3) {
+    int64_t w = wholeNumberArg(a[1], "WIDTH"), h = wholeNumberArg(a[2], "HEIGHT");
+    if (w < 16 || h < 16 || w > 7680 || h > 4320) throw CommandError("WIDTH and HEIGHT go from 16×16 to 7680×4320");
+    width = int(w);
+    height = int(h);
+  }
   if (!s.pictures) s.pictures = std::make_shared<PictureTaker>();
   std::string why;
-  if (!s.pictures->take(s.engine, a[0], why)) throw CommandError("no screenshot: " + why);
+  if (!s.pictures->take(s.engine, a[0], why, width, height)) throw CommandError("no screenshot: " + why);
   return Value::Object{{"file", a[0]}};
 }
 
@@ -91,7 +119,7 @@ void addFlowCommands(CommandTable& t) {
   t["run"] = {"run SECONDS", 1, 1, run};
   t["time"] = {"time", 0, 0, time};
   t["scene"] = {"scene", 0, 0, scene};
-  t["screenshot"] = {"screenshot FILE", 1, 1, screenshot};
+  t["screenshot"] = {"screenshot FILE [WIDTH HEIGHT]", 1, 3, screenshot};
   t["quit"] = {"quit", 0, 0, quit};
 }
 

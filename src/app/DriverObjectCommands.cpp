@@ -1,10 +1,16 @@
 // Driver commands about scene objects: get, children, findtag, find, move,
-// click.
+// click and press.
+#include <cstdio>
+#include <optional>
+
 #include "app/DriverAnswer.h"
 #include "app/DriverArgs.h"
 #include "app/DriverCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/scene/World.h"
+#include "engine/host/Host.h"
+#include "engine/ui/HitTest.h"
+#include "platform/ui.h"
 
 namespace sea {
 
@@ -59,30 +65,73 @@ Value move(DriverSession& s, const CommandArgs& a) {
   return Value::Object{{"position", vec3(obj.transform().position())}};
 }
 
-// Presses a button as a player's click does: only an active, enabled and
-// interactable one, through its registered "press" operation.
-Value click(DriverSession& s, const CommandArgs& a) {
-  const std::string& path = a[0];
+// The button on the object at `path` that is there to be pressed: active in
+// the hierarchy and enabled (else the error says which is missing).
+Component& pressableButton(DriverSession& s, const std::string& path) {
   SceneObject& obj = objectAt(s.engine.world(), path);
   const TypeDesc* buttonType = findType("Button");
   Component* button = buttonType ? componentOf(obj, *buttonType) : nullptr;
   if (!button) throw CommandError("no button at " + path);
   if (!obj.activeInHierarchy()) throw CommandError(path + " is not active");
   if (!button->enabled()) throw CommandError("the button at " + path + " is disabled");
+  return *button;
+}
+
+bool interactable(const Component& button) {
   Value state;
-  button->inspect(state);
-  if (const Value* i = state.find("interactable"); i && i->isBool() && !i->asBool())
-    throw CommandError("the button at " + path + " is not interactable");
-  const OpDesc* press = button->type().op("press", 0);
-  if (!press) throw CommandError(button->type().name() + " has no press operation");
+  button.inspect(state);
+  const Value* i = state.find("interactable");
+  return !(i && i->isBool() && !i->asBool());
+}
+
+// Runs the button's registered "press" operation.
+void pressButton(DriverSession& s, Component& button, const std::string& path) {
+  if (!interactable(button)) throw CommandError("the button at " + path + " is not interactable");
+  const OpDesc* press = button.type().op("press", 0);
+  if (!press) throw CommandError(button.type().name() + " has no press operation");
   LiveResolver resolver(s.engine.world());
   Value pressed;
   try {
-    pressed = press->call(*button, {}, resolver);
+    pressed = press->call(button, {}, resolver);
   } catch (const std::exception& e) {
     throw CommandError("click " + path + ": " + e.what());
   }
   if (pressed.isBool() && !pressed.asBool()) throw CommandError("the button at " + path + " did not take the press");
+}
+
+std::string pointText(Vec2 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%g, %g)", double(p.x), double(p.y));
+  return text;
+}
+
+// Presses a button as a player's click at its centre does: only when the
+// click reaches this button, not an overlay of the host or another object
+// drawn over it (the answer names the cover).
+Value click(DriverSession& s, const CommandArgs& a) {
+  const std::string& path = a[0];
+  Component& button = pressableButton(s, path);
+  std::optional<Rect> rect = ui::screenRect(button.object());
+  if (!rect) throw CommandError("the button at " + path + " is on no canvas, so no click reaches it");
+  Vec2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+  if (const HostScreen* screen = s.engine.host().screen(); screen && screen->overlay.kind != OverlayKind::None)
+    throw CommandError("the button at " + path + " is covered by the host's " + overlayKindName(screen->overlay.kind) +
+                       " overlay");
+  SceneObject* top = topClickTaker(centre);
+  if (!top) throw CommandError("a click at the centre of " + path + " " + pointText(centre) + " reaches nothing");
+  // The cover is the button the click goes to instead, else what stops it.
+  Button* reached = buttonTakingClicksOn(*top);
+  if (!reached || static_cast<Component*>(reached) != &button)
+    throw CommandError("the button at " + path + " is covered by " + (reached ? reached->object() : *top).path() +
+                       " at its centre " + pointText(centre));
+  pressButton(s, button, path);
+  return {};
+}
+
+// Presses a button by its path wherever it is, covered or not: for tests
+// that set up state (a player reaches it only with `click`).
+Value press(DriverSession& s, const CommandArgs& a) {
+  pressButton(s, pressableButton(s, a[0]), a[0]);
   return {};
 }
 
@@ -95,6 +144,7 @@ void addObjectCommands(CommandTable& t) {
   t["find"] = {"find SCRIPT", 1, 1, find};
   t["move"] = {"move PATH X Y Z", 4, 4, move};
   t["click"] = {"click PATH", 1, 1, click};
+  t["press"] = {"press PATH", 1, 1, press};
 }
 
 }  // namespace sea

@@ -9,7 +9,10 @@
 #include "engine/core/shell/Log.h"
 #include "engine/host/Host.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/InputService.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowLoop.h"
 
 namespace sea {
 
@@ -107,6 +110,23 @@ Value input(DriverSession& s, const CommandArgs& a) {
   return {};
 }
 
+// The pointer's state the game asked for, and the window: its drawing size
+// (the headless stand-in's 1280×720) and, in a real window, where it lies on
+// the desktop.
+Value windowState(DriverSession& s, const CommandArgs&) {
+  Value out = Value::Object{{"cursorLocked", s.engine.input().cursorLocked()},
+                            {"cursorVisible", s.engine.input().cursorVisible()}};
+  if (!s.window) {
+    out.set("size", Value::List{1280, 720});
+    return out;
+  }
+  const Window& w = s.window->window();
+  out.set("size", Value::List{w.drawableWidth(), w.drawableHeight()});
+  std::array<int, 2> at = w.position();
+  out.set("position", Value::List{at[0], at[1]});
+  return out;
+}
+
 const char* levelName(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "info";
@@ -139,6 +159,7 @@ void addServiceCommands(CommandTable& t) {
   t["host close"] = {"host close", 0, 0, hostClose};
   t["input"] = {"input NAME VALUE", 2, 2, input};
   t["log"] = {"log", 0, 0, logLines};
+  t["window"] = {"window", 0, 0, windowState};
 }
 
 }  // namespace sea

@@ -1,12 +1,14 @@
-// Reading the command line into Options.
+// Reading the command line into Options, through CLI11: the modes are its
+// subcommands, and play's options are also the program's own (play is the
+// default mode) and drive's.
 #include "app/Options.h"
 
-#include <charconv>
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <map>
+#include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <sstream>
+
+#include "app/ContentLocation.h"
 #include "app/bot/LevelList.h"
 #include "engine/prefs/PrefStore.h"
 
@@ -14,193 +16,154 @@ namespace sea {
 
 namespace {
 
-// The option's name and, for `--name=value`, the value written with it.
-struct Spelled {
-  std::string name;
-  std::optional<std::string> inlineValue;
-};
-
-Spelled spell(const std::string& arg) {
-  auto eq = arg.find('=');
-  if (arg.rfind("--", 0) == 0 && eq != std::string::npos) return {arg.substr(0, eq), arg.substr(eq + 1)};
-  return {arg, std::nullopt};
+// A number of seconds that is finite and at least `least` (above it when `above`).
+CLI::Validator secondsFrom(double least, bool above) {
+  std::string what = above ? "a number of seconds above " : "a number of seconds from ";
+  what += least == 0 ? "0" : std::to_string(least);
+  if (!above) what += " up";
+  return CLI::Validator(
+      [least, above, what](std::string& text) -> std::string {
+        double t = 0;
+        if (!CLI::detail::lexical_cast(text, t) || !std::isfinite(t) || t < least || (above && t == least))
+          return "wants " + what + ", got '" + text + "'";
+        return {};
+      },
+      "");
 }
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end;
+// A whole number from 0 up (CLI11 alone would let "-1" wrap round to a huge seed).
+const CLI::Validator kNotNegative(
+    [](std::string& text) -> std::string {
+      return text.starts_with('-') ? "wants a whole number from 0 up, got '" + text + "'" : std::string();
+    },
+    "");
+
+// The options of play and drive, on the program itself (play is the default mode).
+void addGameOptions(CLI::App& app, Options& o) {
+  app.add_option("--profile", o.profileDir, "where the preference store lives (default ~/.local/share/sharksea)")
+      ->type_name("DIR");
+  app.add_option("--content", o.contentDir,
+                 "scenes and tables to play (default: the installed content, found beside the program)")
+      ->type_name("DIR");
+  app.add_option("--settings", o.settingsFile,
+                 "the settings file to read and keep (default: ~/.config/sharksea/settings.json in a window; "
+                 "headless runs, drive and --screenshot start from the defaults)")
+      ->type_name("FILE");
+  app.add_option("--seed", o.seed, "seed of the run's random numbers (default 1)")->type_name("N")->check(kNotNegative);
+  app.add_option_function<std::string>(
+         "--host",
+         [&o](const std::string& v) {
+           for (HostKind h : {HostKind::Desktop, HostKind::Record, HostKind::Jvm})
+             if (v == hostName(h)) o.host = h;
+         },
+         "the host the game talks to: desktop (play's default), record (drive's default) or jvm (a Java host "
+         "activity through JNI; needs a Java 17 runtime)")
+      ->type_name("KIND")
+      ->check(CLI::IsMember({"desktop", "record", "jvm"}).description(""));
+  app.add_option("--channel", o.channel, "the app's channel version the host reports (default Other)")
+      ->type_name("NAME");
+  app.add_option("--scene", o.scene, "start in this scene (a build-list name or a scene file)")->type_name("NAME");
+  app.add_option_function<int>(
+         "--level", [&o](int n) { o.level = n; },
+         "play level N (1 to 10): in the window from its loading screen, headless for --frames frames")
+      ->type_name("N")
+      ->check(CLI::Range(1, 10).description(""));
+  app.add_flag("--headless", o.headless, "no window, no GPU, no audio device; a fixed frame time");
+  app.add_flag("--autoplay", o.autoplay, "let the bot play the levels, headless, in a fresh temporary profile");
+  app.add_option_function<std::string>(
+         "--levels",
+         [&o](const std::string& v) {
+           LevelList list = parseLevelList(v);
+           if (!list.error.empty()) throw CLI::ValidationError("--levels", list.error);
+           o.levels = list.levels;
+         },
+         "the levels the bot plays: N, N-M or a list joined by commas (default 1-10)")
+      ->type_name("LIST");
+  app.add_option("--record", o.record, "record the bot's run: its seed, options and every frame's input")
+      ->type_name("FILE");
+  app.add_option("--replay", o.replay, "play a recorded run back and check the scene state against it")
+      ->type_name("FILE");
+  app.add_option("--frames", o.frames, "headless play: frames to run (default 600)")
+      ->type_name("N")
+      ->check(kNotNegative);
+  app.add_option("--frame-time", o.frameTime, "seconds of real time per frame (default 1/60)")
+      ->type_name("S")
+      ->check(secondsFrom(0, true));
+  app.add_flag("--fullscreen", o.fullscreen, "play in a full-screen window (F11 switches while playing)");
+  app.add_option("--screenshot", o.screenshot,
+                 "write a PNG of the frame shown SECONDS in (--after, default 3), then quit")
+      ->type_name("FILE");
+  app.add_option("--after", o.screenshotAfter, "with --screenshot: seconds of play before the picture")
+      ->type_name("SECONDS")
+      ->check(secondsFrom(0, false));
 }
 
-// One option: whether it takes a value, whether `prefs` takes it too, and
-// how it sets the options (an error text when the value is no good).
-struct OptionRule {
-  bool takesValue;
-  bool forPrefs;
-  std::function<std::string(Options&, const std::string& value)> apply;
-};
+// The whole command line; `o` receives what it reads.
+struct CommandLine {
+  CLI::App app{"A 3D action game on a shark-infested sea: steer a boat through ten levels against the clock while "
+               "sharks close in.",
+               "sharksea"};
+  CLI::App* play = nullptr;
+  CLI::App* drive = nullptr;
+  CLI::App* prefs = nullptr;
 
-// The whole number written in `v` when it lies in [least, most].
-std::optional<long long> wholeNumberIn(const std::string& v, long long least, long long most) {
-  long long n = 0;
-  if (parseNumber(v, n) && n >= least && n <= most) return n;
-  return std::nullopt;
-}
-
-const std::map<std::string, OptionRule, std::less<>>& optionSpecs() {
-  static const std::map<std::string, OptionRule, std::less<>> defs = {
-      {"--profile", {true, true, [](Options& o, const std::string& v) { o.profileDir = v; return std::string(); }}},
-      {"--content", {true, false, [](Options& o, const std::string& v) { o.contentDir = v; return std::string(); }}},
-      {"--scene", {true, false, [](Options& o, const std::string& v) { o.scene = v; return std::string(); }}},
-      {"--seed", {true, false, [](Options& o, const std::string& v) {
-         if (!parseNumber(v, o.seed)) return "--seed wants a whole number from 0 up, got '" + v + "'";
-         return std::string();
-       }}},
-      {"--frames", {true, false, [](Options& o, const std::string& v) {
-         auto n = wholeNumberIn(v, 0, std::numeric_limits<long long>::max());
-         if (!n) return "--frames wants a whole number from 0 up, got '" + v + "'";
-         o.frames = *n;
-         return std::string();
-       }}},
-      {"--level", {true, false, [](Options& o, const std::string& v) {
-         auto n = wholeNumberIn(v, 1, 10);
-         if (!n) return "--level wants a level number from 1 to 10, got '" + v + "'";
-         o.level = int(*n);
-         return std::string();
-       }}},
-      {"--levels", {true, false, [](Options& o, const std::string& v) {
-         LevelList list = parseLevelList(v);
-         o.levels = list.levels;
-         return list.error;
-       }}},
-      {"--record", {true, false, [](Options& o, const std::string& v) { o.record = v; return std::string(); }}},
-      {"--replay", {true, false, [](Options& o, const std::string& v) { o.replay = v; return std::string(); }}},
-      {"--frame-time", {true, false, [](Options& o, const std::string& v) {
-         double t = 0;
-         if (!(parseNumber(v, t) && std::isfinite(t) && t > 0))
-           return "--frame-time wants a number of seconds above 0, got '" + v + "'";
-         o.frameTime = t;
-         return std::string();
-       }}},
-      {"--host", {true, false, [](Options& o, const std::string& v) {
-         for (HostKind h : {HostKind::Desktop, HostKind::Record, HostKind::Jvm})
-           if (v == hostName(h)) {
-             o.host = h;
-             return std::string();
-           }
-         return "--host wants desktop, record or jvm, got '" + v + "'";
-       }}},
-      {"--channel", {true, false, [](Options& o, const std::string& v) { o.channel = v; return std::string(); }}},
-      {"--headless", {false, false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
-      {"--autoplay", {false, false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
-      {"--screenshot", {true, false, [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
-      {"--after", {true, false, [](Options& o, const std::string& v) {
-         double t = 0;
-         if (!(parseNumber(v, t) && std::isfinite(t) && t >= 0))
-           return "--after wants a number of seconds from 0 up, got '" + v + "'";
-         o.screenshotAfter = t;
-         return std::string();
-       }}},
-      {"--fullscreen",
-       {false, false, [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
-  };
-  return defs;
-}
-
-class Parser {
- public:
-  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
-
-  ParsedOptions run() {
-    ParsedOptions result;
-    Options& o = result.options;
-    size_t i = 0;
-    if (!args_.empty()) {
-      static const std::map<std::string, Mode, std::less<>> modeWords = {
-          {"play", Mode::Play}, {"drive", Mode::Drive}, {"prefs", Mode::Prefs}};
-      if (auto it = modeWords.find(args_[0]); it != modeWords.end()) {
-        o.mode = it->second;
-        i = 1;
-      }
-    }
-    for (; i < args_.size() && result.error.empty(); ++i) {
-      const std::string& arg = args_[i];
-      // `prefs set KEY -5` takes "-5" as a word, not as an option.
-      bool isOption = o.mode == Mode::Prefs ? arg.starts_with("--") || arg == "-h" : arg.size() > 1 && arg[0] == '-';
-      if (!isOption) {
-        if (o.mode == Mode::Prefs) o.prefsArgs.push_back(arg);
-        else result.error = "unexpected argument '" + arg + "'";
-        continue;
-      }
-      Spelled s = spell(arg);
-      if (s.name == "--help" || s.name == "-h") return finish(Mode::Help);
-      if (s.name == "--version") return finish(Mode::Version);
-      result.error = apply(s, i, o);
-    }
-    if (!result.error.empty()) return result;
-    if (o.contentDir.empty()) o.contentDir = SHARKSEA_DEFAULT_CONTENT;
-    if (o.profileDir.empty()) o.profileDir = defaultProfileDir();
-    return result;
+  explicit CommandLine(Options& o) {
+    app.set_version_flag("--version", std::string("sharksea ") + SHARKSEA_VERSION);
+    app.require_subcommand(0, 1);
+    app.footer(
+        "Settings (volumes, window, render scale, mouse, bindings, language) are kept in "
+        "$XDG_CONFIG_HOME/sharksea/settings.json (default ~/.config/sharksea/settings.json), progress in "
+        "the profile's prefs.sqlite. The commands of 'sharksea drive' are described in the game's "
+        "docs/driver.md.");
+    addGameOptions(app, o);
+    play = app.add_subcommand("play", "play the game (the default): in a window when there is a display, else "
+                                      "headless");
+    addGameOptions(*play, o);
+    drive = app.add_subcommand("drive", "run the game from line commands on stdin, JSON lines out, as tests and "
+                                        "bots do");
+    addGameOptions(*drive, o);
+    drive->add_flag("--window", o.window, "play in a 1280x720 window and take its keyboard and mouse at each frame");
+    prefs = app.add_subcommand("prefs", "read and change the preference store: list | get KEY | set KEY VALUE | "
+                                        "reset");
+    prefs->add_option("--profile", o.profileDir, "the profile whose store to use (default ~/.local/share/sharksea)")
+        ->type_name("DIR");
+    prefs->add_option("command", o.prefsArgs, "list | get KEY | set KEY VALUE | reset")->type_name("WORDS");
   }
-
- private:
-  static ParsedOptions finish(Mode mode) {
-    ParsedOptions r;
-    r.options.mode = mode;
-    return r;
-  }
-
-  // Applies one option (its value inline or the next argument); the error, or empty.
-  std::string apply(const Spelled& s, size_t& i, Options& o) {
-    auto it = optionSpecs().find(s.name);
-    if (it == optionSpecs().end()) return "unknown option '" + s.name + "'";
-    const OptionRule& def = it->second;
-    if (o.mode == Mode::Prefs && !def.forPrefs) return "option " + s.name + " does not apply to 'prefs'";
-    if (!def.takesValue) return s.inlineValue ? s.name + " takes no value" : def.apply(o, "");
-    std::optional<std::string> v = s.inlineValue;
-    if (!v && i + 1 < args_.size()) v = args_[++i];
-    if (!v || v->empty()) return s.name + " needs a value";
-    return def.apply(o, *v);
-  }
-
-  const std::vector<std::string>& args_;
 };
 
 }  // namespace
 
-ParsedOptions parseOptions(const std::vector<std::string>& args) { return Parser(args).run(); }
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  ParsedOptions result;
+  Options& o = result.options;
+  CommandLine line(o);
+  // CLI11 reads the arguments from the back.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    line.app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.mode = Mode::Help;
+    CLI::App* asked = line.app.get_subcommands().empty() ? &line.app : line.app.get_subcommands().front();
+    result.printed = asked->help();
+    return result;
+  } catch (const CLI::CallForVersion&) {
+    o.mode = Mode::Version;
+    result.printed = line.app.version() + "\n";
+    return result;
+  } catch (const CLI::ParseError& e) {
+    result.error = e.what();
+    return result;
+  }
+  if (*line.drive) o.mode = Mode::Drive;
+  else if (*line.prefs) o.mode = Mode::Prefs;
+  if (o.contentDir.empty()) o.contentDir = shippedContentDir();
+  if (o.profileDir.empty()) o.profileDir = defaultProfileDir();
+  return result;
+}
 
-const char* usageText() {
-  return "usage:\n"
-         "  sharksea [play]  [--headless] [--profile DIR] [--content DIR] [--seed N]\n"
-         "                   [--host desktop|record|jvm] [--channel NAME] [--scene NAME]\n"
-         "                   [--level N] [--autoplay] [--levels LIST] [--record FILE] [--replay FILE]\n"
-         "                   [--frames N] [--frame-time S] [--fullscreen]\n"
-         "                   [--screenshot FILE [--after SECONDS]]\n"
-         "  sharksea drive   [same options]        line commands on stdin, JSON lines out\n"
-         "  sharksea prefs   list | get KEY | set KEY VALUE | reset   [--profile DIR]\n"
-         "  sharksea --help | --version\n"
-         "\n"
-         "  --headless        no window, no GPU, no audio device; a fixed frame time\n"
-         "  --profile DIR     where the preference store lives (default ~/.local/share/sharksea)\n"
-         "  --content DIR     scenes and tables to play (default: the shipped content)\n"
-         "  --seed N          seed of the run's random numbers (default 1)\n"
-         "  --host KIND       the host the game talks to: desktop (play's default), record\n"
-         "                    (drive's default) or jvm (a Java host activity through JNI)\n"
-         "  --channel NAME    the app's channel version the host reports (default Other)\n"
-         "  --scene NAME      start in this scene (a build-list name or a scene file)\n"
-         "  --level N         start level N (1 to 10)\n"
-         "  --autoplay        let the bot play the levels, headless, in a fresh temporary profile\n"
-         "  --levels LIST     the levels the bot plays: N, N-M or a list joined by commas (default 1-10)\n"
-         "  --record FILE     record the bot's run: its seed, options and every frame's input\n"
-         "  --replay FILE     play a recorded run back and check the scene state against it\n"
-         "  --frames N        headless play: frames to run (default 600)\n"
-         "  --frame-time S    seconds of real time per frame (default 1/60)\n"
-         "  --fullscreen      play in a full-screen window (F11 switches while playing)\n"
-         "  --screenshot FILE write a PNG of the frame shown SECONDS in (--after, default 3), then quit\n"
-         "\n"
-         "docs/driver.md describes the commands of 'sharksea drive'.\n";
+std::string usageText() {
+  Options ignored;
+  return CommandLine(ignored).app.help();
 }
 
 const char* hostName(HostKind host) {
@@ -215,10 +178,10 @@ const char* hostName(HostKind host) {
 std::vector<std::string> unavailableNotices(const Options& o) {
   std::vector<std::string> out;
   if (o.mode != Mode::Play && o.mode != Mode::Drive) return out;
-  if (o.level && !o.autoplay) out.push_back("--level is not built yet without --autoplay; it is ignored");
   if ((!o.levels.empty() || !o.record.empty()) && !o.autoplay)
     out.push_back("--levels and --record go with --autoplay; without it they are ignored");
   if (o.fullscreen && o.headless) out.push_back("--fullscreen has no window to fill when headless; it is ignored");
+  if (o.level && !o.scene.empty()) out.push_back("--level chooses the level's scene itself; --scene is ignored");
   return out;
 }
 

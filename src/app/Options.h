@@ -1,6 +1,6 @@
 // The command line of `sharksea`: which mode to run and its options, read
-// into a plain struct. A bad command line is refused with a message that
-// names the offending argument; the caller exits with code 2.
+// into a plain struct by CLI11. A bad command line is refused with CLI11's
+// message, which names the offending argument; the caller exits with code 2.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,8 @@ struct Options {
   Mode mode = Mode::Play;
   bool headless = false;
   std::filesystem::path profileDir;   // defaultProfileDir() unless --profile
-  std::filesystem::path contentDir;   // the shipped content unless --content
+  std::filesystem::path contentDir;   // shippedContentDir() unless --content
+  std::filesystem::path settingsFile; // --settings; empty: the player's file in a window, none otherwise
   uint64_t seed = 1;
   std::optional<HostKind> host;       // empty: the mode's usual host (play: desktop, drive: record)
   std::string channel = "Other";      // the app's channel version, what the host answers to "Version"
@@ -32,6 +33,7 @@ struct Options {
   int64_t frames = 600;               // play: frames to run headless (10 s at 60 frames/s)
   double frameTime = 1.0 / 60.0;      // real seconds per frame
   bool fullscreen = false;
+  bool window = false;                // drive: in a real window, its events pumped at every frame
   std::filesystem::path screenshot;   // play: write a PNG of the frame `screenshotAfter` seconds in, then quit
   double screenshotAfter = 3;
   std::vector<std::string> prefsArgs; // `prefs` mode: the subcommand and its arguments
@@ -39,14 +41,15 @@ struct Options {
 
 struct ParsedOptions {
   Options options;
-  std::string error;  // empty when the command line was good
+  std::string error;    // empty when the command line was good
+  std::string printed;  // --help or --version: what to print
 };
 
 // Reads argv[1 …] (without the program name).
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
-// The text printed by --help.
-const char* usageText();
+// The text printed by --help (the man page is made from it).
+std::string usageText();
 
 // One line per option that asks for something this build cannot do yet,
 // saying what happens instead.

@@ -27,9 +27,10 @@ int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
       err << "sharksea: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to play "
              "without a window. Playing headless.\n";
     } else {
-      int code = runWindowPlay(o, out, err);
+      std::string noWindow;
+      int code = runWindowPlay(o, out, err, noWindow);
       if (code != kNoWindow) return code;
-      err << "sharksea: playing headless instead.\n";
+      err << "sharksea: no window with working OpenGL (" << noWindow << "); playing headless.\n";
     }
   }
   if (!o.screenshot.empty()) {
@@ -38,7 +39,7 @@ int runPlay(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   Engine engine(engineConfig(o, /*echoLog=*/true));
-  StartedScene start = loadStartScene(engine, o.scene);
+  StartedScene start = startGame(engine, o);
   if (!start.ok) {
     err << "sharksea: no scene to play: " << start.report << '\n';
     return 1;

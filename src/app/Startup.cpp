@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ContentLocation.h"
+#include "app/bot/LevelTrack.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/scene/World.h"
 
@@ -20,6 +22,8 @@ EngineConfig engineConfig(const Options& o, bool echoLog) {
   // Playing shows the ads as overlays; the driver records what reaches the host.
   c.host.kind = o.host.value_or(o.mode == Mode::Play ? HostKind::Desktop : HostKind::Record);
   c.host.channel = o.channel;
+  c.host.jvmClassPath = installedHostJar(o.contentDir);
+  c.settingsFile = o.settingsFile;
   return c;
 }
 
@@ -46,6 +50,13 @@ StartedScene loadStartScene(Engine& engine, const std::string& scene) {
   size_t count = engine.world().objectCount();
   return {true, "loaded scene " + info.name + " (" + where + ", " + std::to_string(count) +
                     (count == 1 ? " object)" : " objects)")};
+}
+
+StartedScene startGame(Engine& engine, const Options& o) {
+  if (!o.level) return loadStartScene(engine, o.scene);
+  std::string why;
+  if (!startLevelFromSelection(engine, *o.level, why)) return {false, "level " + std::to_string(*o.level) + ": " + why};
+  return {true, "started level " + std::to_string(*o.level) + " from the level selection"};
 }
 
 }  // namespace sea

@@ -27,4 +27,9 @@ struct StartedScene {
 // build-list name; empty loads build index 0. On failure the world stays empty.
 StartedScene loadStartScene(Engine& engine, const std::string& scene);
 
+// What `play` and `drive` start with: with --level N, level N as the level
+// selection starts it (whether or not the profile has it open), else the
+// scene of loadStartScene.
+StartedScene startGame(Engine& engine, const Options& options);
+
 }  // namespace sea

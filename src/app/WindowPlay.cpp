@@ -9,38 +9,42 @@
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
 #include "engine/render/gl/FrameRenderer.h"
+#include "engine/settings/SettingsFile.h"
+#include "engine/settings/SettingsService.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowLoop.h"
 
 namespace sea {
 
-int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
-  std::string problem;
-  std::filesystem::path settingsFile = defaultWindowSettingsFile();
+int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err, std::string& noWindow) {
+  // A picture is of the same 1280×720 window and of the default settings,
+  // whatever the player keeps, unless --settings names a file.
+  const bool picture = !o.screenshot.empty();
+  EngineConfig config = engineConfig(o, /*echoLog=*/true);
+  config.audioDevice = "default";
+  if (config.settingsFile.empty() && !picture) config.settingsFile = defaultSettingsFile();
+  Engine engine(config);
+  const PlayerSettings& kept = engine.settings().current();
   WindowOptions wo;
-  wo.size = readWindowSettings(settingsFile, problem);
-  if (!problem.empty()) err << "sharksea: " << problem << '\n';
-  if (o.fullscreen) wo.size.fullscreen = true;
-  if (!o.screenshot.empty()) wo.size = {1280, 720, false};
+  wo.size = {kept.windowWidth, kept.windowHeight, kept.fullscreen || o.fullscreen};
+  if (picture) wo.size = {1280, 720, false};
   std::unique_ptr<Window> window;
   try {
     window = std::make_unique<Window>(wo);
   } catch (const WindowError& e) {
-    err << "sharksea: " << e.what() << '\n';
+    noWindow = e.what();
     return kNoWindow;
   }
-  EngineConfig config = engineConfig(o, /*echoLog=*/true);
-  config.audioDevice = "default";
-  Engine engine(config);
   std::unique_ptr<WindowLoop> loop;
   try {
-    loop = std::make_unique<WindowLoop>(engine, *window, WindowNotes{pauseNote(), controlsNote()});
+    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(config.contentDir, engine.log())};
+    loop = std::make_unique<WindowLoop>(engine, *window, std::move(notes), /*followSettings=*/!picture && !o.fullscreen);
   } catch (const std::exception& e) {
-    err << "sharksea: cannot draw the game: " << e.what() << '\n';
-    return 1;
+    noWindow = std::string("cannot draw the game: ") + e.what();
+    return kNoWindow;
   }
   engine.log().write(LogLevel::Info, "window: " + window->videoDriver() + ", " + window->glRenderer());
-  StartedScene start = loadStartScene(engine, o.scene);
+  StartedScene start = startGame(engine, o);
   if (!start.ok) {
     err << "sharksea: no scene to play: " << start.report << '\n';
     return 1;
@@ -49,7 +53,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
 
   int code = 0;
   loop->run([&](double shown) {
-    if (o.screenshot.empty() || shown < o.screenshotAfter) return false;
+    if (!picture || shown < o.screenshotAfter) return false;
     std::string why;
     if (writePng(o.screenshot, window->drawableWidth(), window->drawableHeight(), loop->readPixels(), why)) {
       out << "wrote " << o.screenshot.string() << '\n';
@@ -60,8 +64,15 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err) {
     return true;
   });
   loop.reset();
-  if (o.screenshot.empty() && !writeWindowSettings(settingsFile, window->settings(), problem))
-    err << "sharksea: window size not kept: " << problem << '\n';
+  if (!picture && !o.fullscreen) {
+    // The size the player left the window at is the size it opens at next time.
+    PlayerSettings s = engine.settings().current();
+    WindowSettings w = window->settings();
+    s.windowWidth = w.width;
+    s.windowHeight = w.height;
+    s.fullscreen = w.fullscreen;
+    engine.settings().change(s);
+  }
   return code;
 }
 

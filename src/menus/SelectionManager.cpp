@@ -51,6 +51,8 @@ void SelectionManager::WeaponSelection() { loadScene("WeaponsShop"); }
 
 void SelectionManager::backToMain() { loadScene("StartMenu"); }
 
+void SelectionManager::toLevelSelection() { loadScene("levelSelection"); }
+
 void SelectionManager::describe(TypeInfo<SelectionManager>& t) {
   t.field("vehicles", &SelectionManager::vehicles);
   t.field("descriptions", &SelectionManager::descriptions);
@@ -64,6 +66,7 @@ void SelectionManager::describe(TypeInfo<SelectionManager>& t) {
   t.op("changeDiscription", &SelectionManager::changeDiscription);
   t.op("WeaponSelection", &SelectionManager::WeaponSelection);
   t.op("backToMain", &SelectionManager::backToMain);
+  t.op("toLevelSelection", &SelectionManager::toLevelSelection);
 }
 
 SEA_REGISTER(SelectionManager);

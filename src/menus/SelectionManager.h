@@ -30,6 +30,8 @@ class SelectionManager : public Script {
   void changeDiscription(int number);
   void WeaponSelection();
   void backToMain();
+  // On to the level selection with the boat already chosen (vehicle 0 until one is).
+  void toLevelSelection();
 
   static void describe(TypeInfo<SelectionManager>& t);
 

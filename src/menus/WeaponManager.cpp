@@ -35,6 +35,8 @@ void WeaponManager::WeaponSelection() { loadScene(levelName); }
 
 void WeaponManager::backToMain() { loadScene("StartMenu"); }
 
+void WeaponManager::toLevelSelection() { loadScene("levelSelection"); }
+
 void WeaponManager::backToShop() { loadScene("shop"); }
 
 void WeaponManager::describe(TypeInfo<WeaponManager>& t) {
@@ -48,6 +50,7 @@ void WeaponManager::describe(TypeInfo<WeaponManager>& t) {
   t.op("changeDiscription", &WeaponManager::changeDiscription);
   t.op("WeaponSelection", &WeaponManager::WeaponSelection);
   t.op("backToMain", &WeaponManager::backToMain);
+  t.op("toLevelSelection", &WeaponManager::toLevelSelection);
   t.op("backToShop", &WeaponManager::backToShop);
 }
 

@@ -25,6 +25,8 @@ class WeaponManager : public Script {
   void changeDiscription(int number);
   void WeaponSelection();
   void backToMain();
+  // On to the level selection with the boat already chosen (vehicle 0 until one is).
+  void toLevelSelection();
   void backToShop();
 
   static void describe(TypeInfo<WeaponManager>& t);

@@ -14,7 +14,10 @@ void DestinationManager::onCreate() {
 }
 
 void DestinationManager::onTriggerEnter(Collider& other) {
-  if (!carriesTag(other.object())) return;
+  if (!carriesTag(other.object()) || arrived_) return;
+  // Caught on the way (the failure sequence has begun) or out of time: no win to celebrate.
+  if (mGameManager && !mGameManager->claimWin()) return;
+  arrived_ = true;
   showFireWorks();
   takeArrivingBody(other);
   callLater("stopTheTruck", kStopAfter);

@@ -1,6 +1,7 @@
 // The objective panel of a destination.
 #include "objectives/ObjectivePanelScript.h"
 
+#include "progress/GameManager.h"
 #include "progress/TimeManager.h"
 
 namespace sea {
@@ -22,13 +23,12 @@ void ObjectivePanelScript::openWithTheLevel() {
   showObjectives();
 }
 
-void ObjectivePanelScript::readForGame() {
-  Time::setTimeScale(1.0f);
-  hideObjective();
-}
+void ObjectivePanelScript::readForGame() { hideObjective(); }
 
 void ObjectivePanelScript::hideObjective() {
   objectiveMenu->setActive(false);
+  // Paused, or already at an end: the time scale and the clock stay theirs.
+  if (GameManager* level = findFirst<GameManager>(); level && level->holdsTheClock()) return;
   Time::setTimeScale(1.0f);
   TimeManager::isTimerPaused = false;
 }

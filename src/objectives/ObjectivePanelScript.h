@@ -9,7 +9,9 @@
 // into being later in the level (a next destination opened on the way, a
 // stop the ambush places) leaves it closed and the time scale alone, so it
 // cannot slow the race down mid-level or speed the world up behind a pause,
-// failure or time-up panel.
+// failure or time-up panel. Nor does the panel closing at its time: while
+// the level is paused or at its end, the world stays slow and the clock
+// still until the player resumes.
 #pragma once
 
 #include "platform/script.h"

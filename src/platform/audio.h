@@ -71,6 +71,7 @@ class AudioSource : public Component {
   bool spatial = false;    // heard from its object's position; else everywhere alike
   float minDistance = 1;   // spatial: full volume within, then fading with distance
   float maxDistance = 500; // spatial: no further fading beyond
+  bool music = false;      // heard at the player's music volume; else at the effects volume
 
   // Plays `clip` from the start (from where it was when paused). A source
   // that is disabled or on an inactive object does not play.

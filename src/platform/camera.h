@@ -50,6 +50,7 @@ class Camera : public Component {
   int cullingMask = -1;
   bool fog = true;              // false: draws without the scene's fog
   bool sky = true;              // false: a skybox clear leaves the sky out
+  bool evenLight = false;       // true: draws evenly lit, as a map is, whatever the hour (no shadows, no lamps)
 
   // The enabled camera on an active object tagged "MainCamera" with the
   // lowest depth (the first enabled of equal ones), or nullptr.

@@ -77,7 +77,10 @@ class Material {
   std::string shader;
 
   // True when the engine draws this shader (Standard, Unlit, Transparent,
-  // Water, Particles, Skybox).
+  // Water, ClearWater, Particles, Skybox). "Water" is the open sea, which
+  // runs on to the horizon under its highest surface; "ClearWater" is lit
+  // the same way but is a pool: drawn see-through by its colour's alpha,
+  // over whatever lies beneath it, and not continued to the horizon.
   bool isShaderSupported() const;
   bool hasProperty(std::string_view property) const;
 

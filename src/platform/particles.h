@@ -86,6 +86,17 @@ inline std::span<const char* const> enumTexts(ParticleShape) {
 template <>
 struct FieldCodec<ParticleShape> : EnumTextCodec<ParticleShape> {};
 
+// How a system's particles meet what lies behind them: "alpha" lays each
+// colour over it by its alpha; "additive" adds the colour, weighted by its
+// alpha, so a particle that darkens toward black fades away (fog, glow).
+enum class ParticleBlending { Alpha, Additive };
+inline std::span<const char* const> enumTexts(ParticleBlending) {
+  static constexpr const char* words[] = {"alpha", "additive"};
+  return words;
+}
+template <>
+struct FieldCodec<ParticleBlending> : EnumTextCodec<ParticleBlending> {};
+
 class ParticleSystem : public Component {
  public:
   // Main settings.
@@ -108,6 +119,8 @@ class ParticleSystem : public Component {
   float shapeAngle = 25;  // degrees, cone
   float shapeRadius = 1;
   Vec3 shapeBoxSize{1, 1, 1};
+  // Drawing.
+  ParticleBlending blending = ParticleBlending::Alpha;
 
   // Starts emitting (from the cycle's start unless paused, when it goes on).
   void play();

@@ -7,7 +7,10 @@
 // collider with no enabled Rigidbody above it is static: it stays where its
 // transform puts it, and moving the transform moves it. A CharacterController
 // is its own upright capsule, moved only by `move`. A body's centre of mass
-// is its object's origin.
+// is its object's origin. A body that would move farther in one step than
+// half its thinnest size is swept along the way and stopped where it meets
+// something solid, so thin or fast bodies do not pass through a floor of
+// triangles between two steps.
 //
 // Each physics step (0.02 s of game time, see platform/scene.h):
 //   1. objects whose transform was moved by a script since the last step are
@@ -333,14 +336,18 @@ struct Physics {
   static bool getIgnoreLayerCollision(int layerA, int layerB);
 
   // The nearest hit along the ray within maxDistance, if any. Colliders the
-  // ray starts inside are not hit.
+  // ray starts inside are not hit. Of faces that lie in one plane (a
+  // trigger's side flush with a wall) the ray may answer either: a caller
+  // that passes over some colliders walks raycastAll to the next hit.
   static bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Include);
   static bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                       uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Include);
   static bool raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                       TriggerQuery triggers = TriggerQuery::Include);
-  // One hit per collider, nearest first.
+  // One hit per collider (its nearest), nearest first; hits at the same
+  // distance in the order their colliders were added. Every caller that
+  // looks for the first hit of some kind walks the list from the front.
   static std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
                                             uint32_t layerMask = kAllLayers,
                                             TriggerQuery triggers = TriggerQuery::Include);

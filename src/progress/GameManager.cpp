@@ -48,48 +48,76 @@ void GameManager::showObjectives() {
 }
 
 void GameManager::readForGame() {
-  Time::setTimeScale(1.0f);
+  if (!holdsTheClock()) Time::setTimeScale(1.0f);
   hideObjective();
 }
 
 void GameManager::hideObjective() {
   objectiveMenu->setActive(false);
+  if (holdsTheClock()) return;  // the pause or the end keeps the world slow and the clock still
   Time::setTimeScale(1.0f);
   TimeManager::isTimerPaused = false;
 }
 
 void GameManager::pauseGame() {
+  if (endShown_) return;  // the end panel is up: there is nothing left to pause
   AndroidTool::single().Ad2Func();
   pauseMenu->setActive(true);
+  paused_ = true;
   Time::setTimeScale(0.1f);
   TimeManager::isTimerPaused = true;
 }
 
 void GameManager::resumeGame() {
   pauseMenu->setActive(false);
+  if (!paused_) return;
+  paused_ = false;
+  // Paused over the opening objective panel: back to the panel's slow world
+  // and still clock, until the panel closes.
+  if (objectiveMenu->activeSelf()) {
+    Time::setTimeScale(0.1f);
+    return;
+  }
   Time::setTimeScale(1.0f);
   TimeManager::isTimerPaused = false;
 }
 
 void GameManager::restartGame() { loadScene("loading"); }
 
+bool GameManager::claim(Outcome o) {
+  if (outcome_ == Outcome::Open) outcome_ = o;
+  return outcome_ == o;
+}
+
+bool GameManager::showEnd(Outcome o) {
+  if (endShown_ || !claim(o)) return false;
+  endShown_ = true;
+  paused_ = false;
+  pauseMenu->setActive(false);
+  objectiveMenu->setActive(false);
+  return true;
+}
+
 void GameManager::timesUpNow() {
+  if (!showEnd(Outcome::Lost)) return;
   AndroidTool::single().Ad2Func();
   timesUp->setActive(true);
   Time::setTimeScale(0.1f);
 }
 
 void GameManager::levelFailed() {
+  if (!showEnd(Outcome::Lost)) return;
   AndroidTool::single().Ad2Func();
   levelFailedMenu->setActive(true);
   Time::setTimeScale(0.1f);
 }
 
 void GameManager::oppnentWon() {
-  if (!isPlayerReached) Time::setTimeScale(0.3f);
+  if (!isPlayerReached && !isDecided()) Time::setTimeScale(0.3f);
 }
 
 void GameManager::levelComplete() {
+  if (!showEnd(Outcome::Won)) return;
   int level = PlayerPositionManager::currentLevel;
   AndroidTool::single().Ad2Func();
   levelCompleteMenu->setActive(true);

@@ -1,7 +1,10 @@
 // The menu music: one music object that survives scene loads while the menu
-// scenes (build index 3 or less) follow each other, and goes away with the
-// first scene beyond them. A menu scene that brings its own copy while one
-// survives drops the copy.
+// scenes follow each other (the splash, the start menu, the level selection
+// and both shops: build index 4 or less), and goes away with the first scene
+// beyond them (the loading screen, a level). Every menu scene brings its own
+// copy, so the music is there however the menus are reached (after a level,
+// straight into the level selection); a copy that comes while one survives
+// gives way to it.
 #pragma once
 
 #include "platform/script.h"
@@ -10,8 +13,8 @@ namespace sea {
 
 class MusicManager : public Script {
  public:
-  // The highest build index of a scene the music stays in.
-  static constexpr int kLastMenuBuildIndex = 3;
+  // The highest build index of a scene the music stays in: the weapons shop.
+  static constexpr int kLastMenuBuildIndex = 4;
 
   // The one surviving music object; empty when none survives.
   static inline Ref<MusicManager> instance;

@@ -19,6 +19,8 @@ void TimeManager::onCreate() {
                std::to_string(int(maxTime)) + " s");
   }
   levelTime_ = maxTime;
+  // The clock shows the level's own time while the objective panel is up.
+  timeText->text = timeFormater(maxTime);
 }
 
 void TimeManager::onFrame() {

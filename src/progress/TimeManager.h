@@ -1,6 +1,7 @@
-// The level timer: takes the level's time from the level table, counts it
-// down in scaled game time while not paused, shows it as hh:mm:ss, tells the
-// level controller when it runs out, and rates a completed run with stars.
+// The level timer: takes the level's time from the level table (and shows
+// it from the start), counts it down in scaled game time while not paused,
+// shows it as hh:mm:ss, tells the level controller when it runs out, and
+// rates a completed run with stars.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "setup/KeptHull.h"
+
 namespace sea {
 
 void BoatFollower::onStart() { follow(); }
@@ -10,11 +12,7 @@ void BoatFollower::onStart() { follow(); }
 void BoatFollower::onLateFrame() { follow(); }
 
 void BoatFollower::follow() {
-  SceneObject* boat = nullptr;
-  for (size_t i = 0; i < playerHolder->childCount() && !boat; ++i) {
-    SceneObject* candidate = playerHolder->child(i);
-    if (!candidate->isDestroying()) boat = candidate;
-  }
+  SceneObject* boat = keptHull(*playerHolder);
   if (!boat || !boat->activeInHierarchy()) return;
   const Transform& hull = boat->transform();
   // Only the heading: the camera does not roll and pitch with the waves.

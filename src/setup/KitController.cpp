@@ -1,6 +1,9 @@
 // Boat and on-foot switching.
 #include "setup/KitController.h"
 
+#include "kits/minimap/MinimapController.h"
+#include "setup/KeptHull.h"
+
 namespace sea {
 
 namespace {
@@ -17,8 +20,17 @@ void KitController::onCreate() {
 }
 
 void KitController::SetPlayer() {
-  Player = PlayerHolder ? PlayerHolder->child(0) : nullptr;
+  Player = PlayerHolder ? keptHull(*PlayerHolder) : nullptr;
   Player.setLabel("Player");
+}
+
+SceneObject* KitController::boat() {
+  if (!Player || Player->isDestroying()) SetPlayer();
+  return Player.get();
+}
+
+void KitController::mapFollows(Ref<SceneObject>& followed) {
+  if (Map && followed) Map->follow(&followed->transform());
 }
 
 void KitController::BoatControllerActivate() {
@@ -26,17 +38,22 @@ void KitController::BoatControllerActivate() {
   show(firstPerson, false);
   show(firstPersonGUI, false);
   show(KestoGUI, true);
+  boat();
   show(Player, true);
   if (SceneObject* man = character()) man->setActive(false);
   show(fpsCanvas, false);
   show(manBTN, true);
   show(boatBTN, false);
   show(fstpController, false);
+  // Back from the shore: the map takes the boat again (at the start the set-up gives it the kept hull).
+  if (ashore_) mapFollows(Player);
+  ashore_ = false;
 }
 
 void KitController::PlayerPosition() {
   SceneObject* man = character();
-  SceneObject* boatMark = Player ? Player->child(0) : nullptr;
+  SceneObject* hull = boat();
+  SceneObject* boatMark = hull ? hull->child(0) : nullptr;
   if (!man || !boatMark) {
     logWarning("KitController: no character or boat to place the character at");
     return;
@@ -60,6 +77,8 @@ void KitController::FirstPersonActivate() {
   show(Player, false);
   show(KestoCamera, false);
   show(KestoGUI, false);
+  mapFollows(firstPerson);
+  ashore_ = true;
 }
 
 void KitController::describe(TypeInfo<KitController>& t) {
@@ -74,6 +93,7 @@ void KitController::describe(TypeInfo<KitController>& t) {
   t.field("KestoGUI", &KitController::KestoGUI);
   t.field("manBTN", &KitController::manBTN);
   t.field("boatBTN", &KitController::boatBTN);
+  t.field("Map", &KitController::Map);
   t.op("BoatControllerActivate", &KitController::BoatControllerActivate);
   t.op("FirstPersonActivate", &KitController::FirstPersonActivate);
   t.op("PlayerPosition", &KitController::PlayerPosition);

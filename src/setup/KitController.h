@@ -3,11 +3,16 @@
 // first-person player, its controller, HUD and canvas), shows one set and
 // hides the other, and each time the player leaves the boat puts the on-foot
 // character where the boat is. Every gameplay scene starts in the boat.
+// The boat is the hull the vehicle set-up keeps, also in the first frames
+// while the other hull is on its way out; the minimap, when it is given,
+// follows the boat, and the player on foot while ashore.
 #pragma once
 
 #include "platform/script.h"
 
 namespace sea {
+
+class MinimapController;
 
 class KitController : public Script {
  public:
@@ -22,6 +27,7 @@ class KitController : public Script {
   Ref<SceneObject> KestoGUI;
   Ref<SceneObject> manBTN;
   Ref<SceneObject> boatBTN;
+  Ref<MinimapController> Map;     // optional: the minimap, centred on whichever the player is in
 
   void onCreate() override;
   void onStart() override { BoatControllerActivate(); }
@@ -34,6 +40,10 @@ class KitController : public Script {
 
  private:
   SceneObject* character() const;
+  // The kept hull, looked up again while Player is empty or on its way out.
+  SceneObject* boat();
+  void mapFollows(Ref<SceneObject>& followed);
+  bool ashore_ = false;
 };
 
 }  // namespace sea

@@ -18,6 +18,7 @@ void TruckSwitchManager::onStart() {
   addedEngineTourque = defaultEngineTourque + kExtraTourque;
   addedEngineRPM = defaultEngineRPM + kExtraRPM;
   switchManager(SELECTED_TRUCK);
+  if (BoatKitSettings::steerByAccelerometer) useStreeingNow();  // the gamepad, chosen in an earlier level
 }
 
 void TruckSwitchManager::switchManager(int levelNumber) {
@@ -91,10 +92,26 @@ void TruckSwitchManager::keepFailureVideo(const Ref<SceneObject>& kept) {
   }
 }
 
-void TruckSwitchManager::useStreeingNow() {
-  streeing->setActive(false);
-  btns->setActive(false);
-  tlit->setActive(true);
+void TruckSwitchManager::showControls(const Ref<SceneObject>& shown) {
+  for (Ref<SceneObject>* set : {&streeing, &btns, &tlit}) (*set)->setActive(*set == shown);
+}
+
+void TruckSwitchManager::useStreeingNow() { showControls(tlit); }
+
+// The wheel and the keys move the rudder step by step: both switches off.
+void TruckSwitchManager::useWheelNow() {
+  showControls(streeing);
+  steering::useTilt();
+}
+
+void TruckSwitchManager::useKeysNow() {
+  showControls(btns);
+  steering::useTilt();
+}
+
+void TruckSwitchManager::usePadNow() {
+  useStreeingNow();
+  useBTNnow();
 }
 
 void TruckSwitchManager::useBTNnow() { steering::useButtons(); }
@@ -160,6 +177,9 @@ void TruckSwitchManager::describe(TypeInfo<TruckSwitchManager>& t) {
   t.op("useBTNnow", &TruckSwitchManager::useBTNnow);
   t.op("useTiltNow", &TruckSwitchManager::useTiltNow);
   t.op("toggleControls", &TruckSwitchManager::toggleControls);
+  t.op("useWheelNow", &TruckSwitchManager::useWheelNow);
+  t.op("useKeysNow", &TruckSwitchManager::useKeysNow);
+  t.op("usePadNow", &TruckSwitchManager::usePadNow);
   t.op("changePower", &TruckSwitchManager::changePower);
   t.global("SELECTED_TRUCK", &TruckSwitchManager::SELECTED_TRUCK);
 }

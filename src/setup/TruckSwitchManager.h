@@ -3,6 +3,13 @@
 // (`P1`/`B1`) with two textures, 2 and 3 the second hull (`P2`/`B2`) white
 // and red; each keeps its own failure sequence and the minimap follows the
 // kept hull. Also the on-screen control-mode buttons and the boat's power-up.
+//
+// Steering modes on the desktop: the wheel (the on-screen wheel, or the
+// keys, move the rudder step by step), the keys (the on-screen arrows) and
+// the gamepad (the stick stands in for the phone's tilt and is used as it
+// is; the tilt set shows how to steer). Each mode button shows its control
+// set and sets the kit's switches; a level opens with the gamepad's set when
+// the gamepad was chosen before, else with the scene's.
 #pragma once
 
 #include "kits/minimap/MinimapController.h"
@@ -44,6 +51,10 @@ class TruckSwitchManager : public Script {
   void useTiltNow();
   // Alternates the wheel and the button control sets.
   void toggleControls();
+  // The three steering modes: its control set shown, the kit's switches set.
+  void useWheelNow();
+  void useKeysNow();
+  void usePadNow();
 
   // Flips the power-up: while on, the kept boat's engine pushes
   // `addedEngineTourque - defaultEngineTourque` harder and revs
@@ -60,6 +71,8 @@ class TruckSwitchManager : public Script {
   void paintSecondHull(Color paint);
   // Activates the kept failure sequence and destroys the other three.
   void keepFailureVideo(const Ref<SceneObject>& kept);
+  // Shows one control set and hides the other two.
+  void showControls(const Ref<SceneObject>& shown);
   // The own material of a model's painted mesh, the first child of its first child.
   static Material& paintedMeshOf(SceneObject& model, const char* name);
 };

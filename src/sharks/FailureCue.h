@@ -11,6 +11,8 @@ namespace sea {
 // its first child and destroys `caller`'s object. Without an active holder,
 // or with a holder that has no child, there is no sequence to start: a
 // warning names the caller, and the caller is removed all the same.
+// Once the level has been won (the boat reached its destination) or has
+// ended, the cue does nothing at all: the stored result stands.
 void runFailureCue(Script& caller, Ref<SceneObject>& levelFailedVideo);
 
 }  // namespace sea

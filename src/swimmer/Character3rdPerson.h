@@ -58,6 +58,12 @@ class Character3rdPerson : public Script {
   static constexpr float waterJumpOutDistance = 1;
   static constexpr float waterJumpOutNoDragTime = 1;
   static constexpr float totalClimbTime = 1.8f;
+  // Left alone under water the body floats up until its judging point rests
+  // this far below the surface, rising faster the deeper it is, up to a
+  // gentle top speed.
+  static constexpr float floatDepth = 0.1f;
+  static constexpr float floatRisePerDepth = 1.5f;  // units/s per unit of depth
+  static constexpr float maxFloatSpeed = 0.4f;
   static constexpr const char* swordButton = "Fire1";
   static constexpr float maxSwordPickupDistance = 1;
   static constexpr float maxSwordVerticalDistance = 0.4f;
@@ -139,7 +145,8 @@ class Character3rdPerson : public Script {
   void smoothing();
   void writeAnimator();
 
-  // Parts of the ledge and sword steps.
+  // Parts of the water, ledge and sword steps.
+  void floatUp();
   void grabLedge();
   void hang();
   void climbStep();

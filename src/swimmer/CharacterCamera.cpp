@@ -40,12 +40,16 @@ void CharacterCamera::onLateFrame() {
   const float x = Input::axis("Mouse X");
   angle -= x * std::fabs(x) * mouseSensitivity;
 
+  // The first thing between the look point and the camera that hides the
+  // character pulls the camera in front of it. Water and the character's
+  // own colliders are looked through, on to whatever lies behind them, so
+  // a water face flush with a wall never hides the wall.
   const Vec3 toCamera = transform().position() - look;
-  RaycastHit hit;
-  if (Physics::raycast(Ray{look, toCamera}, hit, toCamera.length())) {
+  for (const RaycastHit& hit : Physics::raycastAll(Ray{look, toCamera}, toCamera.length())) {
     const Transform& owner = hit.rigidbody ? hit.rigidbody->transform() : hit.collider->transform();
-    if (!hit.collider->object().compareTag("Water") && &owner != character.get())
-      transform().setPosition(hit.point + transform().forward() * 0.1f);
+    if (hit.collider->object().compareTag("Water") || &owner == character.get()) continue;
+    transform().setPosition(hit.point + transform().forward() * 0.1f);
+    break;
   }
 }
 

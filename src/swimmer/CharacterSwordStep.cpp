@@ -43,8 +43,13 @@ void Character3rdPerson::swordInput() {
     if (auto* rb = candidate->getComponent<Rigidbody>()) destroy(*rb);
     if (auto* collider = candidate->getComponent<Collider>()) collider->setEnabled(false);
     stance = true;
-    const std::vector<RaycastHit> hits = Physics::raycastAll(Ray{{s.x, p.y + 1, s.z}, Vec3::down()});
-    if (!hits.empty()) pickupSwordPosition = hits.back().point;
+    // The ground under the sword is the first solid surface below it: a
+    // ledge, not the pit floor beneath the ledge.
+    for (const RaycastHit& hit : Physics::raycastAll(Ray{{s.x, p.y + 1, s.z}, Vec3::down()}))
+      if (!hit.collider->isTrigger && !isOwnCollider(hit.collider)) {
+        pickupSwordPosition = hit.point;
+        break;
+      }
   }
 }
 

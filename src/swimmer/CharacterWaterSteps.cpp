@@ -1,6 +1,7 @@
 // The swimmer's water step (under water or not, swim layer, drag and
-// gravity, swimming up and down, jumping out near the surface) and its
-// ledge step (grab a ledge from the water, hang from it, climb onto it).
+// gravity, swimming up and down, floating up when left alone, jumping out
+// near the surface) and its ledge step (grab a ledge from the water, hang
+// from it, climb onto it).
 #include <algorithm>
 
 #include "platform/input.h"
@@ -57,12 +58,19 @@ void Character3rdPerson::waterStep() {
   targetSwimVerticalInput = 0;
   if (Input::button(jumpButton)) targetSwimVerticalInput += 1;
   if (Input::button(crouchButton)) targetSwimVerticalInput -= 1;
+  floatUp();
 
   if (underwater && waterSurfaceDistance < waterJumpOutDistance && Input::button(jumpButton)) {
     if (b) b->drag = 0;
     setVerticalVelocity(waterJumpOutVelocity);
     lastWaterJumpOutTime = now;
   }
+}
+
+void Character3rdPerson::floatUp() {
+  const bool steered = Input::button(jumpButton) || Input::button(crouchButton);
+  if (!underwater || steered || dangle || climb || waterSurfaceDistance <= floatDepth) return;
+  setVerticalVelocity(std::min(maxFloatSpeed, (waterSurfaceDistance - floatDepth) * floatRisePerDepth));
 }
 
 void Character3rdPerson::ledgeStep() {

@@ -12,6 +12,8 @@ void LabelTransform::onStart() {
 void LabelTransform::onGui() {
   const Vec2 screen = Camera::screenSize();
   const Vec3 v = camera_->worldToViewportPoint(transform().position() + offsetWorld, screen);
+  // A point behind the camera would land mirrored on the screen.
+  if (!(v.z > 0)) return;
   Gui::label({offsetScreen.x + v.x * screen.x, offsetScreen.y + (1 - v.y) * screen.y, 300, 100}, text);
 }
 

@@ -1,5 +1,6 @@
 // A text label that follows its object on screen, projected through a
-// camera, drawn with the immediate-mode labels.
+// camera, drawn with the immediate-mode labels while its anchor lies in
+// front of the camera.
 #pragma once
 
 #include <string>

@@ -46,7 +46,7 @@ TEST_F(DemoSession, LoadsStepsAndReadsWhatTheScriptsDid) {
 
   // Buttons: a locked one refuses, the other loads the second scene at the end of the frame.
   EXPECT_FALSE(drive.send("click /Canvas/Locked")["ok"]);
-  EXPECT_TRUE(drive.send("click /Canvas/Next")["ok"]);
+  EXPECT_TRUE(drive.send("press /Canvas/Next")["ok"]);  // Locked, drawn later, covers it
   drive.send("step 1");
   json scene = drive.send("scene");
   EXPECT_EQ(scene["name"], "second");

@@ -1,6 +1,8 @@
 // The picture tests' programs: drawing threads and the leak check.
 #include "DrawingChildren.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,6 +45,12 @@ void prepareDrawingChildren() {
     append("LD_PRELOAD", driver, ':');
     append("ASAN_OPTIONS", "verify_asan_link_order=0", ':');
   }
+#endif
+}
+
+void keepTheDrawingDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  if (std::string driver = mesaSoftwareDriver(); !driver.empty()) dlopen(driver.c_str(), RTLD_NOW | RTLD_NODELETE);
 #endif
 }
 

@@ -9,4 +9,11 @@ namespace sea::testing {
 // Sets the environment that the programs started from now on inherit.
 void prepareDrawingChildren();
 
+// For tests that draw in their own process: under the address sanitizer,
+// loads Mesa's driver to stay to the end of the process, so that what its
+// globals point to is not reported as leaked when a window's display
+// closes (what LD_PRELOAD does for the drawing programs). Does nothing in
+// other builds.
+void keepTheDrawingDriverLoaded();
+
 }  // namespace sea::testing

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "GameExec.h"
+
 namespace sea::testing {
 
 DriverProcess::DriverProcess(const std::string& binary, const std::vector<std::string>& args) {
@@ -18,13 +20,7 @@ DriverProcess::DriverProcess(const std::string& binary, const std::vector<std::s
     dup2(out[1], 1);
     close(in[1]);
     close(out[0]);
-    std::vector<std::string> all = {binary, "drive"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    becomeGame(binary, "drive", args);
   }
   close(in[0]);
   close(out[1]);

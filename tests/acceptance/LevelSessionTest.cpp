@@ -28,7 +28,8 @@ TEST(LevelSession, PlaysALevelControllerFromObjectiveToCompletion) {
   EXPECT_EQ(drive.send("global TimeManager.isTimerPaused")["value"], true);
   EXPECT_FLOAT_EQ(drive.send("global TimeManager.maxTime")["value"].get<float>(), 180.0f);
 
-  // Closing it starts the clock.
+  // Closing it, once the loading screen's cover has lifted, starts the clock.
+  for (int i = 0; i < 600 && drive.send("get /Canvas/BlockOut")["activeInHierarchy"] == true; ++i) drive.send("step 1");
   ASSERT_TRUE(drive.send("click /Canvas/ObjectivePanel/StartButton")["ok"]);
   EXPECT_FALSE(drive.send("get /Canvas/ObjectivePanel")["activeInHierarchy"]);
   EXPECT_FLOAT_EQ(drive.send("time")["timeScale"].get<float>(), 1.0f);

@@ -68,6 +68,7 @@ TEST_F(MenuWalk, FromTheSplashThroughBothShopsIntoALevel) {
   clickTo("/Canvas/bg/Panel/Levels/1", "loading");
   winLevel(1);
   clickTo("/Canvas/LevelCompletePanel/NextButton", "levelSelection");
+  EXPECT_EQ(send("find MusicManager")["paths"].size(), 1u) << "the menu music is back after the level";
   EXPECT_TRUE(send("get /Canvas/bg/Panel/Levels/2")["interactable"]);
   EXPECT_FALSE(send("get /Canvas/bg/Panel/Levels/2/lock")["activeInHierarchy"]);
   EXPECT_TRUE(send("get /Canvas/bg/Panel/Levels/1/Star3")["activeInHierarchy"]);
@@ -78,6 +79,7 @@ TEST_F(MenuWalk, FromTheSplashThroughBothShopsIntoALevel) {
 
   // The bow, with the cash the two levels paid.
   clickTo("/Canvas/WeaponsShopButton", "WeaponsShop");
+  EXPECT_EQ(send("find MusicManager")["paths"].size(), 1u) << "the music plays on in the weapons shop";
   EXPECT_EQ(balance(), "3000");
   EXPECT_EQ(stored("RevolverLocked"), 1);
   click("/Canvas/WeaponHolder/Descriptions/Bow/Buy");
@@ -119,6 +121,31 @@ TEST_F(MenuWalk, FromTheSplashThroughBothShopsIntoALevel) {
   EXPECT_EQ(send("children /Levels")["paths"], json::array({"/Levels/Level3"}));
   EXPECT_EQ(stored("playerCash"), 0);
   EXPECT_EQ(stored("BowLocked"), 1);
+  EXPECT_EQ(drive.finish(), 0);
+}
+
+// A new player with nothing bought and no cash finds a way on from every
+// shop: the revolver's 出发 leads to the vehicle shop, and from there, or
+// straight from either shop, the level selection takes the first boat.
+TEST_F(MenuWalk, ANewPlayerGoesOnFromEveryShopWithTheBoatTheyHave) {
+  const char* ways[][2] = {{"/Canvas/WeaponHolder/Descriptions/Revolver/Play", "/Canvas/TruckHolder/LevelsButton"},
+                           {"/Canvas/WeaponHolder/LevelsButton", nullptr}};
+  for (auto [fromWeapons, fromBoats] : ways) {
+    SCOPED_TRACE(fromWeapons);
+    ASSERT_TRUE(send("load WeaponsShop")["ok"]);
+    send("step 1");
+    for (int right = 0; right < 6; ++right) click("/Canvas/WeaponHolder/RightButton");  // to the revolver
+    clickTo(fromWeapons, fromBoats ? "shop" : "levelSelection");
+    if (fromBoats) {
+      EXPECT_EQ(stored("firstLocked"), 0) << "no boat bought";
+      clickTo(fromBoats, "levelSelection");
+    }
+    clickTo("/Canvas/bg/Panel/Levels/1", "loading");
+    reach("gameplay");
+    send("step 1");
+    EXPECT_EQ(send("global TruckSwitchManager.SELECTED_TRUCK")["value"], 0);
+    EXPECT_TRUE(send("get /PlayerHolder/Boat1")["activeInHierarchy"]);
+  }
   EXPECT_EQ(drive.finish(), 0);
 }
 

@@ -1,17 +1,17 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
 // and a level at its start show what a player must see, the minimap shows
-// the sea filmed from above, a sea's bump map ripples its surface, and a
-// camera deep in fog sees mostly fog.
+// the sea filmed from above, a sea's bump map ripples its surface, a
+// camera deep in fog sees mostly fog, fog particles fade into the
+// background near the camera, and clear water shows its floor.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "DrawingChildren.h"
+#include "DisplayTest.h"
 #include "DriverProcess.h"
 #include "Picture.h"
-#include "VirtualDisplay.h"
 #include "engine/host/OverlayLayout.h"
 #include "support/TestEngine.h"
 
@@ -22,17 +22,8 @@ using nlohmann::json;
 using testing::Picture;
 using testing::Pixel;
 
-class Pictures : public ::testing::Test {
+class Pictures : public testing::DisplayTest {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new testing::VirtualDisplay();
-    testing::prepareDrawingChildren();
-  }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(display_->problem().empty()) << display_->problem(); }
 
   // A screenshot taken through the driver, read back.
   Picture shoot(testing::DriverProcess& drive, const std::string& name) {
@@ -61,13 +52,14 @@ class Pictures : public ::testing::Test {
     EXPECT_EQ(drive.finish(), 0) << "the drawing program's exit (a sanitizer's report is above)";
   }
 
-  static inline testing::VirtualDisplay* display_ = nullptr;
   testing::TempDir dir_;
   testing::TempDir profile_;
 };
 
 // White glyph cores: every channel this bright is text ink, not sea or sky.
 constexpr int kInk = 235;
+// The same ink dimmed under a locked level's cover: still brighter than the cover.
+constexpr int kDimmedInk = 60;
 
 TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
   for (const char* scene : {"startMenu", "levelSelection"}) {
@@ -85,7 +77,10 @@ TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
       json got = drive.send("get " + path.get<std::string>());
       if (!got["activeInHierarchy"].get<bool>() || got.value("text", std::string()).empty()) continue;
       ++texts;
-      EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), kInk), 25) << path << " shows no ink: " << got["text"];
+      std::string where = path.get<std::string>();
+      bool locked = drive.send("get " + where.substr(0, where.rfind('/')) + "/lock")["activeInHierarchy"] == true;
+      EXPECT_GT(shot.countBrighterThan(rectOf(drive, path), locked ? kDimmedInk : kInk), 25)
+          << path << " shows no ink: " << got["text"];
     }
     EXPECT_GT(texts, 0);
     expectCleanEnd(drive);
@@ -94,7 +89,7 @@ TEST_F(Pictures, MenusShowEveryTextWhereItsWidgetStands) {
 
 TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
   testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
-  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 0")["ok"]);
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 2")["ok"]);  // at noon
   ASSERT_TRUE(drive.send("load gameplay")["ok"]);
   drive.send("run 2.5");  // the cover lifts 0.2 s of game time in, at a tenth of the speed
   ASSERT_TRUE(drive.send("get /Canvas/ObjectivePanel")["activeInHierarchy"]);
@@ -127,6 +122,63 @@ TEST_F(Pictures, ALevelStartsWithItsObjectivePanelInFrontOfTheSea) {
   expectCleanEnd(drive);
 }
 
+// The first frame of a level, before its set-up has placed the boat: the
+// loading screen's look, not a black world.
+TEST_F(Pictures, TheLevelComesInUnderTheLoadingScreen) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("load loading")["ok"]);
+  for (int i = 0; i < 60 && drive.send("scene")["name"] != "gameplay"; ++i) drive.send("step 1");
+  ASSERT_EQ(drive.send("scene")["name"], "gameplay");
+  Picture shot = shoot(drive, "levelComesIn");
+  ASSERT_GT(shot.width(), 0);
+  long dark = 0, all = 0;
+  for (int y = 0; y < 720; y += 6)
+    for (int x = 0; x < 1280; x += 6) {
+      Pixel p = shot.at(x, y);
+      ++all;
+      dark += p.r + p.g + p.b < 30;
+    }
+  EXPECT_LT(double(dark) / double(all), 0.05) << "no black screen";
+  EXPECT_GT(shot.countBrighterThan(rectOf(drive, "/Canvas/BlockOut/LoadingText"), kInk), 50) << "加载中....";
+  Rect bar = rectOf(drive, "/Canvas/BlockOut/LoadingSlider");
+  EXPECT_GT(shot.shareNear({bar.x + 10, bar.y, bar.width * 0.85f, bar.height}, {40, 200, 245}, 50), 0.15)
+      << "the bar's bright fill runs nearly to its end";
+  expectCleanEnd(drive);
+}
+
+// Level 8 deep in its night: the moon, the ambient light and the boat's
+// lamp keep the boat plain to see on a dark blue, not black, sea.
+TEST_F(Pictures, AtNightTheBoatAndTheSeaStayReadable) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 7")["ok"]);
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 8");
+  ASSERT_TRUE(drive.send("setfield /TimeOfDay TimeOfDay m_Hour 22")["ok"]);
+  drive.send("run 1");
+  Picture shot = shoot(drive, "night");
+  ASSERT_GT(shot.width(), 0);
+  auto luma = [](Pixel p) { return 0.3 * p.r + 0.59 * p.g + 0.11 * p.b; };
+  long lit = 0, all = 0;
+  for (int y = 180; y < 330; y += 3)  // the boat, in the middle below the horizon
+    for (int x = 560; x < 720; x += 3) {
+      ++all;
+      lit += luma(shot.at(x, y)) > 90;
+    }
+  EXPECT_GT(double(lit) / double(all), 0.5) << "the boat stands out, no black shape";
+  double sum = 0;
+  long blue = 0, count = 0;
+  for (int y = 20; y < 150; y += 3)  // the sea before the boat, between the controls
+    for (int x = 300; x < 1000; x += 3) {
+      Pixel p = shot.at(x, y);
+      sum += luma(p);
+      blue += p.b > p.r + 20;
+      ++count;
+    }
+  EXPECT_GT(sum / double(count), 22) << "the sea is dark blue, not black";
+  EXPECT_GT(double(blue) / double(count), 0.9);
+  expectCleanEnd(drive);
+}
+
 // Where a world point lies on the screen inside a minimap that keeps north
 // up: `scale` map pixels a world unit around the followed object, forward up.
 Vec2 onMap(const Rect& map, float scale, const json& followed, const json& point) {
@@ -139,6 +191,8 @@ TEST_F(Pictures, TheMinimapShowsTheSeaFromAboveAndTheIslandAhead) {
   testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
   ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 1")["ok"]);
   ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  // Level 2 is played at night; at noon the plain panel would show the sky through it.
+  ASSERT_TRUE(drive.send("setfield /TimeOfDay TimeOfDay m_Hour 12")["ok"]);
   drive.send("run 2.5");
   Rect map = rectOf(drive, "/Canvas/Minimap");
   float scale = drive.send("field /Canvas/Minimap MinimapController scale")["value"].get<float>();
@@ -252,6 +306,50 @@ TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   ASSERT_GT(shot.width(), 0);
   EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
   EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
+  expectCleanEnd(drive);
+}
+
+// Fog particles around the camera, which the fog's fade darkens more every
+// frame they stay near it, thin away into the background: none turns into
+// a dark disc, and those farther off still brighten it.
+TEST_F(Pictures, FogParticlesFadingNearTheCameraNeverDarkenWhatIsBehindThem) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("fogParticles"));
+  drive.send("run 2");
+  Picture shot = shoot(drive, "fogParticles");
+  ASSERT_GT(shot.width(), 0);
+  const Pixel background{77, 115, 140};
+  long darker = 0, brighter = 0, all = 0;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) {
+      Pixel p = shot.at(x, y);
+      ++all;
+      darker += p.r < background.r - 8 || p.g < background.g - 8 || p.b < background.b - 8;
+      brighter += p.r > background.r + 8;
+    }
+  EXPECT_EQ(darker, 0) << "pixels darker than the background";
+  EXPECT_GT(double(brighter) / double(all), 0.2) << "the haze shows";
+  expectCleanEnd(drive);
+}
+
+// A pool's clear water shows its floor: a pale and a dark half of the floor
+// stay apart seen through it from above.
+TEST_F(Pictures, ClearWaterShowsTheFloorBeneathIt) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("clearPool"));
+  drive.send("step 2");
+  Picture shot = shoot(drive, "clearPool");
+  ASSERT_GT(shot.width(), 0);
+  auto brightness = [&](const Rect& r) {
+    long sum = 0, count = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); y += 4)
+      for (int x = int(r.x); x < int(r.x + r.width); x += 4) {
+        Pixel p = shot.at(x, y);
+        sum += p.r + p.g + p.b;
+        ++count;
+      }
+    return double(sum) / double(3 * count);
+  };
+  const double pale = brightness({300, 60, 300, 300}), dark = brightness({680, 60, 300, 300});
+  EXPECT_GT(pale - dark, 60) << "pale " << pale << ", dark " << dark;
   expectCleanEnd(drive);
 }
 

@@ -162,6 +162,46 @@ TEST(RoadOfALevel, TheHarbourAmbushPlaysThroughBeforeTheDock) {
   EXPECT_EQ(game.finish(), 0);
 }
 
+// Level 2 driven into the buoy's volume: the win is decided there. Backing
+// out and coming in again within the seven seconds, and a shark reaching
+// the stopped boat after that, change nothing: one reward, one rating, one
+// interstitial, and the complete panel alone.
+TEST(RoadOfALevel, AWinAtTheBuoyStandsAndPaysOnce) {
+  Session game;
+  game.openLevel(1);
+  bool arrived = false;
+  bool completed = game.driveToTheEnd({{360, 60}, {360, 130}, {400, 180}}, [&] {
+    if (arrived || !game.active("/Levels/Level2/Destination/DestinationCamera")) return;
+    arrived = true;
+    auto place = [&](const std::string& what, float y, float dz) {
+      json at = game.send("get " + std::string(kBoat))["position"];
+      game.send("move " + what + " " + std::to_string(at[0].get<float>()) + " " + std::to_string(y) + " " +
+                std::to_string(at[2].get<float>() + dz));
+    };
+    place(kBoat, 0.5f, -12);  // out of the buoy's volume, and straight back in
+    game.send("step 2");
+    place(kBoat, 0.5f, 12);
+    game.send("run 2");  // the boat is stopped: a running shark comes up to it
+    place("/Levels/Level2/RunningShark1", -0.3f, 1);
+    game.send("run 0.5");
+    EXPECT_FALSE(game.active("/Failures/Vehicle1/FailureSequence")) << "the boat is home: no shark takes it";
+  });
+  ASSERT_TRUE(arrived);
+  ASSERT_TRUE(completed);
+  game.send("run 12");
+  EXPECT_TRUE(game.active("/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(game.active("/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(game.active("/Failures/Vehicle1/FailureSequence"));
+  EXPECT_FLOAT_EQ(game.timeScale(), 0.2f);
+  EXPECT_EQ(game.send("prefs get playerCash")["value"], 2000);
+  EXPECT_EQ(game.send("prefs get levelTwoStars")["value"], 3);
+  int interstitials = 0;
+  const json calls = game.send("host calls")["calls"];
+  for (const json& call : calls) interstitials += call["method"] == "ChaPing";
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(game.finish(), 0);
+}
+
 // Level 6: a boat that runs past the harbour's dock draws the sharks after
 // it through the harbour mouth, and the first to cross the line fails the level.
 TEST(RoadOfALevel, ASharkCrossingTheHarbourMouthFailsTheRace) {
@@ -181,23 +221,34 @@ TEST(RoadOfALevel, ASharkCrossingTheHarbourMouthFailsTheRace) {
   EXPECT_EQ(game.finish(), 0);
 }
 
-// The driving controls on the canvas reach the vehicle set-up: the toggle
-// swaps the wheel for the buttons, the mode buttons set the kit's steering,
-// the power button powers the kept hull up.
-TEST(RoadOfALevel, TheDrivingControlsSwitchTheControlSetsAndPowerTheBoatUp) {
+// The driving controls on the canvas reach the vehicle set-up: each mode
+// button shows its control set alone and sets the kit's steering (the
+// gamepad's stick used as it is), the choice of the gamepad holds into the
+// next level, and the power button powers the kept hull up.
+TEST(RoadOfALevel, TheDrivingControlsChooseTheSteeringAndPowerTheBoatUp) {
+  struct Mode {
+    const char* button;
+    const char* shown;
+    bool stickAsItIs;
+  };
+  const Mode modes[] = {{"PadMode", "Tilt", true}, {"KeysMode", "Buttons", false},
+                        {"WheelMode", "Wheel", false}, {"PadMode", "Tilt", true}};
   Session game;
   game.openLevel(1);
   EXPECT_TRUE(game.active("/Canvas/Controls/Wheel"));
-  EXPECT_FALSE(game.active("/Canvas/Controls/Buttons"));
-  ASSERT_TRUE(game.send("click /Canvas/Controls/ToggleButton")["ok"]);
-  EXPECT_FALSE(game.active("/Canvas/Controls/Wheel"));
-  EXPECT_TRUE(game.active("/Canvas/Controls/Buttons"));
-  ASSERT_TRUE(game.send("click /Canvas/Controls/ButtonsMode")["ok"]);
-  EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], true);
-  ASSERT_TRUE(game.send("click /Canvas/Controls/TiltMode")["ok"]);
-  EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], false);
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.button);
+    ASSERT_TRUE(game.send(std::string("click /Canvas/Controls/") + m.button)["ok"]);
+    for (const char* set : {"Wheel", "Buttons", "Tilt"})
+      EXPECT_EQ(game.active(std::string("/Canvas/Controls/") + set), std::string(set) == m.shown) << set;
+    EXPECT_EQ(game.send("global BoatKitSettings.steerByAccelerometer")["value"], m.stickAsItIs);
+    EXPECT_EQ(game.send("global BoatKitSettings.steerByWheel")["value"], false);
+  }
   ASSERT_TRUE(game.send("click /Canvas/Controls/PowerButton")["ok"]);
   EXPECT_EQ(game.send("get " + std::string(kBoat))["boat"]["poweredUp"], true);
+  game.openLevel(3);
+  EXPECT_TRUE(game.active("/Canvas/Controls/Tilt")) << "the gamepad chosen before";
+  EXPECT_FALSE(game.active("/Canvas/Controls/Wheel"));
   EXPECT_EQ(game.finish(), 0);
 }
 
@@ -224,6 +275,10 @@ TEST_P(SharkFailure, ASharkThatReachesTheBoatFailsTheLevelAfterThreeShots) {
   EXPECT_FALSE(game.send("get /Levels/Level2/RunningShark1")["ok"]);  // the shark removed itself
   EXPECT_TRUE(game.active(holder + "/FailureSequence"));
   game.send("step 1");  // the sequence starts before its first frame
+  EXPECT_EQ(game.send("field " + holder + "/FailureSequence LevelFailedVideoManager boat")["value"],
+            std::string(c.boat) + "/Model")
+      << "it finds the boat it hides";
+  EXPECT_FALSE(game.send("get " + std::string(c.boat) + "/Model")["active"]);
   EXPECT_FALSE(game.active(c.boat));  // the dummy stands in
   EXPECT_TRUE(game.active(holder + "/Dummy"));
   EXPECT_FALSE(game.active("/BoatFollower/CarCamera"));
@@ -238,6 +293,47 @@ TEST_P(SharkFailure, ASharkThatReachesTheBoatFailsTheLevelAfterThreeShots) {
   EXPECT_FALSE(game.send("prefs has levelTwoStars")["value"]);
   EXPECT_EQ(game.finish(), 0);
 }
+
+// A boat that lies still (stuck on a reef, or never started) is caught:
+// the sharks close in until their jaws reach the hull, and the level fails.
+struct StillBoatCase {
+  const char* name;
+  std::vector<std::string> awayOff;  // sharks sent 5 km off, so that the other kind comes first
+  std::string biter;                 // the shark that reaches the boat and removes itself
+  Point biterFrom;                   // where it starts, beside the start
+};
+void PrintTo(const StillBoatCase& c, std::ostream* os) { *os << c.name; }
+
+class StillBoat : public ::testing::TestWithParam<StillBoatCase> {};
+
+TEST_P(StillBoat, TheSharksReachItAndTheLevelFails) {
+  const StillBoatCase& c = GetParam();
+  Session game;
+  game.openLevel(1);
+  for (const std::string& shark : c.awayOff) game.send("move " + shark + " 400 -0.3 5000");
+  game.send("move " + c.biter + " " + std::to_string(c.biterFrom.x) + " -0.3 " + std::to_string(c.biterFrom.z));
+  for (int i = 0; i < 60 && game.send("get " + c.biter)["ok"] == true; ++i) game.send("run 0.5");
+  EXPECT_FALSE(game.send("get " + c.biter)["ok"]) << c.biter << " never reached the boat";
+  EXPECT_TRUE(game.active("/Failures/Vehicle1/FailureSequence"));
+  game.send("run 9");
+  EXPECT_TRUE(game.active("/Canvas/LevelFailedPanel"));
+  EXPECT_EQ(game.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunningAndChasing, StillBoat,
+    ::testing::Values(StillBoatCase{"a running shark",
+                                    {"/Levels/Level2/ChasingShark1", "/Levels/Level2/ChasingShark2"},
+                                    "/Levels/Level2/RunningShark1", {430, 20}},
+                      StillBoatCase{"a chasing shark",
+                                    {"/Levels/Level2/RunningShark1", "/Levels/Level2/RunningShark2",
+                                     "/Levels/Level2/ChasingShark2"},
+                                    "/Levels/Level2/ChasingShark1", {380, -20}},
+                      StillBoatCase{"a chasing shark ramming the stern",
+                                    {"/Levels/Level2/RunningShark1", "/Levels/Level2/RunningShark2",
+                                     "/Levels/Level2/ChasingShark1"},
+                                    "/Levels/Level2/ChasingShark2", {400, -30}}),
+    testing::NamedByPrint());
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLastVehicle, SharkFailure,
                          ::testing::Values(FailureCase{0, "/PlayerHolder/Boat1", "/Failures/Vehicle1"},

@@ -78,6 +78,15 @@ TEST_F(SharkHunt, BurningBarrelsKillTheSharksAndTheLevelCompletes) {
       << "completed by a kill after the target";
   EXPECT_EQ(drive.send("prefs get levelThreeStars")["value"], 3);
   EXPECT_EQ(drive.send("prefs get levelFour")["value"], 1);
+  // The safe zone reached after that completes nothing more: one level, one
+  // reward (the arrival's 7 s of game time run at the end's fifth of the speed).
+  drive.send("move /PlayerHolder/Boat1 800 0.5 160");
+  drive.send("run 40");
+  EXPECT_EQ(drive.send("prefs get playerCash")["value"], 3000);
+  int interstitials = 0;
+  const json calls = drive.send("host calls")["calls"];
+  for (const json& call : calls) interstitials += call["method"] == "ChaPing";
+  EXPECT_EQ(interstitials, 1);
   EXPECT_EQ(drive.finish(), 0);
 }
 

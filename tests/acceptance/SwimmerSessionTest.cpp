@@ -96,6 +96,8 @@ TEST_F(SwimmerSession, WalksIntoTheWaterSwimsToTheLedgeClimbsOutAndTakesUpTheSwo
   EXPECT_TRUE(field("pickingUpSword").get<bool>());
   ASSERT_TRUE(until([&] { return field("hasSword").get<bool>(); }, 5));
   EXPECT_TRUE(field("swordMode").get<bool>());
+  EXPECT_NEAR(position("/Swimmer")[1], 0.8f, 0.05f) << "still standing on the ledge";
+  EXPECT_FALSE(field("underwater").get<bool>());
   const std::string hand = "/Swimmer/Bip01/Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand";
   EXPECT_EQ(drive.send("children " + hand)["paths"], json::array({hand + "/Sword"}));
   drive.send("step 2");
@@ -108,6 +110,7 @@ TEST_F(SwimmerSession, WalksIntoTheWaterSwimsToTheLedgeClimbsOutAndTakesUpTheSwo
   EXPECT_TRUE(field("sword").get<bool>());
   json layers = drive.send("get /Swimmer")["animator"]["layers"];
   EXPECT_EQ(layers[0]["state"], "Stand.Attack");
+  EXPECT_NEAR(position("/Swimmer")[1], 0.8f, 0.05f) << "attacking on the ledge";
   drive.send("input Fire1 0");
   EXPECT_TRUE(drive.send("quit")["ok"]);
   EXPECT_EQ(drive.finish(), 0);

@@ -1,6 +1,8 @@
 // Starting and stopping Xvfb for the picture tests.
 #include "VirtualDisplay.h"
 
+#include "DrawingChildren.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,8 +13,11 @@
 
 namespace sea::testing {
 
-VirtualDisplay::VirtualDisplay() {
-  if (const char* d = std::getenv("DISPLAY"); d && *d) return;
+VirtualDisplay::VirtualDisplay(bool privateServer, const std::string& screen) {
+  if (const char* d = std::getenv("DISPLAY"); d && *d) {
+    if (!privateServer) return;
+    previous_ = d;
+  }
   int pipeFds[2];
   if (pipe(pipeFds) != 0) {
     problem_ = "cannot make a pipe for Xvfb";
@@ -25,7 +30,7 @@ VirtualDisplay::VirtualDisplay() {
     dup2(devnull, 1);
     dup2(devnull, 2);
     std::string fd = std::to_string(pipeFds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -50,7 +55,14 @@ VirtualDisplay::~VirtualDisplay() {
   if (server_ <= 0) return;
   kill(server_, SIGTERM);
   waitpid(server_, nullptr, 0);
-  unsetenv("DISPLAY");
+  if (previous_.empty()) unsetenv("DISPLAY");
+  else setenv("DISPLAY", previous_.c_str(), 1);
+}
+
+void OnVirtualDisplay::SetUpTestSuite() {
+  keepTheDrawingDriverLoaded();
+  prepareDrawingChildren();
+  display_ = new VirtualDisplay();
 }
 
 }  // namespace sea::testing

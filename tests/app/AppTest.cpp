@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -40,13 +41,32 @@ TEST(App, VersionHelpAndABadCommandLine) {
 
   Outcome help = runApp({"--help"});
   EXPECT_EQ(help.code, 0);
-  EXPECT_THAT(help.out, HasSubstr("sharksea drive"));
-  EXPECT_THAT(help.out, HasSubstr("sharksea prefs   list | get KEY | set KEY VALUE | reset"));
+  EXPECT_THAT(help.out, HasSubstr("Usage: sharksea [OPTIONS] [SUBCOMMAND]"));
+  EXPECT_THAT(help.out, HasSubstr("list | get KEY | set KEY VALUE | reset"));
+
+  Outcome driveHelp = runApp({"drive", "--help"});
+  EXPECT_EQ(driveHelp.code, 0);
+  EXPECT_THAT(driveHelp.out, HasSubstr("--frame-time S"));
 
   Outcome bad = runApp({"play", "--speed", "2"});
   EXPECT_EQ(bad.code, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_THAT(bad.err, HasSubstr("unknown option '--speed'"));
+  EXPECT_THAT(bad.err, HasSubstr("--speed"));
+  EXPECT_THAT(bad.err, HasSubstr("--help"));
+}
+
+// README.md's usage is the program's own --help, letter for letter.
+TEST(App, TheReadmeShowsTheHelpAsItIs) {
+  std::ifstream file(std::string(SEA_SOURCE_DIR) + "/README.md");
+  std::stringstream readme;
+  readme << file.rdbuf();
+  const std::string start = "```\n$ sharksea --help\n";
+  size_t from = readme.str().find(start);
+  ASSERT_NE(from, std::string::npos) << "README.md shows no `sharksea --help`";
+  from += start.size();
+  size_t to = readme.str().find("```", from);
+  EXPECT_EQ(readme.str().substr(from, to - from), runApp({"--help"}).out)
+      << "paste the output of `sharksea --help` into README.md";
 }
 
 TEST(App, HeadlessPlayLoadsRunsTheFramesAndSumsUp) {
@@ -58,6 +78,16 @@ TEST(App, HeadlessPlayLoadsRunsTheFramesAndSumsUp) {
             "loaded scene probeRoom (build index 0, 4 objects)\n"
             "played 30 frames (0.50 s of game time), scene probeRoom\n");
   EXPECT_EQ(play.err, "");
+}
+
+TEST(App, PlayLevelPlaysThatLevelHeadless) {
+  testing::TempDir profile;
+  Outcome play = runApp({"play", "--headless", "--level", "3", "--profile", profile.path().string(), "--frames", "120"});
+  EXPECT_EQ(play.code, 0) << play.err;
+  EXPECT_THAT(play.out, HasSubstr("started level 3 from the level selection\n"));
+  EXPECT_THAT(play.out, HasSubstr("played 120 frames ("));
+  EXPECT_THAT(play.out, HasSubstr("scene gameplay\n"));
+  EXPECT_EQ(play.err, "") << "--level is no longer refused without --autoplay";
 }
 
 TEST(App, PlayStartsInTheSceneAsked) {

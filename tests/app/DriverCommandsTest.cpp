@@ -140,6 +140,21 @@ TEST_F(DriverCommands, MovePlacesAndClickNeedsAButton) {
   EXPECT_EQ(refusal("click /Nowhere"), "no object at /Nowhere");
 }
 
+// `click` presses only what a click at the button's centre reaches and
+// names what covers it; `press` presses by path, covered or not.
+TEST_F(DriverCommands, ClickReachesWhatAPlayersClickWouldAndPressGoesByPath) {
+  ASSERT_EQ(ask("load buttonsRoom")["ok"], true);
+  EXPECT_EQ(ask("click /Canvas/Open"), (json{{"ok", true}}));
+  EXPECT_EQ(ask("field /Room DriverProbe count")["value"], 1);
+  EXPECT_EQ(refusal("click /Canvas/Covered"),
+            "the button at /Canvas/Covered is covered by /Canvas/Lock at its centre (700, 150)");
+  EXPECT_EQ(ask("press /Canvas/Covered"), (json{{"ok", true}}));
+  EXPECT_EQ(ask("field /Room DriverProbe count")["value"], 2);
+  EXPECT_EQ(refusal("click /Canvas/Locked"), "the button at /Canvas/Locked is not interactable");
+  EXPECT_EQ(refusal("press /Canvas/Locked"), "the button at /Canvas/Locked is not interactable");
+  EXPECT_EQ(refusal("click /Room/Loose"), "the button at /Room/Loose is on no canvas, so no click reaches it");
+}
+
 TEST_F(DriverCommands, ThePreferenceStore) {
   EXPECT_EQ(ask("prefs has cash")["value"], false);
   EXPECT_EQ(ask("prefs get cash")["value"], 0);

@@ -63,7 +63,14 @@ TEST(Options, GoodLinesFillTheOptions) {
        }},
       {{"drive", "--seed", "7", "--help"}, [](const Options& o) { EXPECT_EQ(o.mode, Mode::Help); }},
       {{"prefs", "-h"}, [](const Options& o) { EXPECT_EQ(o.mode, Mode::Help); }},
+      {{"--profile=/tmp/q", "prefs", "list"}, [](const Options& o) { EXPECT_EQ(o.profileDir, "/tmp/q"); }},
       {{"--version"}, [](const Options& o) { EXPECT_EQ(o.mode, Mode::Version); }},
+      {{"--seed", "3", "drive", "--frames", "5"},
+       [](const Options& o) {
+         EXPECT_EQ(o.mode, Mode::Drive);
+         EXPECT_EQ(o.seed, 3u);
+         EXPECT_EQ(o.frames, 5);
+       }},
   };
   for (const auto& line : lines) {
     SCOPED_TRACE(::testing::PrintToString(line.args));
@@ -75,26 +82,26 @@ TEST(Options, GoodLinesFillTheOptions) {
 
 TEST(Options, BadLinesAreRefusedNamingTheProblem) {
   const std::pair<std::vector<std::string>, std::string> lines[] = {
-      {{"--bogus"}, "unknown option '--bogus'"},
-      {{"-x"}, "unknown option '-x'"},
-      {{"play", "extra"}, "unexpected argument 'extra'"},
-      {{"--seed"}, "--seed needs a value"},
-      {{"--seed", "-1"}, "--seed wants a whole number"},
-      {{"--seed", "12abc"}, "--seed wants a whole number"},
-      {{"--frames", "-3"}, "--frames wants a whole number"},
-      {{"--frame-time", "0"}, "--frame-time wants a number of seconds above 0"},
-      {{"--frame-time", "nan"}, "--frame-time wants a number of seconds above 0"},
-      {{"--level", "11"}, "--level wants a level number from 1 to 10"},
-      {{"--level", "0"}, "--level wants a level number from 1 to 10"},
+      {{"--bogus"}, "--bogus"},
+      {{"-x"}, "-x"},
+      {{"play", "extra"}, "extra"},
+      {{"--seed"}, "--seed"},
+      {{"--seed", "-1"}, "--seed: wants a whole number from 0 up, got '-1'"},
+      {{"--seed", "12abc"}, "--seed"},
+      {{"--frames", "-3"}, "--frames: wants a whole number from 0 up"},
+      {{"--frame-time", "0"}, "--frame-time: wants a number of seconds above 0"},
+      {{"--frame-time", "nan"}, "--frame-time: wants a number of seconds above 0"},
+      {{"--after", "-1"}, "--after: wants a number of seconds from 0 up"},
+      {{"--level", "11"}, "--level: Value 11 not in range 1 to 10"},
+      {{"--level", "0"}, "--level: Value 0 not in range 1 to 10"},
       {{"--levels", "0-3"}, "--levels wants level numbers 1 to 10"},
       {{"--levels", "4-2"}, "4-2 runs backwards"},
       {{"--levels", "1,,2"}, "--levels wants level numbers 1 to 10"},
       {{"--levels", "3-"}, "--levels wants level numbers 1 to 10"},
-      {{"--host", "phone"}, "--host wants desktop, record or jvm, got 'phone'"},
-      {{"--profile="}, "--profile needs a value"},
-      {{"--headless=yes"}, "--headless takes no value"},
-      {{"prefs", "list", "--seed", "3"}, "option --seed does not apply to 'prefs'"},
-      {{"drive", "--scene"}, "--scene needs a value"},
+      {{"--host", "phone"}, "--host: phone not in {desktop,record,jvm}"},
+      {{"--headless=maybe"}, "--headless"},
+      {{"prefs", "list", "--seed", "3"}, "--seed"},
+      {{"drive", "--scene"}, "--scene"},
   };
   for (const auto& [args, message] : lines) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -102,22 +109,24 @@ TEST(Options, BadLinesAreRefusedNamingTheProblem) {
   }
 }
 
-TEST(Options, OptionsNotBuiltYetAreNamedAndTheRestIsQuiet) {
+TEST(Options, OptionsThatDoNothingHereAreNamedAndTheRestIsQuiet) {
   Options plain;
   plain.host = HostKind::Desktop;
+  plain.level = 3;  // plays level 3, in the window or headless
   EXPECT_TRUE(unavailableNotices(plain).empty());
 
   Options asking;
   asking.host = HostKind::Jvm;
   asking.level = 3;
+  asking.scene = "shop";
   asking.record = "run.rec";
   asking.fullscreen = true;
   asking.headless = true;
   auto notices = unavailableNotices(asking);
   ASSERT_EQ(notices.size(), 3u);
-  EXPECT_NE(notices[0].find("--level"), std::string::npos);
-  EXPECT_NE(notices[1].find("--record"), std::string::npos);
-  EXPECT_NE(notices[2].find("--fullscreen"), std::string::npos);
+  EXPECT_NE(notices[0].find("--record"), std::string::npos);
+  EXPECT_NE(notices[1].find("--fullscreen"), std::string::npos);
+  EXPECT_NE(notices[2].find("--scene is ignored"), std::string::npos);
 
   asking.headless = false;  // a window to fill
   EXPECT_EQ(unavailableNotices(asking).size(), 2u);
@@ -125,6 +134,7 @@ TEST(Options, OptionsNotBuiltYetAreNamedAndTheRestIsQuiet) {
   // The bot plays the level asked for and records its run.
   asking.autoplay = true;
   asking.fullscreen = false;
+  asking.scene.clear();
   EXPECT_TRUE(unavailableNotices(asking).empty());
 }
 

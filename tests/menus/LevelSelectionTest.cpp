@@ -4,6 +4,7 @@
 
 #include "menus/LevelLockManager.h"
 #include "menus/MenuScreens.h"
+#include "platform/ui_layout.h"
 #include "progress/ProgressKeys.h"
 #include "setup/PlayerPositionManager.h"
 #include "support/CaseNames.h"
@@ -37,6 +38,18 @@ TEST_F(LevelSelection, OnAnEmptyStoreOnlyLevelOneIsOpenAndNoStarShows) {
   }
   for (int level = 1; level <= 10; ++level) EXPECT_EQ(litStars(level), 0) << level;
   EXPECT_TRUE(store().empty());  // nothing here writes the store
+}
+
+// On a locked level the cover's "观看视频解锁" lies under the dimmed level name, not over it.
+TEST_F(LevelSelection, ALockedLevelShowsItsNameAboveTheCoversWords) {
+  MenuScreens::open("levelSelection");
+  for (int level = 2; level <= 10; ++level) {
+    std::optional<Rect> name = ui::screenRect(at(levelButton(level) + "/Label"));
+    std::optional<Rect> words = ui::screenRect(at(lockOf(level) + "/Label"));
+    ASSERT_TRUE(name && words) << level;
+    EXPECT_LE(words->y + words->height, name->y) << "level " << level;
+    EXPECT_EQ(textAt(lockOf(level) + "/Label"), "观看视频解锁");
+  }
 }
 
 TEST_F(LevelSelection, LevelsOpenByTheirOwnKeyNotInOrder) {

@@ -9,6 +9,7 @@
 #include "menus/WeaponSelection.h"
 #include "menus/vehicleLockManager.h"
 #include "platform/render.h"
+#include "platform/ui_layout.h"
 #include "progress/GameManager.h"
 #include "progress/ProgressKeys.h"
 #include "setup/TruckSwitchManager.h"
@@ -281,6 +282,52 @@ TEST_F(Shops, ChoosingABoatNeedsNoPurchaseButANumberOutsideTheFourIsRefused) {
   script<SelectionManager>("/SelectionManager").vehiclesSelection(3);
   EXPECT_EQ(TruckSwitchManager::SELECTED_TRUCK, 3);
   TruckSwitchManager::SELECTED_TRUCK = 0;
+}
+
+// Where a model is drawn on the 1280×720 screen: the box round its vertices.
+Rect onScreen(const Renderer& model) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  Mat4 toWorld = model.transform().localToWorldMatrix();
+  for (Vec3 v : model.drawnMesh()->vertices()) {
+    Vec3 p = Camera::main()->worldToScreenPoint(toWorld.transformPoint(v), {1280, 720});
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Each carousel model is drawn in the open, between the arrows: not behind
+// the description panel (which would hide it), not up through the title.
+TEST_F(Shops, EachModelStandsClearOfItsPanelTheTitleAndTheArrows) {
+  struct Carousel {
+    const char* scene;
+    const char* models;
+    const char* holder;
+  };
+  for (const Carousel& c : {Carousel{"WeaponsShop", "/Weapons", "/Canvas/WeaponHolder"},
+                            Carousel{"shop", "/Boats", "/Canvas/TruckHolder"}}) {
+    open(c.scene);
+    SceneObject& models = at(c.models);
+    for (size_t i = 0; i < models.childCount(); ++i) {
+      SceneObject& model = *models.child(i);
+      for (size_t j = 0; j < models.childCount(); ++j) models.child(j)->setActive(j == i);
+      SCOPED_TRACE(model.name());
+      Rect drawn = onScreen(testing::componentOrFail<MeshRenderer>(model));
+      EXPECT_GE(drawn.x, 0);
+      EXPECT_LE(drawn.x + drawn.width, 1280);
+      std::string panel = std::string(c.holder) + "/Descriptions/" + model.name();
+      for (const std::string& widget : {panel, std::string("/Canvas/Title"), std::string(c.holder) + "/LeftButton",
+                                        std::string(c.holder) + "/RightButton"}) {
+        std::optional<Rect> r = ui::screenRect(at(widget));
+        ASSERT_TRUE(r) << widget;
+        EXPECT_FALSE(overlap(drawn, *r)) << "drawn at " << drawn.x << "," << drawn.y << " " << drawn.width << "×"
+                                         << drawn.height << " over " << widget;
+      }
+    }
+  }
 }
 
 TEST_F(Shops, OpeningTheVehicleShopPaintsTheSecondHullWhiteAndRunsAtFullSpeed) {

@@ -88,23 +88,20 @@ TEST_F(Destinations, DrivingInSwitchesCamerasStopsTheBoatAfterOneSecondAndComple
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
 }
 
-TEST_F(Destinations, EveryTaggedArrivalCompletesTheLevelAgain) {
+TEST_F(Destinations, ComingBackWithinTheSevenSecondsCompletesTheLevelOnce) {
   open("destination");
   const double t0 = arriveAtTheDestination("/Boat");
   runUntil(t0 + 2);
   testing::findOrFail("/Boat").transform().setPosition({0, 0, -20});
   engine.runFor(0.1);
-  testing::findOrFail("/CarCamera").setActive(true);  // back to the boat's view, to see the second switch
-  testing::findOrFail("/DestinationCamera").setActive(false);
-  const double t1 = arriveAtTheDestination("/Boat");
-  EXPECT_FALSE(active("/CarCamera"));
-
+  testing::findOrFail("/Boat").transform().setPosition({0, 0, 0});
   runUntil(t0 + 7.1);
   EXPECT_EQ(completions(), 1);
-  runUntil(t1 + 6.9);
+  runUntil(t0 + 16);
+  EXPECT_EQ(completions(), 1) << "one reward, one rating, one interstitial";
+  // Striking the dock after the arrival completes nothing either.
+  testing::findOrFail<GameManager>("/GameManager").levelComplete();
   EXPECT_EQ(completions(), 1);
-  runUntil(t1 + 7.1);
-  EXPECT_EQ(completions(), 2);
 }
 
 TEST_F(Destinations, StrikingTheDockCompletesAtOnceWithoutACameraChange) {

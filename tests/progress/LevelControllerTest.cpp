@@ -101,17 +101,59 @@ TEST_F(LevelController, ALevelIndexOutsideTheTablePaysAndStoresNothing) {
 
 TEST_F(LevelController, EveryOperationSetsItsTimeScale) {
   const std::pair<const char*, float> steps[] = {
-      {"readForGame", 1.0f}, {"pauseGame", 0.1f},  {"resumeGame", 1.0f},   {"showObjectives", 0.1f},
-      {"hideObjective", 1.0f}, {"timesUpNow", 0.1f}, {"levelFailed", 0.1f}, {"oppnentWon", 0.3f},
-      {"levelComplete", 0.2f}, {"oppnentWon", 0.2f},  {"nextLevel", 1.0f}};
-  open(2);
+      {"readForGame", 1.0f}, {"pauseGame", 0.1f},     {"resumeGame", 1.0f}, {"showObjectives", 0.1f},
+      {"hideObjective", 1.0f}, {"oppnentWon", 0.3f}, {"timesUpNow", 0.1f}, {"nextLevel", 1.0f}};
   const TypeDesc& type = typeOf<GameManager>();
   NoReferences none;
+  for (auto [end, scale] : {std::pair{"levelFailed", 0.1f}, {"levelComplete", 0.2f}}) {
+    open(2);
+    gm().readForGame();
+    type.op(end, 0)->call(gm(), {}, none);
+    EXPECT_FLOAT_EQ(Time::timeScale(), scale) << end;
+    gm().oppnentWon();
+    EXPECT_FLOAT_EQ(Time::timeScale(), scale) << "oppnentWon after " << end;
+  }
+  open(2);
   for (auto [op, scale] : steps) {
     type.op(op, 0)->call(gm(), {}, none);
     EXPECT_FLOAT_EQ(Time::timeScale(), scale) << op;
   }
   EXPECT_EQ(PlayerPositionManager::currentLevel, 3);
+}
+
+// The first end of a level run is its only one: whichever end comes next
+// shows nothing, pays nothing and stores nothing.
+TEST_F(LevelController, AnEndCannotBeFollowedByAnother) {
+  struct Case {
+    const char* first;
+    const char* panel;
+    float scale;
+  };
+  const Case cases[] = {{"levelComplete", "/Canvas/LevelCompletePanel", 0.2f},
+                        {"levelFailed", "/Canvas/LevelFailedPanel", 0.1f},
+                        {"timesUpNow", "/Canvas/TimesUpPanel", 0.1f}};
+  const char* panels[] = {"/Canvas/LevelCompletePanel", "/Canvas/LevelFailedPanel", "/Canvas/TimesUpPanel"};
+  const TypeDesc& type = typeOf<GameManager>();
+  NoReferences none;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    Prefs::setInt(keys::playerCash, 0);
+    Prefs::setInt("levelTwoStars", 0);
+    engine->host().clearCalls();
+    open(1);
+    gm().readForGame();
+    engine.runFor(1);
+    type.op(c.first, 0)->call(gm(), {}, none);
+    for (const char* end : {"levelComplete", "levelFailed", "timesUpNow", "levelComplete"})
+      type.op(end, 0)->call(gm(), {}, none);
+    engine.runFor(1);
+    for (const char* p : panels) EXPECT_EQ(active(p), std::string(p) == c.panel) << p;
+    EXPECT_FLOAT_EQ(Time::timeScale(), c.scale);
+    EXPECT_EQ(hostCalls("ChaPing"), 1) << "one interstitial";
+    bool won = std::string(c.first) == "levelComplete";
+    EXPECT_EQ(Prefs::getInt(keys::playerCash), won ? 2000 : 0) << "one reward, or none";
+    EXPECT_EQ(Prefs::getInt("levelTwoStars"), won ? 3 : 0) << "one rating, or none";
+  }
 }
 
 TEST_F(LevelController, PausingStopsTheClockAndResumingRunsItAgain) {
@@ -130,11 +172,37 @@ TEST_F(LevelController, PausingStopsTheClockAndResumingRunsItAgain) {
   EXPECT_EQ(hostCalls("ChaPing"), 1);
 }
 
-TEST_F(LevelController, PausingOverTheObjectivePanelAndResumingRunsTheTimer) {
-  open(0);
+// The destination's panel closes itself 0.7 s of game time after the level
+// opens; a pause taken before that, or between the start button and that
+// moment, holds all the same until the player resumes.
+TEST_F(LevelController, APauseOverTheOpeningPanelHoldsUntilResumed) {
+  for (bool started : {false, true}) {
+    SCOPED_TRACE(started ? "start pressed, then pause" : "pause over the panel");
+    open(1);
+    if (started) gm().readForGame();
+    gm().pauseGame();
+    engine.runFor(9);  // the panel's own close has come and gone behind the pause
+    EXPECT_FALSE(active("/Canvas/ObjectivePanel"));
+    EXPECT_TRUE(active("/Canvas/PausePanel"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+    EXPECT_TRUE(TimeManager::isTimerPaused);
+    EXPECT_FLOAT_EQ(TimeManager::maxTime, 150.0f);
+    gm().resumeGame();
+    engine.runFor(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_NEAR(TimeManager::maxTime, 149.0f, 0.02f);
+  }
+}
+
+TEST_F(LevelController, ResumingWhileTheOpeningPanelIsUpGoesBackToThePanel) {
+  open(1);
   gm().pauseGame();
   gm().resumeGame();
   EXPECT_TRUE(active("/Canvas/ObjectivePanel"));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+  EXPECT_TRUE(TimeManager::isTimerPaused);
+  engine.runFor(8);  // the panel closes at its time and the level runs
+  EXPECT_FALSE(active("/Canvas/ObjectivePanel"));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(TimeManager::isTimerPaused);
 }
@@ -150,8 +218,9 @@ TEST_F(LevelController, RunningOutOfTimeShowsTimeUpOnce) {
   engine.runFor(2);
   EXPECT_EQ(hostCalls("ChaPing"), 1);
   EXPECT_EQ(text("/Canvas/Clock"), "时间到");
-  gm().levelComplete();
-  EXPECT_EQ(gm().starsRecieved, 1);
+  gm().levelComplete();  // too late: the level is over
+  EXPECT_FALSE(active("/Canvas/LevelCompletePanel"));
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), 0);
 }
 
 TEST_F(LevelController, TimeUpRunsWhenTheTimeReachesExactlyZero) {
@@ -202,6 +271,8 @@ TEST_F(LevelController, PanelButtonsLoadTheirScenes) {
 
 TEST_F(LevelController, ClicksOnTheScreenReachThePanelButtons) {
   open(0);
+  EXPECT_EQ(ui::hitTest({640, 215}), nullptr) << "the loading screen's cover takes the clicks until the boat is placed";
+  engine.runFor(2.5);
   // 1280×720: the start button sits at the bottom middle of the centred panel.
   EXPECT_EQ(ui::hitTest({640, 215}), testing::findOrFail("/Canvas/ObjectivePanel/StartButton").getComponent<Button>());
   EXPECT_TRUE(ui::clickAt({640, 215}));

@@ -1,6 +1,7 @@
-// The menu music in the real scenes: one music object plays on through the
-// scenes up to build index 3, a menu's own copy gives way to it, and the
-// first scene beyond index 3 removes it.
+// The menu music in the real scenes: one music object plays on through
+// every menu scene (both shops too), a menu's own copy gives way to it, the
+// loading screen removes it, and the level selection reached after a level
+// starts it again.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -22,9 +23,11 @@ struct Visit {
 TEST(MenuMusic, OneMusicObjectPlaysOnThroughTheMenusAndStopsBeyondThem) {
   testing::TestEngine engine{SEA_CONTENT_DIR};
   const Visit visits[] = {
-      {"startMenu", true, false}, {"levelSelection", true, true}, {"shop", true, true},
-      {"StartMenu", true, true},  {"WeaponsShop", false, false},  {"startMenu", true, false},
-      {"loading", false, false},  {"startMenu", true, false},     {"startMenu", true, true},
+      {"splash", true, false},         {"startMenu", true, true}, {"levelSelection", true, true},
+      {"shop", true, true},            {"WeaponsShop", true, true}, {"StartMenu", true, true},
+      {"loading", false, false},       {"levelSelection", true, false}, {"WeaponsShop", true, true},
+      {"shop", true, true},            {"loading", false, false},  {"shop", true, false},
+      {"startMenu", true, true},
   };
   Ref<MusicManager> before;  // empty once it is gone
   float playedBefore = 0;

@@ -6,7 +6,9 @@
 // script fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
@@ -15,6 +17,8 @@
 #include "platform/camera.h"
 #include "kits/minimap/MinimapCamera.h"
 #include "platform/render.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "platform/script.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
@@ -133,6 +137,76 @@ TEST_F(GameplayScene, EveryLevelOpensWithOnlyItsOwnGroupAtItsStart) {
     EXPECT_EQ(active("/BoatFollower/Girl"), level == 0);
     EXPECT_EQ(active("/Canvas/BoatToManButton"), level != 0);
     engine.runFor(1);
+  }
+  EXPECT_EQ(faults(), "");
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The canvas at 1280×720: a camera's inset (the ambush's) keeps clear of the
+// minimap, the pause button, the clock and the mode buttons; the end and
+// pause panels are opaque and lie over the danger warning; the time-up
+// panel does not say again what the clock says.
+TEST_F(GameplayScene, TheHudStaysClearAndThePanelsCoverWhatLiesUnder) {
+  open(0, 0);
+  const char* hud[] = {"/Canvas/Minimap", "/Canvas/PauseButton", "/Canvas/Clock", "/Canvas/Controls/WheelMode",
+                       "/Canvas/Controls/KeysMode", "/Canvas/Controls/PadMode"};
+  int insets = 0;
+  for (Camera* camera : findAll<Camera>(true)) {
+    Vec4 r = camera->rect;
+    if (!camera->targetTexture.empty() || (r.z >= 1 && r.w >= 1)) continue;
+    ++insets;
+    Rect inset{r.x * 1280, r.y * 720, r.z * 1280, r.w * 720};
+    for (const char* widget : hud)
+      EXPECT_FALSE(overlap(inset, *ui::screenRect(testing::findOrFail(widget))))
+          << camera->object().path() << " over " << widget;
+  }
+  EXPECT_GT(insets, 0) << "the ambush's inset";
+  SceneObject& canvas = testing::findOrFail("/Canvas");
+  auto place = [&](const char* name) {
+    for (size_t i = 0; i < canvas.childCount(); ++i)
+      if (canvas.child(i)->name() == name) return i;
+    return canvas.childCount();
+  };
+  for (const char* panel : {"PausePanel", "LevelFailedPanel", "TimesUpPanel", "LevelCompletePanel"}) {
+    EXPECT_GT(place(panel), place("DangerImage")) << panel << " is drawn over the warning";
+    EXPECT_EQ(testing::findOrFail<Image>(std::string("/Canvas/") + panel).color.w, 1) << panel << " is opaque";
+  }
+  EXPECT_NE(testing::findOrFail<Text>("/Canvas/TimesUpPanel/Title").text, "时间到") << "the clock says it already";
+}
+
+// What the game's scripts look up by tag is there, active, on every level
+// once the set-up has run: the player and the boat the failure sequence
+// hides, its holder, the cameras and the sea the water scripts find; and,
+// where the level has them, the sharks a stop clears, the finish lines and
+// the on-foot player's spawn points.
+TEST_F(GameplayScene, EveryTagTheScriptsLookUpFindsItsObject) {
+  struct Tagged {
+    const char* tag;
+    std::vector<int> levels;  // empty: every level
+  };
+  const Tagged tags[] = {{"Player", {}},
+                         {"Boat", {}},
+                         {"LevelFailVideo", {}},
+                         {"MainCamera", {}},
+                         {"Water", {}},
+                         {"Sharks", {1, 2, 3, 5, 6, 8, 9}},
+                         {"SharkFinishLine", {5, 9}},
+                         {"Spawn Point", {4, 7, 8}}};
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE("level index " + std::to_string(level));
+    open(level, level % 4);
+    for (const Tagged& t : tags) {
+      bool here = t.levels.empty() || std::find(t.levels.begin(), t.levels.end(), level) != t.levels.end();
+      if (here) {
+        EXPECT_NE(findWithTag(t.tag), nullptr) << t.tag;
+      }
+    }
+    SceneObject* boat = findWithTag("Boat");
+    ASSERT_NE(boat, nullptr);
+    EXPECT_EQ(boat->parent(), findWithTag("Player")) << "the boat is the kept hull's model";
   }
   EXPECT_EQ(faults(), "");
 }

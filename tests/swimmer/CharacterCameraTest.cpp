@@ -1,6 +1,7 @@
 // The swimmer's orbit camera: radius from distance and height, the zoom
 // limits, the soft and hard height limits, and pulling in in front of
-// walls but not of water or the character's own colliders.
+// walls (also behind water) but not of water or the character's own
+// colliders.
 #include <gtest/gtest.h>
 
 #include "SwimmerWorld.h"
@@ -107,6 +108,37 @@ TEST_F(Orbit, AWallPullsTheCameraInButWaterAndTheCharacterDoNot) {
   engine->frame();
   engine->frame();
   EXPECT_NEAR(cameraX(), free, 0.05f);
+}
+
+// Water is looked through on to what lies behind it, also when a face of
+// the water is flush with the wall, whichever of the two was made first:
+// the camera stands still in front of the wall, frame after frame.
+TEST(OrbitPastWater, AWallBehindItPullsTheCameraInWhicheverFaceComesFirst) {
+  const struct {
+    const char* what;
+    float waterFrom, waterTo;  // along X; the look point is at x 0 and the wall's face at 1.4
+    bool waterFirst;
+  } cases[] = {{"water made first, its face flush with the wall", -3.4f, 1.4f, true},
+               {"wall made first, the water's face flush with it", -3.4f, 1.4f, false},
+               {"a water surface nearer than the wall", 0.6f, 1.2f, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    testing::SwimmerWorld w;
+    SceneObject& character = createObject("Character");
+    CharacterCamera& camera = createObject("Camera").addComponent<CharacterCamera>();
+    camera.character = character.transform();
+    auto water = [&] { w.water({(k.waterFrom + k.waterTo) / 2, 1.5f, 0}, {k.waterTo - k.waterFrom, 6, 6}); };
+    if (k.waterFirst) water();
+    w.block("Wall", {1.5f, 1.5f, 0}, {0.2f, 6, 6});
+    if (!k.waterFirst) water();
+    w.frames(60);
+    std::vector<float> xs;
+    for (int i = 0; i < 4; ++i) {
+      w.frame();
+      xs.push_back(camera.transform().position().x);
+    }
+    for (float x : xs) EXPECT_NEAR(x, 1.4f - 0.1f * std::fabs(camera.transform().forward().x), 0.02f);
+  }
 }
 
 }  // namespace

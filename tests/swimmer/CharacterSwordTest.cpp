@@ -66,6 +66,22 @@ TEST_F(Sword, EverySwordInReachIsTakenOffThePhysicsAndTheLastOneIsPickedUp) {
   EXPECT_NEAR(c.pickupSwordPosition.y, 0, 1e-3f) << "the floor under the sword";
 }
 
+// On a ledge over a deeper floor the hand reaches for the ledge, and the
+// pick-up keeps the character standing on it.
+TEST_F(Sword, OnALedgeTheHandReachesForTheLedgeNotTheFloorBelowIt) {
+  w.block("Ledge", {0, 0.3f, 0}, {4, 1, 4});  // its top at 0.8, the floor's at 0
+  SceneObject& blade = w.sword({0.3f, 0.85f, 0.5f});
+  Character3rdPerson& c = w.swimmer({0, 0.8f, 0});
+  w.frames(10);
+  w.hold("Fire1", 1);
+  w.frame();
+  w.hold("Fire1", 0);
+  EXPECT_NEAR(c.pickupSwordPosition.y, 0.8f, 1e-3f);
+  runWhile([&] { return c.pickingUpSword; }, 3);
+  EXPECT_EQ(&blade.parent()->transform(), c.rightHand.get());
+  EXPECT_NEAR(w.self().position().y, 0.8f, 0.05f);
+}
+
 TEST_F(Sword, ASwordWithoutBodyOrColliderIsPickedUpAllTheSame) {
   SceneObject& blade = createObject("Sword");
   blade.setTag("Sword");

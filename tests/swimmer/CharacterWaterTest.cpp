@@ -1,7 +1,7 @@
 // The swimmer in the water: judging under water by the footprint and the
 // surface above the judging point, drag and gravity, swimming up and down,
-// jumping out near the surface, and grabbing, hanging from and climbing a
-// ledge.
+// floating up when left alone, jumping out near the surface, and grabbing,
+// hanging from and climbing a ledge.
 #include <gtest/gtest.h>
 
 #include "SwimmerWorld.h"
@@ -103,6 +103,31 @@ TEST_F(InWater, JumpAndCrouchSwimUpAndDownAndTogetherCancel) {
     EXPECT_EQ(c.targetSwimVerticalInput, k.input);
     EXPECT_LT(w.body().velocity().y, 0.5f) << "deep down, jump swims rather than jumps out";
   }
+}
+
+// Left alone deep down the body floats up, gently, until its judging point
+// rests just under the surface, and stays there under water without
+// bobbing out; swimming down holds it down.
+TEST_F(InWater, LeftAloneDeepDownTheBodyFloatsUpToRestJustUnderTheSurface) {
+  Character3rdPerson& c = swimmerAt({0, -6, 0});
+  w.frame();
+  float fastest = 0;
+  int outOfWater = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    w.frame();
+    fastest = std::max(fastest, w.body().velocity().y);
+    outOfWater += !c.underwater;
+  }
+  EXPECT_NEAR(c.waterSurfaceDistance, Character3rdPerson::floatDepth, 0.02f);
+  EXPECT_LE(fastest, Character3rdPerson::maxFloatSpeed + 1e-4f);
+  EXPECT_EQ(outOfWater, 0) << "frames out of the water";
+
+  w.hold("Fire3", 1);
+  w.frames(120);
+  w.hold("Fire3", 0);
+  EXPECT_GT(c.waterSurfaceDistance, Character3rdPerson::floatDepth + 0.3f) << "swimming down";
+  w.frame();
+  EXPECT_GT(w.body().velocity().y, 0) << "and up again once let go";
 }
 
 TEST_F(InWater, NearTheSurfaceHoldingJumpJumpsOutEveryFrameUntilOut) {

@@ -167,6 +167,19 @@ TEST_F(Labels, ALabelSitsWhereItsObjectIsOnScreen) {
   EXPECT_EQ(drawn->rect.height, 100);
 }
 
+TEST_F(Labels, ALabelWhoseObjectIsBehindTheCameraIsNotDrawn) {
+  SceneObject& o = createObject("Behind");
+  o.transform().setPosition({0, 0, -10});
+  auto& label = o.addComponent<LabelTransform>();
+  label.relativeCamera = camera.transform();
+  label.text = "海岸";
+  engine->frame();
+  EXPECT_EQ(labelWith("海岸"), nullptr);
+  o.transform().setPosition({0, 0, 10});
+  engine->frame();
+  EXPECT_NE(labelWith("海岸"), nullptr) << "drawn again once in front";
+}
+
 TEST_F(Labels, TheAttackHintComesWithTheSwordInHandAndGoesTwoSecondsAfterTheFirstClick) {
   SceneObject& warrior = createObject("Warrior");
   warrior.transform().setPosition({0, 0, 8});

@@ -278,9 +278,9 @@ def label(name, words, **place):
 def bar(name, colour, y):
     return {"name": name + "Row", "components": [layout(anchor=(0, 0), pos=(20, y), size=(300, 26), pivot=(0, 0))],
             "children": [label("Label", {"Health": "生命", "Stamina": "体力", "Thirst": "口渴", "Hunger": "饥饿"}[name],
-                               anchor=(0, 0.5), pos=(0, 0), size=(60, 26), pivot=(0, 0.5)),
+                               anchor=(0, 0.5), pos=(0, 0), size=(90, 26), pivot=(0, 0.5)),
                          {"name": name + "Bar", "components": [
-                             layout(anchor=(0, 0.5), pos=(64, 0), size=(220, 18), pivot=(0, 0.5)),
+                             layout(anchor=(0, 0.5), pos=(94, 0), size=(200, 18), pivot=(0, 0.5)),
                              {"type": "Image", "fields": {"color": list(colour), "type": "filled",
                                                           "fillMethod": "horizontal"}}]}]}
 
@@ -311,7 +311,7 @@ def hud():
                                          "m_IndicatorDistance": 128}}],
         "children": [blood, arrow, crosshair, vitals,
                      label("Hint", "WASD 移动 · Shift 奔跑 · 空格 跳 · C 蹲 · 左键 攻击 · E 互动 · R 装弹 · 1-8 选择",
-                           anchor=(0.5, 0), pos=(0, 12), size=(900, 30), pivot=(0.5, 0))]}
+                           anchor=(0.5, 0), pos=(0, 12), size=(1100, 30), pivot=(0.5, 0))]}
 
 
 def controls():
@@ -371,7 +371,7 @@ def kit_controller():
         "KestoCamera": CAR_CAMERA, "KestoGUI": DRIVING_CONTROLS, "PlayerHolder": HOLDER, "ManHolder": "/ManHolder",
         "firstPerson": PLAYER, "firstPersonGUI": HUD, "fpsCanvas": "/FPSCanvas",
         "fstpController": "/FPSCanvas/Controls", "manBTN": "/Canvas/BoatToManButton",
-        "boatBTN": "/Canvas/ManToBoatButton"}}]}
+        "boatBTN": "/Canvas/ManToBoatButton", "Map": "/Canvas/Minimap"}}]}
 
 
 def start_switches():

@@ -66,11 +66,12 @@ def water_body(name, position, size, center=(0, 0, 0), surface=None):
             "children": [surface] if surface else []}
 
 
-def surface_components(wave_distance=40):
-    """A rippling, scrolling water surface that turns over when the camera dives."""
+def surface_components(wave_distance=40, material="seaWater"):
+    """A rippling, scrolling water surface that turns over when the camera dives:
+    the open sea ("seaWater"), or a pool whose floor shows through ("poolWater")."""
     return [
         {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
-        {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}},
+        {"type": "MeshRenderer", "fields": {"materials": [material], "castShadows": False}},
         {"type": "WaterWave", "fields": {"distance": wave_distance}},
         {"type": "WaterMoverjs", "fields": {"scrollSpeed": 0.4}},
         {"type": "WaterFlipNormals"},
@@ -93,10 +94,10 @@ def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor", pit_water
         {"type": "CreateFloor", "fields": {
             "duplicates": list(duplicates), "water": [list(p) for p in pits],
             "waterTemplate": f"/{name}Templates/PitWater"}}]}
-    # A still pool: its texture drifts and stays sharp at a distance.
+    # A still, clear pool: its texture drifts and stays sharp at a distance.
     pit_surface = {"name": "Surface", "components": [
         {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
-        {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}},
+        {"type": "MeshRenderer", "fields": {"materials": ["poolWater"], "castShadows": False}},
         {"type": "WaterScroller", "fields": {"scrollSpeed": 0.05}},
         {"type": "mipmap2"},
         {"type": "WaterFlipNormals"}]}
@@ -111,12 +112,15 @@ def add_sea_floor(scene, duplicates=(5, 10), pits=(), name="SeaFloor", pit_water
 
 def add_underwater_fog(scene, camera, center=(0, -5, 0), size=(60, 10, 60), fade=5, name="UnderwaterFog"):
     """Slow, long-lived fog particles filling a box, in world space, that fade
-    and go as they come within `fade` units of the camera (a path)."""
+    and go as they come within `fade` units of the camera (a path). The haze
+    is added to what lies behind it, in a grey that Fog's fade keeps, so a
+    particle darkening near the camera thins away instead of turning into a
+    black disc."""
     fog = {"name": name, "position": list(center), "components": [
         {"type": "ParticleSystem", "fields": {
             "simulationSpace": "world", "shape": "box", "shapeBoxSize": list(size),
             "startLifetime": [8, 14], "startSpeed": [0.05, 0.3], "startSize": [1.5, 4],
-            "startColor": [[0.75, 0.85, 0.9, 0.35], [0.9, 0.95, 1, 0.5]],
+            "startColor": [[0.05, 0.05, 0.05, 1], [0.09, 0.09, 0.09, 1]], "blending": "additive",
             "rateOverTime": 40, "maxParticles": 1000}},
         {"type": "Fog", "fields": {"relativeCamera": camera, "startFadeDistance": fade}}]}
     scene["objects"].append(fog)

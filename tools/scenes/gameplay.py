@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import ashore  # noqa: E402
+import daylight  # noqa: E402
 import enemies_ashore  # noqa: E402
 import gameplay_canvas  # noqa: E402
 import hunting  # noqa: E402
@@ -39,6 +40,7 @@ def add_level_content(scene):
     sea.add_content(scene)
     ashore.add_content(scene)
     enemies_ashore.add_content(scene)
+    daylight.add_content(scene)
 
 
 class GameplayScene:
@@ -99,9 +101,17 @@ def game_manager():
         "onStars": [panels + f"LevelCompletePanel/Stars/Star{i}" for i in (1, 2, 3)]}}]}
 
 
+def cover_on_top(canvas):
+    """The cover shown until the boat is placed lies over everything the levels added."""
+    cover = next(o for o in canvas["children"] if o["name"] == "BlockOut")
+    canvas["children"].remove(cover)
+    canvas["children"].append(cover)
+
+
 def scene():
     built = GameplayScene()
     add_level_content(built)
+    cover_on_top(built.canvas())
     built.add_root(*scenery.look(built.build()["objects"]))
     return built.build()
 

@@ -4,7 +4,8 @@ the shark counter, the pause and leave-boat buttons, the driving controls
 warning, the cover shown until the boat is placed, and the five panels;
 beside the canvas, the minimap's camera."""
 from gameplay_parts import GM
-from ui import button, canvas, image, layout, text
+from menus import loading_look
+from ui import button, canvas, image, layout, settings_button, settings_menu, text
 
 PANEL_SIZE = (720, 460)
 SETUP = "/TruckSwitchManager"
@@ -16,11 +17,17 @@ def gm_button(name, label, op, x):
 
 
 def panel(name, title, buttons, extra=()):
+    """A centred panel, opaque: what lies under it on the canvas (the danger
+    warning, the controls) never shows through; the world moves on around it."""
     return {"name": name, "components": [
         layout(pos=(0, 0), size=PANEL_SIZE),
-        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 0.9]}}],
+        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 1]}}],
         "children": [text("Title", title, font=44, anchor=(0.5, 1), pos=(0, -30), size=(600, 70))]
         + list(extra) + buttons}
+
+
+def pause_settings():
+    return settings_button(pos=(0, 50), size=(200, 70), anchor=(0.5, 0), pivot=(0.5, 0))
 
 
 def restart(x):
@@ -38,24 +45,24 @@ def stars():
 
 
 def control_sets():
-    """Steering wheel, arrow buttons and tilt: the wheel and the buttons
-    alternate with the toggle, tilt replaces both. The boat itself follows
-    the "Vertical" and "Horizontal" axes (keys, sticks)."""
+    """Steering wheel, arrow buttons and the gamepad's hint (the phone's tilt
+    set), one shown at a time, chosen by the three mode buttons. The boat
+    itself follows the "Vertical" and "Horizontal" axes (keys, sticks)."""
     corner = {"anchor": (0, 0), "pivot": (0, 0)}
     wheel = {"name": "Wheel", "components": [layout(pos=(30, 30), size=(220, 220), **corner)], "children": [
         image("WheelImage", "steeringWheel", (0.9, 0.9, 0.9, 0.8), stretch=((0, 0), (1, 1)), size=(0, 0))]}
     arrows = {"name": "Buttons", "active": False, "components": [layout(pos=(30, 30), size=(300, 140), **corner)],
-              "children": [image("Left", "arrowLeft", (1, 1, 1, 0.8), anchor=(0, 0.5), pos=(70, 0), size=(120, 120)),
-                           image("Right", "arrowRight", (1, 1, 1, 0.8), anchor=(1, 0.5), pos=(-70, 0),
+              "children": [image("Left", "arrowLeft", (1, 1, 1, 0.8), anchor=(0, 0.5), pos=(10, 0), size=(120, 120)),
+                           image("Right", "arrowRight", (1, 1, 1, 0.8), anchor=(1, 0.5), pos=(-10, 0),
                                  size=(120, 120))]}
     tilt = {"name": "Tilt", "active": False, "components": [layout(pos=(30, 30), size=(300, 80), **corner)],
-            "children": [text("TiltHint", "倾斜设备转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
+            "children": [text("TiltHint", "用手柄摇杆转向", font=28, stretch=((0, 0), (1, 1)), size=(0, 0))]}
     mode = {"anchor": (0, 1), "pivot": (0, 1), "size": (150, 56)}
     return {"name": "Controls", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))], "children": [
         wheel, arrows, tilt,
-        button("ToggleButton", "方向盘/按键", SETUP, "TruckSwitchManager", "toggleControls", pos=(20, -100), **mode),
-        button("ButtonsMode", "按键转向", SETUP, "ControllChange", "useBTNnow", pos=(20, -166), **mode),
-        button("TiltMode", "重力转向", SETUP, "ControllChange", "useTiltNow", pos=(20, -232), **mode),
+        button("WheelMode", "方向盘", SETUP, "TruckSwitchManager", "useWheelNow", pos=(20, -100), **mode),
+        button("KeysMode", "按键", SETUP, "TruckSwitchManager", "useKeysNow", pos=(20, -166), **mode),
+        button("PadMode", "手柄", SETUP, "TruckSwitchManager", "usePadNow", pos=(20, -232), **mode),
         button("PowerButton", "加速", SETUP, "TruckSwitchManager", "changePower",
                anchor=(1, 0), pivot=(1, 0), pos=(-20, 100), size=(140, 60))]}
 
@@ -78,10 +85,12 @@ def minimap_camera():
     """Films the sea from above for the minimap, into the texture the map
     draws under its markers; placed over the followed boat as each frame is
     drawn. Not tagged "MainCamera": it is no view of the player's and takes
-    none of the full-screen cameras' looks."""
+    none of the full-screen cameras' looks; it draws evenly lit, so the map
+    reads the same at night."""
     return {"name": "MinimapCamera", "position": [0, 80, 0], "rotation": [90, 0, 0], "components": [
         {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 100, "nearClipPlane": 1,
-                                      "farClipPlane": 400, "depth": -1, "targetTexture": MINIMAP_VIEW}},
+                                      "farClipPlane": 400, "depth": -1, "targetTexture": MINIMAP_VIEW,
+                                      "evenLight": True}},
         {"type": "MinimapCamera", "fields": {"map": "/Canvas/Minimap", "height": 80}}]}
 
 
@@ -93,8 +102,25 @@ def danger_image():
     return warning
 
 
+# Where the loading screen's bar stands when the level comes in (its load
+# done, held at 0.9 until let in) and the set-up's wait before it places the boat.
+LOADED = 0.9
+SETUP_SECONDS = 0.2
+
+
+def cover():
+    """Until the set-up has placed the boat, the level shows the loading
+    screen: opaque, over everything else on the canvas, its bar running on
+    to full (LoadingCover)."""
+    made = image("BlockOut", "cover", (0.03, 0.14, 0.27, 1), stretch=((0, 0), (1, 1)), size=(0, 0))
+    made["components"].append({"type": "LoadingCover", "fields": {
+        "loadingSlider": "./LoadingSlider", "fromValue": LOADED, "setupSeconds": SETUP_SECONDS}})
+    made["children"] = loading_look(LOADED)
+    return made
+
+
 def objects():
-    return [canvas([
+    return [settings_menu(), canvas([
         text("Clock", "00:02:00", font=40, anchor=(0.5, 1), pos=(0, -20), size=(260, 60)),
         text("SharkCounter", "鲨鱼: 0/0", font=32, anchor=(0, 1), pos=(20, -20), size=(260, 60), pivot=(0, 1)),
         control_sets(),
@@ -102,15 +128,18 @@ def objects():
         danger_image(),
         button("BoatToManButton", "上岸", GM, "GameManager", "pauseGame",
                anchor=(1, 0), pos=(-20, 20), size=(140, 60), pivot=(1, 0)),
-        image("BlockOut", "cover", (0, 0, 0, 1), stretch=((0, 0), (1, 1)), size=(0, 0)),
         button("PauseButton", "暂停", GM, "GameManager", "pauseGame",
                anchor=(1, 1), pos=(-20, -20), size=(140, 60)),
         panel("ObjectivePanel", "任务目标", [gm_button("StartButton", "开始", "readForGame", 0)],
               [text("ObjectiveText", "", font=30, pos=(0, 20), size=(640, 180))]),
-        panel("PausePanel", "游戏暂停", [gm_button("ResumeButton", "继续", "resumeGame", -120), main_menu(120)]),
+        panel("PausePanel", "游戏暂停", [gm_button("ResumeButton", "继续", "resumeGame", -220), pause_settings(),
+                                       main_menu(220)]),
         panel("LevelCompletePanel", "任务完成",
               [restart(-220), gm_button("NextButton", "下一关", "nextLevel", 0), main_menu(220)],
               [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),
         panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)]),
-        panel("TimesUpPanel", "时间到", [restart(-120), main_menu(120)]),
+        # The clock above says "时间到"; the panel says what it means.
+        panel("TimesUpPanel", "任务失败", [restart(-120), main_menu(120)],
+              [text("Hint", "没能在限定时间内抵达。", font=30, pos=(0, 20), size=(640, 90))]),
+        cover(),
     ]), minimap_camera()]

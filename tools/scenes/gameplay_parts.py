@@ -69,12 +69,20 @@ def shark_model(name="Model", **where):
     return model(name, "procedural:shark", ["shark"], **where)
 
 
-def running_shark(name, position, speed, min_dist=5, active=True):
-    """Turns to the boat and swims straight at it; touching the boat or a
-    shark finish line fails the level."""
+# A running shark's jaws: a trigger sphere round the head of the drawn shark
+# (4.8 m long), and the distance at which a biting shark stops closing in:
+# with its head there it has the 2 x 4 m hull in its jaws from any side.
+JAWS = {"isTrigger": True, "radius": 1, "center": [0, 0, 1.6]}
+BITE_HOLD = 2
+
+
+def running_shark(name, position, speed, min_dist=BITE_HOLD, active=True):
+    """Turns to the boat and swims straight at it; its jaws touching the boat
+    or a shark finish line fail the level. One that holds farther off than
+    BITE_HOLD (the racers of the finish lines) never reaches a boat."""
     return place({"name": name, "tag": "Sharks", "position": list(position), "components": [
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
-        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1}},
+        {"type": "SphereCollider", "fields": JAWS},
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "RunningSharks", "fields": {"MinDist": min_dist, "MoveSpeed": speed, "animator": ".",
                                              "PlayerBoat": FOLLOWER}}],

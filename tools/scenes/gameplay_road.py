@@ -4,7 +4,7 @@ wake-up triggers and the finish lines of levels 6 and 10.
 
 Positions are in the level group's frame, which lies at the world origin:
 level n's sea is around x = 400 (n - 1)."""
-from gameplay_parts import (BOAT1, CAR_CAMERA, DANGER_IMAGE, DRIVING_CONTROLS, FOLLOWER, SEA_Y, camera,
+from gameplay_parts import (BOAT1, CAR_CAMERA, DANGER_IMAGE, DRIVING_CONTROLS, FOLLOWER, HUNTING_SIZE, SEA_Y, camera,
                             chasing_shark, circling_shark, figure, finish_line, intermediate_stop, model,
                             place, running_shark, shark_model, trigger, wake_up_trigger)
 
@@ -21,7 +21,9 @@ def ambush_shots():
     """Six shots round the spot where the boat is stopped, north of the
     ambush trigger: the stop, the sharks gathering, the children, a shark
     rushing in, the sea ahead and, as an inset that outlasts the others, the
-    sharks' lair."""
+    sharks' lair up ahead: sharks circling off the dock, seen from above. The
+    inset stands at the top left, between the driving controls' mode buttons
+    and the clock, clear of the minimap and the pause button."""
     rushing = shark_model("Rusher", position=(-14, SEA_Y, 90), rotation=(0, 120, 0))
     rushing["components"].append({"type": "sharkMover", "fields": {"speed": 7}})
     return {"name": "AmbushShots", "children": [
@@ -31,7 +33,20 @@ def ambush_shots():
         shot("Video3", camera("Camera", (0, 2.4, 82), (8, 180, 0), fov=35)),
         shot("Video4", camera("Camera", (-2, 1.2, 68), (2, -60, 0)), [rushing]),
         shot("Video5", camera("Camera", (0, 3, 60), (5, 0, 0), fov=65)),
-        shot("Video6", camera("Camera", (0, 30, 30), (70, 0, 0), depth=1, rect=(0.66, 0.6, 0.32, 0.36)))]}
+        shot("Video6", camera("Camera", (0, 6, 140), (28, 0, 0), depth=1, rect=(0.15, 0.6, 0.25, 0.26)),
+             [lair_shark("Lair1", (0, 152), 4, 1.2), lair_shark("Lair2", (2, 151), 7, 0.8)])]}
+
+
+def lair_shark(name, centre, radius, speed):
+    """A large shark circling at the surface, its back and fin out of the
+    water; part of the shot, not one of the level's sharks (a stop clears
+    those, and the minimap marks them)."""
+    circling = circling_shark(name, centre, radius, speed)
+    circling["position"][1] = 0.1
+    shark = circling["children"][0]
+    del shark["tag"]
+    place(shark, scale=HUNTING_SIZE)
+    return circling
 
 
 def ambush_dummy():

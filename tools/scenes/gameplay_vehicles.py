@@ -13,9 +13,9 @@ ENGINE = {"engineTorque": 4000, "engineRPM": 5000, "topSpeed": 12}
 
 
 def hull(name, mesh):
-    """A drivable boat: body, hull shape and the vehicle kit. Its model (`B`)
-    carries the painted mesh as the first child of its first child, and a
-    trim strip painted alike."""
+    """A drivable boat: body, hull shape and the vehicle kit. Its model (`B`),
+    tagged "Boat" for the failure sequence that hides it, carries the painted
+    mesh as the first child of its first child, and a trim strip painted alike."""
     painted = model("Hull", mesh, ["boatHull", "boatDeck"])
     trim = model("Trim", "primitive:box", ["boatHull"], position=(0, 0.45, 0), scale=(2.05, 0.08, 4.1))
     return {"name": name, "tag": "Player", "active": False, "position": [0, 0.5, 0], "components": [
@@ -25,7 +25,8 @@ def hull(name, mesh):
             {"hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]], "draft": 0.25}, **ENGINE)},
         {"type": "AudioSource", "fields": {"clip": "generated:engineHum", "loop": True, "volume": 0.6,
                                            "spatial": True}}],
-        "children": [{"name": "Model", "children": [{"name": "Body", "children": [painted, trim]}]}, scenery.wake()]}
+        "children": [{"name": "Model", "tag": "Boat", "children": [{"name": "Body", "children": [painted, trim]}]},
+                     scenery.wake()]}
 
 
 def player_holder():

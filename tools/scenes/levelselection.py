@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
-from shopparts import backdrop, plain_button, small_button, title  # noqa: E402
+from shopparts import backdrop, menu_music, plain_button, small_button, title  # noqa: E402
 from ui import button, canvas, image, layout, text  # noqa: E402
 
 LEVELS = "/Canvas/bg/Panel/Levels"
@@ -27,8 +27,11 @@ def star(n):
 
 def lock(level):
     cover = plain_button("lock", "观看视频解锁", stretch=((0, 0), (1, 1)), size=(0, 0))
-    cover["components"][1]["fields"].update({"sprite": "lock", "color": [0.05, 0.05, 0.08, 0.85]})
-    cover["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    cover["components"][1]["fields"].update({"sprite": "lock", "color": [0.05, 0.05, 0.08, 0.75]})
+    label = cover["children"][0]
+    label["components"][1]["fields"]["fontSize"] = 20
+    # Under the dimmed level name, above the stars.
+    label["components"][0]["fields"].update({"anchorMin": [0, 0.22], "anchorMax": [1, 0.47]})
     cover["active"] = level != 1  # level 1 is always open
     return cover
 
@@ -49,7 +52,7 @@ def level_selection():
            for level in range(1, 11)})}
     levels = {"name": "Levels", "components": [layout(size=(1100, 420)), manager],
               "children": [level_button(level) for level in range(1, 11)]}
-    return {"objects": [canvas([
+    return {"objects": [menu_music(), canvas([
         {"name": "bg", "children": [
             backdrop(),
             title("选择关卡"),

@@ -11,7 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
-from ui import button, canvas, image, layout, text  # noqa: E402
+from shopparts import menu_music  # noqa: E402
+from ui import button, canvas, image, layout, settings_button, settings_menu, text  # noqa: E402
 
 SEA_BLUE = (0.02, 0.16, 0.3, 0.45)  # the open sea drawn behind the menus shows through
 MENU = "/SocailManager"
@@ -48,6 +49,7 @@ def ad_button():
 def splash():
     return {"objects": [
         {"name": "SplashManager", "components": [{"type": "SplashManager"}]},
+        menu_music(),
         canvas([
             backdrop(),
             image("TitleArt", "sharkTitle", pos=(0, 60), size=(520, 300)),
@@ -64,10 +66,9 @@ def start_menu():
     return {"objects": [
         {"name": "SocailManager", "components": [{"type": "SocailManager", "fields": {
             "SoundOnBtn": "/Canvas/SoundOnBtn", "SoundOffBtn": "/Canvas/SoundOffBtn"}}]},
-        {"name": "MusicManager", "components": [
-            {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False}},
-            {"type": "MusicManager"}]},
+        menu_music(),
         {"name": "Ads_Manager", "components": [{"type": "Ads_Manager"}]},
+        settings_menu(),
         canvas([
             backdrop(),
             title(-60),
@@ -83,15 +84,22 @@ def start_menu():
                         size=(220, 70)),
             sound_on,
             sound_off,
+            settings_button(anchor=(0, 1), pos=(20, -20), size=(220, 70)),
         ]),
     ]}
 
 
-def progress_bar():
+def progress_bar(value=0):
     return {"name": "LoadingSlider", "components": [
         layout(pos=(0, -120), size=(800, 36)),
         {"type": "Image", "fields": {"sprite": "bar", "color": [0.1, 0.45, 0.75, 1], "raycastTarget": False}},
-        {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 0}}]}
+        {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": value}}]}
+
+
+def loading_look(bar_value=0):
+    """The loading screen's title, text and bar; the level's cover shows them too."""
+    return [title(-60), text("LoadingText", "加载中....", font=40, pos=(0, -50), size=(600, 60)),
+            progress_bar(bar_value)]
 
 
 def loading():
@@ -99,12 +107,7 @@ def loading():
         {"name": "LoadingManager", "components": [{"type": "LoadingManager", "fields": {
             "LevelName": "gameplay", "loadingText": "/Canvas/LoadingText",
             "loadingSlider": "/Canvas/LoadingSlider"}}]},
-        canvas([
-            backdrop(),
-            title(-60),
-            text("LoadingText", "加载中....", font=40, pos=(0, -50), size=(600, 60)),
-            progress_bar(),
-        ]),
+        canvas([backdrop()] + loading_look()),
     ]}
 
 

@@ -1,6 +1,7 @@
-"""Pieces both shops and the level selection are made of: the 3D stage the
-carousel models stand on, a carousel model, the balance display, a panel,
-and a small button. Used by tools/scenes/shops.py and levels.py."""
+"""Pieces the menu scenes are made of: the 3D stage the carousel models
+stand on, a carousel model, the balance display, a panel, a small button
+and the menu music that plays on through every menu. Used by
+tools/scenes/shops.py, levelselection.py and menus.py."""
 import os
 import sys
 
@@ -9,6 +10,15 @@ from ui import button, image, layout, text  # noqa: E402
 
 SEA_BLUE = (0.02, 0.16, 0.3, 1)
 PANEL_BLUE = (0.02, 0.12, 0.25, 0.92)
+
+
+def menu_music():
+    """Every menu scene brings the music along: the first copy plays on
+    through the menus, the copies of the scenes after it give way to it."""
+    return {"name": "MusicManager", "components": [
+        {"type": "AudioSource", "fields": {"clip": "generated:menuMusic", "loop": True, "playOnAwake": False,
+                                           "music": True}},
+        {"type": "MusicManager"}]}
 
 
 def backdrop(name="Background"):
@@ -62,18 +72,25 @@ def panel(name, children, size=(720, 440), active=True):
         "children": children}
 
 
+# The carousel's model stands left of the middle, its description panel to the right.
+OFFER_SIZE = (560, 360)
+OFFER_POS = (240, -20)
+
+
 def offer(name, label, words, price, buy, play, buy_arg=None, play_arg=None):
     """One item's description panel with its button set: price label, buy and play buttons.
     `buy` and `play` are (target, script, op); a None `buy` is an item that is always owned."""
-    children = [text("Name", label, font=40, anchor=(0.5, 1), pos=(0, -20), size=(560, 60)),
-                text("Description", words, font=26, pos=(0, 30), size=(560, 90))]
+    children = [text("Name", label, font=40, anchor=(0.5, 1), pos=(0, -24), size=(500, 60)),
+                text("Description", words, font=26, pos=(0, 40), size=(500, 90))]
     if buy:
         children += [text("Price", f"价格：{price}", font=30, pos=(0, -40), size=(400, 50)),
                      small_button("Buy", "购买", *buy, buy_arg, pos=(-120, -110))]
     play_button = small_button("Play", "出发", *play, play_arg, pos=(120 if buy else 0, -110))
     play_button["active"] = not buy
     children.append(play_button)
-    return panel(name, children, size=(620, 320))
+    made = panel(name, children, size=OFFER_SIZE)
+    made["components"][0]["fields"]["anchoredPosition"] = list(OFFER_POS)
+    return made
 
 
 def button_sets(names, offers_path):
@@ -86,13 +103,17 @@ def button_sets(names, offers_path):
 
 
 def shop_controls(name, carousel, script, offers, main_op, other):
-    """The group the out-of-cash panel hides: arrows, offers, the way back and the way to the other shop.
+    """The group the out-of-cash panel hides: arrows round the model, offers,
+    the way back, the way on to the level selection (with the boat already
+    chosen, owned or not) and the way to the other shop.
     `other` is (button name, label, operation)."""
     other_name, other_label, other_op = other
     return {"name": name, "children": [
-        small_button("LeftButton", "<", carousel, script, "moveLeft", pos=(-520, 0), size=(90, 90)),
-        small_button("RightButton", ">", carousel, script, "moveRight", pos=(520, 0), size=(90, 90)),
+        small_button("LeftButton", "<", carousel, script, "moveLeft", pos=(-580, -20), size=(90, 90)),
+        small_button("RightButton", ">", carousel, script, "moveRight", pos=(-120, -20), size=(90, 90)),
         {"name": "Descriptions", "children": offers},
         small_button("MainButton", "主菜单", carousel, script, main_op, anchor=(0, 0), pivot=(0, 0), pos=(20, 20)),
+        small_button("LevelsButton", "选择关卡", carousel, script, "toLevelSelection", anchor=(0.5, 0),
+                     pivot=(0.5, 0), pos=(0, 20), size=(240, 64)),
         small_button(other_name, other_label, carousel, script, other_op, anchor=(1, 0), pivot=(1, 0), pos=(-20, 20)),
     ]}

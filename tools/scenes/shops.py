@@ -10,21 +10,23 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from scenefile import write_scene  # noqa: E402
-from shopparts import (balance, button_sets, model, offer, panel, plain_button, shop_controls,  # noqa: E402
-                       small_button, stage, title)
+from shopparts import (balance, button_sets, menu_music, model, offer, panel, plain_button,  # noqa: E402
+                       shop_controls, small_button, stage, title)
 from ui import canvas, text  # noqa: E402
 
-CAROUSEL_POS = [0, 1.3, 0]
+CAROUSEL_POS = [-1.8, 0.95, 0]  # left of the middle, beside the description panel
 
-# Weapons in carousel order; button set n is the n-th row (the revolver has none).
+# Weapons in carousel order; button set n is the n-th row (the revolver has
+# none). The last number is the model's size on the stand: each fits between
+# the arrows, under the title.
 WEAPONS = [
-    ("Bow", "bow", "木弓", "安静而可靠，适合在远处猎杀。", "Bow", 2000),
-    ("Rifle", "rifle", "突击步枪", "射速快、弹匣大，能压制成群的敌人。", "Rifle", 4000),
-    ("Shotgun", "shotgun", "霰弹枪", "近距离威力巨大。", "Shotgun", 6000),
-    ("HuntingRifle", "huntingRifle", "猎枪", "射程远，一枪致命。", "HuntingRifle", 8000),
-    ("WoodenSpear", "woodenSpear", "木矛", "简单耐用的近战武器。", "WoodenSpear", 10000),
-    ("IronSpear", "ironSpear", "铁矛", "更锋利、更沉重的长矛。", "IrondSpear", 12000),
-    ("Revolver", "revolver", "左轮手枪", "免费赠送的防身武器，人人都有。", None, 0),
+    ("Bow", "bow", "木弓", "安静而可靠，适合在远处猎杀。", "Bow", 2000, 0.9),
+    ("Rifle", "rifle", "突击步枪", "射速快、弹匣大，能压制成群的敌人。", "Rifle", 4000, 1.1),
+    ("Shotgun", "shotgun", "霰弹枪", "近距离威力巨大。", "Shotgun", 6000, 0.9),
+    ("HuntingRifle", "huntingRifle", "猎枪", "射程远，一枪致命。", "HuntingRifle", 8000, 0.9),
+    ("WoodenSpear", "woodenSpear", "木矛", "简单耐用的近战武器。", "WoodenSpear", 10000, 0.6),
+    ("IronSpear", "ironSpear", "铁矛", "更锋利、更沉重的长矛。", "IrondSpear", 12000, 0.6),
+    ("Revolver", "revolver", "左轮手枪", "免费赠送的防身武器，人人都有。", None, 0, 1.8),
 ]
 WM, WS = "/WeaponManager", "/WeaponSelection"
 W_DESC = "/Canvas/WeaponHolder/Descriptions/"
@@ -35,13 +37,14 @@ def weapons_shop():
     offers = [offer(name, label, words, price,
                     (WS, "WeaponSelection", "unlockWeapon" + op) if op else None,
                     (WM, "WeaponManager", "WeaponSelection"))
-              for name, _mesh, label, words, op, price in WEAPONS]
+              for name, _mesh, label, words, op, price, _size in WEAPONS]
     for i, o in enumerate(offers):
         o["active"] = i == 0
     return {"objects": stage() + [
+        menu_music(),
         {"name": "Weapons", "position": CAROUSEL_POS, "children": [
-            model(name, "procedural:" + mesh, ["shopWeapon"], i == 0, scale=(1.4, 1.4, 1.4))
-            for i, (name, mesh, *_rest) in enumerate(WEAPONS)]},
+            model(name, "procedural:" + mesh, ["shopWeapon"], i == 0, scale=(size, size, size))
+            for i, (name, mesh, _label, _words, _op, _price, size) in enumerate(WEAPONS)]},
         {"name": "WeaponManager", "components": [{"type": "WeaponManager", "fields": {
             "weapons": [f"/Weapons/{w[0]}" for w in WEAPONS],
             "descriptions": [W_DESC + w[0] for w in WEAPONS], "levelName": "shop"}}]},
@@ -82,8 +85,9 @@ def vehicle_shop():
     for i, o in enumerate(offers):
         o["active"] = i == 0
     return {"objects": stage() + [
-        {"name": "Boats", "position": [0, 0.6, 3], "children": [
-            model(name, mesh, [paint, "shopDeck"], i == 0, rotation=(0, 120, 0), scale=(0.5, 0.5, 0.5))
+        menu_music(),
+        {"name": "Boats", "position": [-3.1, 0.3, 3], "children": [
+            model(name, mesh, [paint, "shopDeck"], i == 0, rotation=(0, 120, 0), scale=(0.42, 0.42, 0.42))
             for i, (name, mesh, paint, *_rest) in enumerate(BOATS)]},
         {"name": "SelectionManager", "components": [{"type": "SelectionManager", "fields": {
             "vehicles": [f"/Boats/{b[0]}" for b in BOATS], "descriptions": [V_DESC + b[0] for b in BOATS],

@@ -122,8 +122,8 @@ def scene():
             camera_water_fog()]},
         {"name": "Shore", "position": [0, 0.5, -2], "components": [label("海岸", (0, 1.2, 0))]},
         water("Water", WATER_CENTER, WATER_SIZE),
-        {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": surface_components()},
-        block("Ledge", (0, -4.6, 19), (6, 10.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 5.9, -3))]),
+        {"name": "WaterSurface", "position": [0, 0, 20], "scale": [4, 1, 4], "components": surface_components(material="poolWater")},
+        block("Ledge", (0, -4.6, 19), (6, 10.8, 6), "dock", extra=[label("岩架：抓住后向前攀爬", (0, 7.2, -3))]),
         swimmer(),
         sword(),
         {"name": "Walker", "position": [-8, 1.5, -12], "components": [
@@ -132,7 +132,9 @@ def scene():
             {"type": "MeshFilter", "fields": {"mesh": "primitive:capsule"}}, {"type": "MeshRenderer"},
             label("键盘行走者（W A S D，空格跳）", (0, 1.2, 0))]},
         {"name": "Demo", "components": [
-            {"type": "HideCursor", "fields": {"toggleKey": 27}},
+            # The pointer stays hidden and locked while playing, so the mouse turns the camera
+            # round without end; the window's pause (Escape) frees it and resuming locks it again.
+            {"type": "HideCursor", "fields": {"showCursor": False, "lockCursor": True}},
             {"type": "ResetLevel", "fields": {"resetKey": 283}},
             {"type": "TestWorldLabels", "fields": {
                 "sword": "/Sword", "warrior": SWIMMER, "relativeCamera": CAMERA}}]},

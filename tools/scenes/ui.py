@@ -39,3 +39,15 @@ def canvas(children, name="Canvas"):
         {"type": "Canvas", "fields": {"scaleMode": "scaleWithScreenSize",
                                       "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}],
         "children": children}
+
+
+SETTINGS = "/SettingsMenu"
+
+
+def settings_menu():
+    """The object that opens the settings screen over the scene."""
+    return {"name": "SettingsMenu", "components": [{"type": "SettingsMenu"}]}
+
+
+def settings_button(**place):
+    return button("SettingsButton", "设置", SETTINGS, "SettingsMenu", "open", **place)

@@ -295,6 +295,7 @@ void AnimatorRuntime::update(float deltaTime, bool applyRootMotion, std::vector<
       for (const ClipWeight& c : clips) {
         const ClipUse& use = controller_->clips[size_t(c.clip)];
         if (use.rootPosition >= 0 || use.rootRotation >= 0) root.add(clipRootMotion(use, c.from, c.to), c.weight);
+        else root.addStill(c.weight);
       }
     if (stepStateMachine(layer, deltaTime)) {
       clips.clear();

@@ -50,6 +50,12 @@ RootDelta clipRootMotion(const ClipUse& use, double from, double to) {
 
 void RootMotionSum::add(RootDelta d, float weight) {
   moves_ = true;
+  blend(d, weight);
+}
+
+void RootMotionSum::addStill(float weight) { blend(RootDelta{}, weight); }
+
+void RootMotionSum::blend(const RootDelta& d, float weight) {
   position_ += d.position * weight;
   Quat q = d.rotation;
   if (turn_.x * q.x + turn_.y * q.y + turn_.z * q.z + turn_.w * q.w < 0) q = {-q.x, -q.y, -q.z, -q.w};

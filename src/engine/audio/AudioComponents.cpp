@@ -70,6 +70,7 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
   t.field("spatial", &AudioSource::spatial);
   t.field("minDistance", &AudioSource::minDistance);
   t.field("maxDistance", &AudioSource::maxDistance);
+  t.field("music", &AudioSource::music);
   t.op("play", &AudioSource::play);
   t.op("stop", &AudioSource::stop);
   t.op("pause", &AudioSource::pause);

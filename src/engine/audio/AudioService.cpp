@@ -99,6 +99,12 @@ AudioListener* AudioService::listener() const {
 
 void AudioService::setVolume(float v) { volume_ = clamp01(v); }
 
+void AudioService::setMix(float master, float music, float effects) {
+  master_ = clamp01(master);
+  music_ = clamp01(music);
+  effects_ = clamp01(effects);
+}
+
 void AudioService::warnOnceAboutListeners() {
   if (warnedListeners_) return;
   size_t active = std::count_if(listeners_.begin(), listeners_.end(),
@@ -112,7 +118,7 @@ void AudioService::warnOnceAboutListeners() {
 void AudioService::update(float realSeconds) {
   warnOnceAboutListeners();
   ListenerView heard;
-  heard.volume = volume_;
+  heard.volume = volume_ * master_;
   if (AudioListener* l = listener()) {
     heard.position = l->transform().position();
     heard.forward = l->transform().forward();
@@ -123,7 +129,8 @@ void AudioService::update(float realSeconds) {
   for (const Voice& v : voices_) {
     const AudioSource& s = *v.source;
     views.push_back({v.id, v.clip, v.serial, v.position, v.paused, !v.oneShot && s.loop,
-                     s.mute ? 0.0f : clamp01(s.volume) * v.volumeScale, std::max(s.pitch, 0.01f), s.spatial,
+                     s.mute ? 0.0f : clamp01(s.volume) * v.volumeScale * (s.music ? music_ : effects_),
+                     std::max(s.pitch, 0.01f), s.spatial,
                      s.transform().position(), s.minDistance, s.maxDistance});
   }
   backend_->sync(views, heard);

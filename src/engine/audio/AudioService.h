@@ -46,6 +46,9 @@ class AudioService {
 
   float volume() const { return volume_; }
   void setVolume(float v);
+  // The player's volumes (platform/settings.h), each 0 … 1: the master
+  // volume over the game's own, and music sources' and other sources' own.
+  void setMix(float master, float music, float effects);
 
   // Shows the backend this frame's voices, then moves playback on by
   // `realSeconds`. Called once a frame.
@@ -78,6 +81,7 @@ class AudioService {
   std::vector<Voice> voices_;
   std::vector<AudioListener*> listeners_;
   float volume_ = 1;
+  float master_ = 1, music_ = 1, effects_ = 1;
   int nextVoice_ = 1;
   bool warnedListeners_ = false;
 };

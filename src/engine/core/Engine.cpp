@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderService.h"
+#include "engine/settings/SettingsService.h"
 #include "engine/ui/UiService.h"
 
 namespace sea {
@@ -53,6 +54,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_cu
   render_ = std::make_unique<RenderService>(*this);
   particles_ = std::make_unique<ParticleService>();
   audio_ = std::make_unique<AudioService>(*this);
+  settings_ = std::make_unique<SettingsService>(*this, config_.settingsFile);
 }
 
 Engine::~Engine() {
@@ -73,6 +75,12 @@ Engine* Engine::currentOrNull() { return g_current; }
 void Engine::frame(double realSeconds) {
   g_current = this;
   input_->beginFrame(realSeconds);
+  if (host_->holdsTheGame()) {
+    // Covered by the host (an ad, a page): only the host's real time runs,
+    // and what it answers when done is delivered.
+    host_->beginFrame(realSeconds);
+    return;
+  }
   prefs_->frameRan();
   clock_->beginFrame(realSeconds);
   host_->beginFrame(realSeconds);  // the host's messages, on the main thread

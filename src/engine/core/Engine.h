@@ -31,6 +31,7 @@ class RenderService;
 class ParticleService;
 class AudioService;
 class PhysicsWorld;
+class SettingsService;
 
 struct EngineConfig {
   std::filesystem::path contentDir;  // scenes/, build list, tables
@@ -46,6 +47,9 @@ struct EngineConfig {
   // device, "loopback" mixes into memory on request, other text names an
   // OpenAL device.
   std::string audioDevice;
+  // The player's settings file (engine/settings/SettingsService.h); empty
+  // starts from the defaults and keeps nothing.
+  std::filesystem::path settingsFile;
 };
 
 class Engine {
@@ -60,7 +64,8 @@ class Engine {
   static Engine* currentOrNull();
 
   // Runs one frame of `realSeconds` of real time (see platform/scene.h for
-  // the order of phases).
+  // the order of phases). While the host holds the game (Host::holdsTheGame)
+  // only the host's time runs: no game time passes and no script runs.
   void frame(double realSeconds);
   void frame() { frame(config_.frameTime); }
   void frames(int64_t count);
@@ -83,6 +88,7 @@ class Engine {
   ParticleService& particles() { return *particles_; }
   AudioService& audio() { return *audio_; }
   PhysicsWorld& physics() { return *physics_; }
+  SettingsService& settings() { return *settings_; }
 
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -107,6 +113,7 @@ class Engine {
   std::unique_ptr<RenderService> render_;  // after scenes_: it listens for scene loads
   std::unique_ptr<ParticleService> particles_;
   std::unique_ptr<AudioService> audio_;
+  std::unique_ptr<SettingsService> settings_;  // last: it sets up the services before it
   bool quitRequested_ = false;
 };
 

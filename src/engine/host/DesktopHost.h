@@ -13,6 +13,8 @@
 //   channel        answers with the app's channel
 //   quit           ends the game
 // A new overlay replaces the one showing (a replaced video answers nothing).
+// While an overlay shows, the game is held, as a phone's app is paused while
+// an ad or a page covers it.
 // A method the content does not describe is logged and does nothing.
 #pragma once
 
@@ -30,6 +32,7 @@ class DesktopHost : public Host {
 
   const HostScreen* screen() const override { return &screen_; }
   bool closeOverlay() override;
+  bool holdsTheGame() const override { return screen_.overlay.kind != OverlayKind::None; }
 
  protected:
   void deliver(const HostCall& call) override;

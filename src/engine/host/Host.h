@@ -45,6 +45,10 @@ class Host {
   // Closes the overlay as the player's close button does; false when there
   // is none or it cannot be closed.
   virtual bool closeOverlay() { return false; }
+  // Something the host shows covers the game, as an ad or a page covers a
+  // phone's app: the game stands still (no game time, no scripts) while the
+  // host's own real time runs on.
+  virtual bool holdsTheGame() const { return false; }
 
  protected:
   // What a real host does with a call, after it is recorded.

@@ -7,6 +7,7 @@
 #include "engine/core/shell/Log.h"
 #include "engine/core/data/SceneLoader.h"
 #include "engine/input/AxisBindings.h"
+#include "engine/input/Rebinding.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace sea {
@@ -26,15 +27,48 @@ bool InputService::loadMapping(const std::filesystem::path& file) {
     log_.write(LogLevel::Error, "input mapping not loaded: " + error);
     return false;
   }
-  mapping_ = std::move(mapping);
+  fileMapping_ = std::move(mapping);
+  rebuildNames();
+  return true;
+}
+
+void InputService::setBindings(std::vector<KeyBinding> bindings) {
+  if (bindings == bindings_) return;
+  bindings_ = std::move(bindings);
+  rebuildNames();
+}
+
+// A name keeps whether it was held, so that a change of bindings is no new press.
+void InputService::rebuildNames() {
+  mapping_ = withBindings(fileMapping_, bindings_);
+  NameMap<NameState> before = std::move(names_);
   names_.clear();
   resting_ = false;
   for (const auto& [name, bindings] : mapping_.names) {
     NameState& state = names_[name];
+    if (auto old = before.find(name); old != before.end()) {
+      state.held = old->second.held;
+      state.heldBefore = old->second.heldBefore;
+    }
     state.bindings = &bindings;
     state.smoothed.resize(bindings.size());
   }
-  return true;
+}
+
+void InputService::setLook(float sensitivity, bool invertY) {
+  if (sensitivity == lookSensitivity_ && invertY == invertY_) return;
+  lookSensitivity_ = sensitivity;
+  invertY_ = invertY;
+  resting_ = false;  // the same motion reads otherwise now
+}
+
+BindingValue InputService::looked(const AxisBinding& b, BindingValue v) const {
+  bool mouseLook = b.kind == BindingKind::Mouse && b.mouse != MouseAxis::Wheel;
+  bool stickLook = b.kind == BindingKind::GamepadAxis && (b.gamepadAxis == 2 || b.gamepadAxis == 3);
+  if (!mouseLook && !stickLook) return v;
+  bool upDown = mouseLook ? b.mouse == MouseAxis::Y : b.gamepadAxis == 3;
+  float factor = invertY_ && upDown ? -lookSensitivity_ : lookSensitivity_;
+  return {v.value * factor, v.raw * factor, v.resting};
 }
 
 void InputService::set(std::string_view name, float value) { scripted_->set(name, value); }
@@ -63,7 +97,7 @@ void InputService::beginFrame(double realSeconds) {
     if (state.bindings) {
       const std::vector<AxisBinding>& bindings = *state.bindings;
       for (size_t i = 0; i < bindings.size(); ++i) {
-        BindingValue v = readBinding(bindings[i], in, state.smoothed[i], dt);
+        BindingValue v = looked(bindings[i], readBinding(bindings[i], in, state.smoothed[i], dt));
         if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
         if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
         held = held || bindingHeld(bindings[i], in);

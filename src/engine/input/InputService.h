@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "engine/core/NameMap.h"
+#include "engine/input/AxisBindings.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/InputSource.h"
+#include "platform/settings.h"
 
 namespace sea {
 
@@ -32,6 +34,14 @@ class InputService {
   // Replaces the mapping by the file's; when the file is broken the reason
   // is logged, false is answered and the mapping stays as it was.
   bool loadMapping(const std::filesystem::path& file);
+  // The player's bindings over the file's mapping (engine/input/Rebinding.h).
+  void setBindings(std::vector<KeyBinding> bindings);
+  // The mapping in force: the file's with the player's bindings.
+  const InputMapping& mapping() const { return mapping_; }
+  // How the view turns: mouse motion and the right stick (gamepad axes 2
+  // and 3) are scaled by `sensitivity`, and their up and down flipped with
+  // `invertY`.
+  void setLook(float sensitivity, bool invertY);
 
   ScriptedInput& scripted() { return *scripted_; }
   // Holds a named axis or button (the driver's `input NAME VALUE`).
@@ -72,8 +82,16 @@ class InputService {
   // The name's state, or nullptr (logged once) when nothing maps or sets it.
   const NameState* find(std::string_view name) const;
 
+  // Points every mapped name's state at its bindings in mapping_.
+  void rebuildNames();
+  // The binding's value with the look settings applied.
+  BindingValue looked(const AxisBinding& b, BindingValue v) const;
+
   Log& log_;
-  InputMapping mapping_;
+  InputMapping fileMapping_, mapping_;
+  std::vector<KeyBinding> bindings_;
+  float lookSensitivity_ = 1;
+  bool invertY_ = false;
   std::unique_ptr<ScriptedInput> scripted_;
   std::vector<InputSource*> sources_;
   NameMap<NameState> names_;

@@ -60,4 +60,20 @@ std::optional<KeyCode> keyFromName(std::string_view name) {
   return numbered(name, "f", KeyCode::F1, 1, 12);
 }
 
+std::string nameOfKey(KeyCode key) {
+  int code = int(key);
+  if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9')) return std::string(1, char(code));
+  for (const NamedKey& k : kNamedKeys)
+    if (k.code == key) return std::string(k.name);
+  // Built by appending: GCC 12 warns of a false overlap for "literal" + std::to_string.
+  std::string name;
+  if (code >= int(KeyCode::Mouse0) && code < int(KeyCode::Mouse0) + kMouseButtons)
+    name.append("mouse ").append(std::to_string(code - int(KeyCode::Mouse0)));
+  else if (code >= int(KeyCode::JoystickButton0) && code < int(KeyCode::JoystickButton0) + kJoystickButtons)
+    name.append("joystick button ").append(std::to_string(code - int(KeyCode::JoystickButton0)));
+  else if (code >= int(KeyCode::F1) && code <= int(KeyCode::F12))
+    name.append("f").append(std::to_string(code - int(KeyCode::F1) + 1));
+  return name;
+}
+
 }  // namespace sea

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/input.h"
@@ -11,5 +12,7 @@
 namespace sea {
 
 std::optional<KeyCode> keyFromName(std::string_view name);
+// The name keyFromName reads back; empty for KeyCode::None or a code no key has.
+std::string nameOfKey(KeyCode key);
 
 }  // namespace sea

@@ -197,6 +197,7 @@ void ParticleSystem::describe(TypeInfo<ParticleSystem>& t) {
   t.field("shapeAngle", &ParticleSystem::shapeAngle);
   t.field("shapeRadius", &ParticleSystem::shapeRadius);
   t.field("shapeBoxSize", &ParticleSystem::shapeBoxSize);
+  t.field("blending", &ParticleSystem::blending);
   t.op("play", &ParticleSystem::play);
   t.op("stop", &ParticleSystem::stop);
   t.op("pause", &ParticleSystem::pause);

@@ -10,7 +10,26 @@
 namespace sea {
 
 namespace {
+
 constexpr float kMinMass = 1e-7f;
+
+// A body that moves more than half its thinnest size in one step is swept
+// along the way with a ball as thick as it is at its thinnest, and stopped
+// where the ball meets something (SweptWorld): a thin or fast body (a blade,
+// a shot) meets the floor's triangles instead of passing them between two
+// steps. A body without solid colliders sweeps nothing.
+void sweepFastMoves(btRigidBody& body, bool hasSolids) {
+  btScalar thinnest = 0;
+  if (hasSolids) {
+    btVector3 lo, hi;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    thinnest = std::max(btScalar(0), std::min({size.x(), size.y(), size.z()}));
+  }
+  body.setCcdMotionThreshold(thinnest * 0.5f);
+  body.setCcdSweptSphereRadius(thinnest * 0.5f);
+}
+
 }  // namespace
 
 void PhysicsWorld::createBody(BodyEntry& b) {
@@ -63,6 +82,7 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
     b.compound = true;
   }
   b.rigid()->setCollisionShape(top);
+  sweepFastMoves(*b.rigid(), !shapes.empty());
   applySettings(b, true);
   addToWorld(b);
   b.shapeDirty = false;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
 #include "engine/physics/ColliderShapes.h"
+#include "engine/physics/SweptWorld.h"
 
 namespace sea {
 
@@ -74,8 +75,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), tracker_(engine.wo
   triggerInside_ = std::make_unique<TriggerInside>(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(toBt(gravity_));
   // Bounds of sleeping and static objects are refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/data/AsideName.h"
 #include "engine/core/shell/Log.h"
 
 namespace sea {
@@ -45,28 +45,10 @@ bool meansUnreadable(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
 }
 
-std::string utcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
   std::filesystem::path out = file;
   out += suffix;
   return out;
-}
-
-// A free name for the set-aside copy; never overwrites an earlier one.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-  std::filesystem::path base = withSuffix(file, ".corrupt-" + utcStamp());
-  std::filesystem::path candidate = base;
-  for (int n = 2; std::filesystem::exists(candidate); ++n)
-    candidate = withSuffix(base, "-" + std::to_string(n));
-  return candidate;
 }
 
 // Never hands SQLite a null pointer: that would store NULL, not "".
@@ -203,7 +185,7 @@ bool PrefStore::moveAside(const std::string& reason) {
   // Leave the damaged file exactly as found: no checkpoint into it on close.
   if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   closeDb();
-  std::filesystem::path aside = asideName(file_);
+  std::filesystem::path aside = asideName(file_, "corrupt");
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
   if (ec) {

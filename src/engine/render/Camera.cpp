@@ -127,6 +127,7 @@ void Camera::describe(TypeInfo<Camera>& t) {
   t.field("cullingMask", &Camera::cullingMask);
   t.field("fog", &Camera::fog);
   t.field("sky", &Camera::sky);
+  t.field("evenLight", &Camera::evenLight);
 }
 
 SEA_REGISTER(Camera);

@@ -7,7 +7,8 @@
 namespace sea {
 
 namespace {
-constexpr std::array<std::string_view, 6> kShaders = {"Standard", "Unlit", "Transparent", "Water", "Particles", "Skybox"};
+constexpr std::array<std::string_view, 7> kShaders = {"Standard",  "Unlit",     "Transparent", "Water",
+                                                       "ClearWater", "Particles", "Skybox"};
 
 template <class P>
 auto findIn(P& list, std::string_view name) -> decltype(&list.front()) {

@@ -1,6 +1,9 @@
 // The render service of an engine and the look-ups scripts reach it by.
 #include "engine/render/RenderService.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/scene/SceneManager.h"
 #include "platform/scenes.h"
@@ -13,6 +16,10 @@ RenderService::RenderService(Engine& engine)
 void RenderService::resetSceneSettings() {
   look_ = RenderLook{};
   sun_ = nullptr;
+}
+
+void RenderService::setRenderScale(float scale) {
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 1.0f) : 1.0f;
 }
 
 void RenderService::setScreenSize(Vec2 pixels) {

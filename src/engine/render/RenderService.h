@@ -25,6 +25,10 @@ class RenderService {
 
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
+  // The 3D scene is drawn at this fraction of the screen's size (0.5 … 1)
+  // and scaled up to it; the UI is drawn at the full size.
+  float renderScale() const { return renderScale_; }
+  void setRenderScale(float scale);
 
   // Live components, in the order they became live.
   void add(Camera& c) { cameras_.push_back(&c); }
@@ -45,6 +49,7 @@ class RenderService {
   RenderLook look_;
   Ref<Light> sun_;
   Vec2 screenSize_{1280, 720};
+  float renderScale_ = 1;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<Renderer*> renderers_;

@@ -1,4 +1,6 @@
 // Which button a point on the screen reaches, and clicking there.
+#include "engine/ui/HitTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/scene/World.h"
 #include "engine/ui/Layout.h"
@@ -32,24 +34,27 @@ void findTop(SceneObject& obj, const Rect& units, float scale, Vec2 point, Scene
   }
 }
 
-// The nearest enabled button at or above `obj`.
-Button* handlerOf(SceneObject& obj) {
-  for (SceneObject* o = &obj; o; o = o->parent())
-    for (Button* b : o->getComponents<Button>())
-      if (b->enabled()) return b;
-  return nullptr;
-}
-
 }  // namespace
 
-Button* ui::hitTest(Vec2 screenPoint) {
+SceneObject* topClickTaker(Vec2 screenPoint) {
   SceneObject* top = nullptr;
   for (Canvas* canvas : drawnCanvases(Engine::current().world())) {
     CanvasFrame frame = frameOf(*canvas);
     findTop(canvas->object(), frame.units, frame.scale, screenPoint, top);
   }
-  if (!top) return nullptr;
-  Button* button = handlerOf(*top);
+  return top;
+}
+
+Button* buttonTakingClicksOn(SceneObject& taker) {
+  for (SceneObject* o = &taker; o; o = o->parent())
+    for (Button* b : o->getComponents<Button>())
+      if (b->enabled()) return b;
+  return nullptr;
+}
+
+Button* ui::hitTest(Vec2 screenPoint) {
+  SceneObject* top = topClickTaker(screenPoint);
+  Button* button = top ? buttonTakingClicksOn(*top) : nullptr;
   return button && button->interactable ? button : nullptr;
 }
 

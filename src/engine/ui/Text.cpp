@@ -1,9 +1,19 @@
 // Text: its fields and what the driver sees of it.
 #include "platform/ui.h"
 
+#include "engine/core/Engine.h"
+#include "engine/ui/UiService.h"
+
 namespace sea {
 
-void Text::inspect(Value& out) const { out.set("text", text); }
+// "shown": the text as drawn, where the player's language shows it otherwise.
+void Text::inspect(Value& out) const {
+  out.set("text", text);
+  if (Engine* engine = Engine::currentOrNull()) {
+    std::string shown = engine->ui().texts().shown(text);
+    if (shown != text) out.set("shown", shown);
+  }
+}
 
 void Text::describe(TypeInfo<Text>& t) {
   t.field("text", &Text::text);

@@ -1,12 +1,14 @@
 // The engine's UI service: the gui phase's immediate-mode items (what
-// Script::onGui drew this frame, for the renderer, the driver and tests) and
-// the click that the phase's Gui::buttons answer to.
+// Script::onGui drew this frame, for the renderer, the driver and tests),
+// the click that the phase's Gui::buttons answer to, and the catalogue the
+// texts are shown through in the player's language.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/TextCatalogue.h"
 #include "platform/ui_layout.h"
 
 namespace sea {
@@ -37,10 +39,15 @@ class UiService {
   // The click this gui phase answers to, from the top-left, y down.
   std::optional<Vec2> guiClick() const { return click_; }
 
+  // The language texts are drawn in (engine/ui/TextCatalogue.h).
+  TextCatalogue& texts() { return texts_; }
+  const TextCatalogue& texts() const { return texts_; }
+
  private:
   bool inGui_ = false;
   std::vector<GuiLabel> labels_;
   std::optional<Vec2> nextClick_, click_;
+  TextCatalogue texts_;
 };
 
 }  // namespace sea

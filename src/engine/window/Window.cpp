@@ -1,6 +1,8 @@
 // Opening the SDL window and its OpenGL context.
 #include "engine/window/Window.h"
 
+#include "engine/window/XErrors.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -27,12 +29,13 @@ void askForCoreContext() {
 
 }  // namespace
 
-Window::Window(const WindowOptions& o) : windowed_(o.size) {
+Window::Window(const WindowOptions& o) : windowed_(o.size), title_(o.title) {
   if (o.offscreenFallback && !displayNamed()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
     throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
   askForCoreContext();
+  XErrorGuard xErrors;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (o.size.fullscreen && !o.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -45,8 +48,10 @@ Window::Window(const WindowOptions& o) : windowed_(o.size) {
   }
   fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   context_ = SDL_GL_CreateContext(window_);
-  if (!context_) {
-    std::string why = SDL_GetError();
+  std::string refused = xErrors.firstError(window_);
+  if (!context_ || !refused.empty()) {
+    std::string why = refused.empty() ? SDL_GetError() : "the X server refused it: " + refused;
+    if (context_) SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     throw WindowError("cannot make an OpenGL 3.3 core context: " + why);
@@ -84,6 +89,12 @@ int Window::drawableHeight() const {
   return h;
 }
 
+std::array<int, 2> Window::position() const {
+  std::array<int, 2> at{0, 0};
+  SDL_GetWindowPosition(window_, &at[0], &at[1]);
+  return at;
+}
+
 WindowSettings Window::settings() const {
   WindowSettings s = windowed_;
   if (!fullscreen_) SDL_GetWindowSize(window_, &s.width, &s.height);
@@ -96,6 +107,17 @@ void Window::toggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
+
+void Window::applySettings(const WindowSettings& s) {
+  if (s.fullscreen != fullscreen_) toggleFullscreen();
+  windowed_.width = s.width;
+  windowed_.height = s.height;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!fullscreen_ && (w != s.width || h != s.height)) SDL_SetWindowSize(window_, s.width, s.height);
+}
+
+void Window::showTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 

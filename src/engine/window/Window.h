@@ -5,6 +5,7 @@
 // driver (EGL on Mesa) stands in, so pictures can be taken anywhere.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -47,10 +48,17 @@ class Window {
   // Pixels of the drawing surface (larger than the window's size on high-DPI screens).
   int drawableWidth() const;
   int drawableHeight() const;
+  // Where the window's top-left corner lies on the desktop, in screen units.
+  std::array<int, 2> position() const;
   // The window's size in screen units and its fullscreen state, as to remember it.
   WindowSettings settings() const;
   bool fullscreen() const { return fullscreen_; }
   void toggleFullscreen();
+  // Takes the fullscreen state and the size it has when not fullscreen.
+  void applySettings(const WindowSettings& s);
+  // The title the window was made with, and showing another (the title in the player's language).
+  const std::string& title() const { return title_; }
+  void showTitle(const std::string& title);
   void swap();
   // The video driver in use ("x11", "wayland", "offscreen") and the GL renderer's name.
   std::string videoDriver() const;
@@ -61,6 +69,7 @@ class Window {
   void* context_ = nullptr;
   bool fullscreen_ = false;
   WindowSettings windowed_;
+  std::string title_;
 };
 
 }  // namespace sea

@@ -11,11 +11,13 @@
 #include "engine/host/OverlayLayout.h"
 #include "engine/input/InputService.h"
 #include "engine/render/gl/FrameRenderer.h"
+#include "engine/settings/SettingsService.h"
 #include "engine/ui/UiService.h"
 #include "engine/window/OnScreenControls.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/SliderDrag.h"
 #include "engine/window/Window.h"
+#include "platform/scenes.h"
 #include "platform/ui.h"
 
 namespace sea {
@@ -25,17 +27,22 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 }  // namespace
 
-WindowLoop::WindowLoop(Engine& engine, Window& window, WindowNotes notes)
-    : engine_(engine), window_(window), notes_(std::move(notes)) {
+WindowLoop::WindowLoop(Engine& engine, Window& window, WindowNotes notes, bool followSettings)
+    : engine_(engine), window_(window), notes_(std::move(notes)), followSettings_(followSettings) {
   renderer_ = std::make_unique<FrameRenderer>();
   input_ = std::make_unique<SdlInput>(window_.sdl());
   touchControls_ = std::make_unique<OnScreenControls>(*input_);
   drag_ = std::make_unique<SliderDrag>();
   engine_.input().addSource(*input_);
   engine_.input().addSource(*touchControls_);
+  engine_.settings().setWindowListener([this](const PlayerSettings& s) {
+    if (followSettings_) window_.applySettings({s.windowWidth, s.windowHeight, s.fullscreen});
+    window_.showTitle(engine_.ui().texts().shown(window_.title()));
+  });
 }
 
 WindowLoop::~WindowLoop() {
+  engine_.settings().setWindowListener(nullptr);
   engine_.input().removeSource(*touchControls_);
   engine_.input().removeSource(*input_);
 }
@@ -46,18 +53,44 @@ bool WindowLoop::pumpEvents() {
   return !closed_;
 }
 
-// A press of the left button: the host's close button, else the game's UI.
+const HostOverlay* WindowLoop::overlay() const {
+  const HostScreen* hs = engine_.host().screen();
+  return hs && hs->overlay.kind != OverlayKind::None ? &hs->overlay : nullptr;
+}
+
+// A press of the left button: over the host's overlay it closes an ad or a
+// page wherever it lands, a video only on its close button (a stray click
+// does not throw the reward away); else the game's UI.
 void WindowLoop::pressAt(Vec2 point, Vec2 screen) {
-  if (const HostScreen* hs = engine_.host().screen(); hs && hs->overlay.kind != OverlayKind::None) {
-    if (overlayLayout(*hs, screen).closeButton.contains(point)) engine_.host().closeOverlay();
+  if (const HostOverlay* o = overlay()) {
+    bool onClose = overlayLayout(*engine_.host().screen(), screen).closeButton.contains(point);
+    if (onClose || o->kind != OverlayKind::RewardedVideo) engine_.host().closeOverlay();
     return;  // the overlay covers the game
   }
   ui::clickAt(point);
   engine_.ui().queueGuiClick(point, screen);
 }
 
+// Escape over the host's overlay closes it at once, as the back key does on
+// a phone, and is neither the window's pause nor the game's key.
+bool WindowLoop::escapeClosesOverlay(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat || e.key.keysym.sym != SDLK_ESCAPE || !overlay()) return false;
+  input_->handle(e);
+  input_->holdBack(keyFromSdl(SDLK_ESCAPE));
+  engine_.host().closeOverlay();
+  return true;
+}
+
 void WindowLoop::handle(const SDL_Event& e) {
-  if (routeEvent(e, pause_, *input_) == WindowKey::ToggleFullscreen) window_.toggleFullscreen();
+  if (escapeClosesOverlay(e)) return;
+  if (routeEvent(e, pause_, *input_) == WindowKey::ToggleFullscreen) {
+    window_.toggleFullscreen();
+    if (followSettings_) {
+      PlayerSettings s = engine_.settings().current();
+      s.fullscreen = window_.fullscreen();
+      engine_.settings().change(s);
+    }
+  }
   Vec2 screen{float(window_.drawableWidth()), float(window_.drawableHeight())};
   switch (e.type) {
     case SDL_QUIT:
@@ -83,9 +116,17 @@ void WindowLoop::handle(const SDL_Event& e) {
 void WindowLoop::present() {
   const bool noted = pause_.paused || pause_.showControls;
   input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
-  const ScreenNote& note = pause_.showControls ? notes_.controls : notes_.pause;
+  const ScreenNote& note = pause_.showControls ? notes_.controlsFor(activeScene().name) : notes_.pause;
   PointerState pointer{input_->pointer(), input_->leftHeld()};
   renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
+}
+
+bool WindowLoop::step(double seconds) {
+  if (!pumpEvents()) return false;
+  if (!pause_.paused) engine_.frame(seconds);
+  present();
+  window_.swap();
+  return true;
 }
 
 void WindowLoop::run(const std::function<bool(double shownSeconds)>& done) {

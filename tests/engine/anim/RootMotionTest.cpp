@@ -1,6 +1,7 @@
 // Root motion: with applyRootMotion the curves on the object itself move
 // and turn it by their change each frame, along its facing and scale, on
-// across loop ends; without it they pose the object like any bone.
+// across loop ends, blended by weight with clips that stand still; without
+// it they pose the object like any bone.
 #include <cmath>
 
 #include "engine/anim/AnimTest.h"
@@ -41,6 +42,15 @@ TEST_F(RootMotion, TurnsTheObject) {
   a.play("Turn");  // 90 degrees a loop
   run(1.5);
   EXPECT_NEAR(a.transform().eulerAngles().y, 135, 0.1f);
+}
+
+TEST_F(RootMotion, ATurnBlendedWithAStillClipTurnsByItsWeight) {
+  Animator& a = animated("walker");
+  a.applyRootMotion = true;
+  a.play("Turning");  // "hold" (no root curves) at 0, "turn" (90 degrees a loop) at 1
+  a.setFloat("Speed Input", 0.25f);
+  run(1.0);
+  EXPECT_NEAR(a.transform().eulerAngles().y, 22.5f, 0.5f);
 }
 
 TEST_F(RootMotion, AClipThatTurnsWhileItMovesFollowsItsOwnPath) {

@@ -1,5 +1,6 @@
 // The desktop host: the rewarded video's countdown in real time and its
-// answer, the other overlays, the banner, Version and the exit request, and
+// answer, the other overlays (each holding the game while it shows, as an
+// ad holds a phone's app), the banner, Version and the exit request, and
 // the driver's view of them.
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ class DesktopHostTest : public ::testing::Test {
   testing::HostEngine engine{testing::hostOfKind(HostKind::Desktop, "Vivo")};
 };
 
-TEST_F(DesktopHostTest, ARewardedVideoWatchedForFiveRealSecondsAnswersWithItsCodeWhateverTheTimeScale) {
+TEST_F(DesktopHostTest, ARewardedVideoWatchedForFiveRealSecondsAnswersWithItsCodeAndTheGameWaits) {
   Time::setTimeScale(0.1f);
   HostBridge::call("GameVideo1", {"1"});
   EXPECT_EQ(overlay().kind, OverlayKind::RewardedVideo);
@@ -46,7 +47,28 @@ TEST_F(DesktopHostTest, ARewardedVideoWatchedForFiveRealSecondsAnswersWithItsCod
   EXPECT_EQ(engine.probe().received[0].op, "AdSuccessCallBack");
   EXPECT_EQ(engine.probe().received[0].arg, "1");
   EXPECT_EQ(overlay().kind, OverlayKind::None);
-  EXPECT_NEAR(Time::time(), 0.5, 1e-4) << "only half a second of game time passed";
+  EXPECT_EQ(Time::time(), 0) << "no game time passed behind the video";
+  engine.runFor(1);
+  EXPECT_NEAR(Time::time(), 0.1, 1e-4) << "the game runs on, at its time scale, once the video is over";
+}
+
+// Behind an interstitial, a page or a video nothing of the game runs: no game
+// time, no scripts, no slow motion; closed, the game goes on where it was.
+TEST_F(DesktopHostTest, EveryOverlayHoldsTheGameUntilItCloses) {
+  for (const char* method : {"ChaPing", "MoreGame", "GameVideo1"}) {
+    SCOPED_TRACE(method);
+    Time::setTimeScale(0.2f);
+    engine.runFor(1);
+    const double before = Time::timeAsDouble();
+    const int64_t frame = Time::frameCount();
+    HostBridge::call(method, {"1"});
+    engine.runFor(3);
+    EXPECT_EQ(Time::timeAsDouble(), before);
+    EXPECT_EQ(Time::frameCount(), frame) << "no frame of the game ran";
+    ASSERT_TRUE(engine->host().closeOverlay());
+    engine.runFor(1);
+    EXPECT_NEAR(Time::timeAsDouble(), before + 0.2, 1e-3);
+  }
 }
 
 TEST_F(DesktopHostTest, AVideoThatIsNotWatchedToTheEndAnswersNothing) {

@@ -118,6 +118,10 @@ TEST_F(InputAxes, ReadingsHoldThroughQuietFramesAndFollowTheFirstChange) {
   in.setMouseMotion({20, -5}, 0);
   frames(30);
   EXPECT_NEAR(Input::axis("Mouse X"), 2.0f, 1e-5) << "motion held is read every frame";
+  engine->input().setLook(2, false);
+  frames(1);
+  EXPECT_NEAR(Input::axis("Mouse X"), 4.0f, 1e-5) << "the look settings changed under the same motion";
+  engine->input().setLook(1, false);
   engine->input().set("Horizontal", -0.25f);
   frames(1);
   EXPECT_EQ(Input::axis("Horizontal"), -0.25f);

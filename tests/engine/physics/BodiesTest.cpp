@@ -1,5 +1,6 @@
 // Rigid bodies: kinematic stop and release, forces in each mode, drag and
-// frozen axes, and bodies and transforms following each other both ways.
+// frozen axes, bodies and transforms following each other both ways, and
+// thin or fast bodies that do not pass through floors.
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
@@ -160,6 +161,36 @@ TEST(Bodies, KinematicMovePositionPushesWhatIsInTheWay) {
   }
   EXPECT_NEAR(paddle.transform().position().x, 2.5f, 1e-5);
   EXPECT_GT(ball.transform().position().x, 3.0f);
+}
+
+// Thin or fast bodies meet a floor of triangles, which has no inside to
+// catch them, instead of passing it between two steps: one box or one set
+// off from the body's centre (Bullet holds it as a compound), dropped from
+// low or high, and a small ball shot straight down.
+TEST(Bodies, ThinOrFastBodiesDoNotPassThroughAFloorOfTriangles) {
+  const struct {
+    const char* what;
+    float dropHeight;
+    Vec3 boxCenter;
+    float downSpeed;
+  } cases[] = {{"a blade dropped from 2", 2, {0, 0, 0}, 0},
+               {"a blade dropped from 30", 30, {0, 0, 0}, 0},
+               {"a blade held at its hilt, dropped from 2", 2, {0, 0, 0.4f}, 0},
+               {"a blade held at its hilt, dropped from 30", 30, {0, 0, 0.4f}, 0},
+               {"a shot fired down at 80", 1, {0, 0, 0}, 80}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    testing::TestEngine engine;
+    SceneObject& floor = testing::objectAt("Floor", {0, 0, 0});
+    floor.addComponent<MeshCollider>().setMesh({{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}},
+                                               {0, 1, 2, 0, 2, 3});
+    SceneObject& blade = testing::objectAt("Blade", {0, k.dropHeight, 0});
+    BoxCollider& box = testing::addBox(blade, k.downSpeed > 0 ? Vec3{0.05f, 0.05f, 0.05f} : Vec3{0.2f, 0.05f, 1});
+    box.center = k.boxCenter;
+    testing::addBody(blade).setVelocity({0, -k.downSpeed, 0});
+    testing::steps(engine, 200);
+    EXPECT_NEAR(blade.transform().position().y, 0.025f, 0.06f) << "resting on the floor";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/host/HostInbox.h"
+#include "engine/host/jvm/JvmLibrary.h"
 
 namespace sea {
 
@@ -41,9 +42,10 @@ JavaVM* createVm(const std::filesystem::path& classPath) {
   args.nOptions = jint(std::size(options));
   args.options = options;
   args.ignoreUnrecognized = JNI_FALSE;
+  CreateJavaVmFunction createJavaVm = loadCreateJavaVm();
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  jint rc = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+  jint rc = createJavaVm(&vm, reinterpret_cast<void**>(&env), &args);
   if (rc != JNI_OK) throw std::runtime_error("the JVM did not start (JNI_CreateJavaVM returned " + std::to_string(rc) + ")");
   return vm;
 }

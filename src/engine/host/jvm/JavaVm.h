@@ -1,4 +1,5 @@
-// The process's one Java VM, for the JVM host. A VM can be created only
+// The process's one Java VM, for the JVM host, from the libjvm.so that
+// engine/host/jvm/JvmLibrary.h finds. A VM can be created only
 // once per process, so it starts on first use and lives until the process
 // ends; engines that come later (tests) share it. It runs with -Xrs, so the
 // game's signals stay the game's, and writes its crash reports to the

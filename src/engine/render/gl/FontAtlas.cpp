@@ -1,6 +1,8 @@
 // Rasterising glyphs with FreeType and laying out lines of text.
 #include "engine/render/gl/FontAtlas.h"
 
+#include "engine/render/gl/LineBreaks.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -13,8 +15,6 @@ namespace sea {
 namespace {
 
 constexpr int kAtlasSize = 2048;
-
-bool isWide(char32_t c) { return c >= 0x2E80; }
 
 }  // namespace
 
@@ -116,46 +116,35 @@ float FontAtlas::lineWidth(std::u32string_view line, int pixelSize) {
   return w;
 }
 
-std::vector<std::u32string> FontAtlas::wrap(const std::u32string& text, int pixelSize, float width) {
-  std::vector<std::u32string> lines(1);
-  float used = 0;
-  size_t lastSpace = std::u32string::npos;  // in the current line
-  for (char32_t c : text) {
-    if (c == U'\n') {
-      lines.emplace_back();
-      used = 0;
-      lastSpace = std::u32string::npos;
-      continue;
-    }
-    float adv = glyph(c, pixelSize).advance;
-    std::u32string& line = lines.back();
-    if (used + adv > width && !line.empty() && c != U' ') {
-      if (!isWide(c) && lastSpace != std::u32string::npos) {
-        std::u32string rest = line.substr(lastSpace + 1);
-        line.erase(lastSpace);
-        lines.push_back(rest);
-      } else {
-        lines.emplace_back();
-      }
-      used = lineWidth(lines.back(), pixelSize);
-      lastSpace = std::u32string::npos;
-    }
-    if (c == U' ') lastSpace = lines.back().size();
-    lines.back().push_back(c);
-    used += adv;
-  }
-  return lines;
+std::vector<std::u32string> FontAtlas::wrap(const std::u32string& text, int pixelSize, float width, bool* brokeWord) {
+  return breakLines(text, width, [&](char32_t c) { return glyph(c, pixelSize).advance; }, brokeWord);
+}
+
+float FontAtlas::lineHeight(int pixelSize) {
+  FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize));
+  float ascent = float(face_->size->metrics.ascender) / 64.0f;
+  float descent = -float(face_->size->metrics.descender) / 64.0f;
+  return (ascent + descent) * 1.05f;
+}
+
+TextBlock FontAtlas::measure(std::string_view text, int pixelSize, float width) {
+  TextBlock block;
+  if (pixelSize < 1) return block;
+  std::vector<std::u32string> lines = wrap(decodeUtf8(text), pixelSize, width, &block.brokeAWord);
+  block.lines = int(lines.size());
+  block.height = lineHeight(pixelSize) * float(lines.size() - 1) + float(pixelSize);
+  for (const std::u32string& line : lines) block.widest = std::max(block.widest, lineWidth(line, pixelSize));
+  return block;
 }
 
 std::vector<PlacedGlyph> FontAtlas::layout(std::string_view text, int pixelSize, const Rect& rect,
                                            TextAlignment align) {
   std::vector<PlacedGlyph> out;
   if (pixelSize < 1) return out;
-  std::vector<std::u32string> lines = wrap(decodeUtf8(text), pixelSize, rect.width);
+  std::vector<std::u32string> lines = wrap(decodeUtf8(text), pixelSize, rect.width, nullptr);
   FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize));
   float ascent = float(face_->size->metrics.ascender) / 64.0f;
-  float descent = -float(face_->size->metrics.descender) / 64.0f;
-  float lineHeight = (ascent + descent) * 1.05f;
+  float lineHeight = this->lineHeight(pixelSize);
   float blockHeight = lineHeight * float(lines.size());
   int a = int(align);
   int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower

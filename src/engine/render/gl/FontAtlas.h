@@ -35,6 +35,16 @@ struct PlacedGlyph {
   Vec2 uv0, uv1;
 };
 
+// How a text lays out in a width: its lines, the height its letters take
+// (the line spacing between lines, one em for the last), the widest line,
+// and whether a word of Latin letters had to be broken.
+struct TextBlock {
+  int lines = 0;
+  float height = 0;
+  float widest = 0;
+  bool brokeAWord = false;
+};
+
 class FontAtlas {
  public:
   // Throws std::runtime_error naming the file when the face cannot be opened.
@@ -50,9 +60,15 @@ class FontAtlas {
   std::vector<PlacedGlyph> layout(std::string_view text, int pixelSize, const Rect& rect, TextAlignment align);
   // Width of one line of text.
   float lineWidth(std::u32string_view line, int pixelSize);
+  // Height of one line at `pixelSize`.
+  float lineHeight(int pixelSize);
+  // The block `text` makes when wrapped in `width` (pixels).
+  TextBlock measure(std::string_view text, int pixelSize, float width);
 
  private:
-  std::vector<std::u32string> wrap(const std::u32string& text, int pixelSize, float width);
+  // Lines of `text` within `width`; `brokeWord` (when given) is set when a
+  // Latin word had to be broken.
+  std::vector<std::u32string> wrap(const std::u32string& text, int pixelSize, float width, bool* brokeWord);
   void restart();
 
   FT_Library library_ = nullptr;

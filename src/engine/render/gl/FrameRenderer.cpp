@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -49,7 +50,8 @@ struct FrameRenderer::Offscreen {
   ~Offscreen() { release(); }
 };
 
-FrameRenderer::FrameRenderer() : offscreen_(std::make_unique<Offscreen>()) {
+FrameRenderer::FrameRenderer()
+    : offscreen_(std::make_unique<Offscreen>()), sceneTarget_(std::make_unique<Offscreen>()) {
   std::string why;
   FontFile font = locateCjkFont(why);
   if (font.path.empty()) throw std::runtime_error(why);
@@ -68,13 +70,30 @@ void FrameRenderer::draw(Engine& engine, int width, int height, const PointerSta
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
   auto start = Clock::now();
   engine.render().setScreenSize({float(width), float(height)});
-  scene_->draw(engine, width, height, GLuint(framebuffer));
+  drawScene(engine, width, height, GLuint(framebuffer));
   auto between = Clock::now();
   ui_->draw(engine, width, height, pointer, note);
   scene_->endFrame();
   auto end = Clock::now();
   times_.world = std::chrono::duration<double, std::milli>(between - start).count();
   times_.ui = std::chrono::duration<double, std::milli>(end - between).count();
+}
+
+void FrameRenderer::drawScene(Engine& engine, int width, int height, GLuint framebuffer) {
+  float scale = engine.render().renderScale();
+  int sceneWidth = std::max(1, int(float(width) * scale)), sceneHeight = std::max(1, int(float(height) * scale));
+  if (sceneWidth == width && sceneHeight == height) {
+    scene_->draw(engine, width, height, framebuffer);
+    return;
+  }
+  // Drawn smaller, then stretched over the whole target with filtering.
+  sceneTarget_->ensure(sceneWidth, sceneHeight);
+  scene_->draw(engine, sceneWidth, sceneHeight, sceneTarget_->fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_->fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
 }
 
 void FrameRenderer::drawOffscreen(Engine& engine, int width, int height, const PointerState& pointer,

@@ -48,9 +48,14 @@ class FrameRenderer {
 
  private:
   struct Offscreen;
+  // The world at the render scale (engine/render/RenderService.h), into
+  // `framebuffer` of width × height.
+  void drawScene(Engine& engine, int width, int height, unsigned framebuffer);
+
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<Offscreen> offscreen_;
+  std::unique_ptr<Offscreen> sceneTarget_;  // the world drawn smaller than the screen
   FrameDrawTimes times_;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/core/time/Clock.h"
 #include "engine/core/Engine.h"
@@ -17,12 +18,19 @@
 
 namespace sea {
 
-// The sun of this frame and the scene's look.
+// A lamp of this frame: a point or spot light near the eye.
+struct FrameLamp {
+  Vec4 at;  // position, range
+  Vec3 color;
+};
+
+// The sun of this frame, the lamps near the main camera and the scene's look.
 struct FrameLight {
   Vec3 sunDir{-0.35f, -0.75f, 0.55f};  // the way the light travels
   Vec3 sunColor{1.0f, 0.95f, 0.86f};
   bool sunShadows = true;
   RenderLook look;
+  std::vector<FrameLamp> lamps;
 };
 
 namespace {
@@ -48,8 +56,28 @@ Renderer* seaSurface() {
   return top;
 }
 constexpr float kShadowExtent = 45;
+// The lit program takes this many lamps, the nearest to the main camera.
+constexpr size_t kMaxLamps = 8;
+// A camera that draws evenly lit (a map) sees the world in this light, whatever the hour.
+constexpr float kEvenAmbient = 0.6f;
+constexpr float kEvenSun = 0.38f;
 
 Vec3 rgb(Color c) { return {c.x, c.y, c.z}; }
+
+// The point and spot lights that shine, nearest to `eye` first, at most kMaxLamps.
+std::vector<FrameLamp> lampsNear(Vec3 eye) {
+  std::vector<std::pair<float, FrameLamp>> near;
+  for (Light* l : Light::allLights()) {
+    if (l->type == LightType::Directional || l->intensity <= 0 || l->range <= 0) continue;
+    Vec3 p = l->transform().position();
+    float reach = (p - eye).length() - l->range;
+    near.push_back({reach, {{p.x, p.y, p.z, l->range}, rgb(l->color) * l->intensity}});
+  }
+  std::stable_sort(near.begin(), near.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<FrameLamp> out;
+  for (size_t i = 0; i < near.size() && i < kMaxLamps; ++i) out.push_back(near[i].second);
+  return out;
+}
 
 FrameLight frameLight(Engine& engine) {
   FrameLight f;
@@ -84,11 +112,14 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   MaterialUse u;
   if (obj.compareTag("Water")) u.kind = kSeaSurface;
   if (!m) return u;
-  if (m->shader == "Water") u.kind = kSeaSurface;
+  const bool clearWater = m->shader == "ClearWater";
+  if (m->shader == "Water" || clearWater) u.kind = kSeaSurface;
   else if (m->shader == "Unlit") u.kind = kUnlitSurface;
   else if (m->shader == "Skybox") u.skip = true;
-  // A sea surface is drawn opaque: the open sea lies under it anyway.
-  u.transparent = u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" || m->color().w < 0.999f);
+  // The sea's surface is drawn opaque: the open sea lies under it anyway. Clear
+  // water shows what lies beneath it.
+  u.transparent = clearWater || (u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" ||
+                                                           m->color().w < 0.999f));
   return u;
 }
 
@@ -171,6 +202,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height, GLuint screen) {
   Camera* main = Camera::main();
   if (!main) main = onScreen != cameras.end() ? *onScreen : cameras.front();
   Vec3 focus = main->transform().position() + main->transform().forward() * (kShadowExtent * 0.6f);
+  light.lamps = lampsNear(main->transform().position());
   renderShadows(light, focus);
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
   for (Camera* c : cameras) drawCamera(engine, *c, light, width, height, screen);
@@ -319,6 +351,14 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   if (!engine.world().preRender(camera)) return;
   FrameLight light = sceneLight;
   if (!camera.fog) light.look.fog = false;
+  if (camera.evenLight) {
+    light.look.ambientLight = Color{1, 1, 1, 1};
+    light.look.ambientIntensity = kEvenAmbient;
+    light.sunColor = Vec3{1, 1, 1} * kEvenSun;
+    light.sunDir = Vec3{0.3f, -1, 0.2f}.normalized();
+    light.sunShadows = false;
+    light.lamps.clear();
+  }
   ++stats_.cameras;
   int vx = 0, vy = 0, vw = width, vh = height;
   if (!camera.targetTexture.empty()) {
@@ -419,6 +459,17 @@ void SceneRenderer::setFrameUniforms(const View& v, const FrameLight& light) {
     lit->set("uHazeFar", std::max(v.farPlane, 1.0f));
     lit->set("uTime", time_);
     lit->set("uShadows", light.sunShadows ? 1 : 0);
+    lit->set("uLampCount", int(light.lamps.size()));
+    if (!light.lamps.empty()) {
+      std::vector<Vec4> at;
+      std::vector<Vec3> color;
+      for (const FrameLamp& lamp : light.lamps) {
+        at.push_back(lamp.at);
+        color.push_back(lamp.color);
+      }
+      glUniform4fv(lit->uniform("uLampAt[0]"), GLsizei(at.size()), &at[0].x);
+      glUniform3fv(lit->uniform("uLampColor[0]"), GLsizei(color.size()), &color[0].x);
+    }
     lit->set("uMainTex", 0);
     lit->set("uShadowMap", 1);
     lit->set("uBumpMap", 2);
@@ -483,6 +534,9 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
       placed = &lit;
     }
     Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
+    // The sea is drawn opaque (clear water is not): a map that shows a
+    // camera's picture takes its alpha as it is.
+    if (use.kind == kSeaSurface && !use.transparent) color.w = 1;
     lit.set("uColor", color);
     // A mesh's own vertex colours show only where no material paints it.
     lit.set("uVertexColors", m ? 0 : 1);
@@ -516,30 +570,34 @@ void SceneRenderer::drawParticles(Engine& engine, const View& v) {
   Vec3 right{v.view.m[0][0], v.view.m[1][0], v.view.m[2][0]};
   Vec3 up{v.view.m[0][1], v.view.m[1][1], v.view.m[2][1]};
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  particles_.begin(*flat_, v.viewProj);
-  for (ParticleSystem* s : systems) {
-    if (!s->object().activeInHierarchy() || !inMask(s->object(), v.cullingMask)) continue;
-    Mat4 toWorld = s->simulationSpace == ParticleSpace::Local ? s->transform().localToWorldMatrix() : Mat4::identity();
-    for (const Particle& p : s->particles()) {
-      float h = p.size * 0.5f;
-      // Drawn a half size nearer the eye, so the sea does not cut quads floating on it in half.
-      Vec3 at = toWorld.transformPoint(p.position);
-      at += (v.eye - at).normalized() * h;
-      Color c = p.color.toColor();
-      float life = p.startLifetime > 0 ? clamp01(p.remainingLifetime / p.startLifetime) : 1;
-      c.w *= std::min(1.0f, life * 3);
-      const Vec3 corners[4] = {at - right * h - up * h, at + right * h - up * h, at + right * h + up * h,
-                               at - right * h + up * h};
-      particles_.quad(corners, c, flatSoftDot(), textures_.white());
+  // Laid-over particles first, then the added ones, whose order does not matter.
+  for (ParticleBlending blending : {ParticleBlending::Alpha, ParticleBlending::Additive}) {
+    glBlendFunc(GL_SRC_ALPHA, blending == ParticleBlending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    particles_.begin(*flat_, v.viewProj);
+    for (ParticleSystem* s : systems) {
+      if (s->blending != blending || !s->object().activeInHierarchy() || !inMask(s->object(), v.cullingMask)) continue;
+      Mat4 toWorld = s->simulationSpace == ParticleSpace::Local ? s->transform().localToWorldMatrix() : Mat4::identity();
+      for (const Particle& p : s->particles()) {
+        float h = p.size * 0.5f;
+        // Drawn a half size nearer the eye, so the sea does not cut quads floating on it in half.
+        Vec3 at = toWorld.transformPoint(p.position);
+        at += (v.eye - at).normalized() * h;
+        Color c = p.color.toColor();
+        float life = p.startLifetime > 0 ? clamp01(p.remainingLifetime / p.startLifetime) : 1;
+        c.w *= std::min(1.0f, life * 3);
+        const Vec3 corners[4] = {at - right * h - up * h, at + right * h - up * h, at + right * h + up * h,
+                                 at - right * h + up * h};
+        particles_.quad(corners, c, flatSoftDot(), textures_.white());
+      }
     }
+    particles_.flush();
+    ++stats_.drawCalls;
   }
-  particles_.flush();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  ++stats_.drawCalls;
 }
 
 void SceneRenderer::endFrame() {

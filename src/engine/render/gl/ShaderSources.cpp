@@ -76,7 +76,23 @@ uniform vec3 uSkyHorizon;
 uniform float uHazeFar;
 uniform float uGloss;
 uniform float uTime;
+// Lamps near the eye (point and spot lights alike): position and range, colour times intensity.
+uniform int uLampCount;
+uniform vec4 uLampAt[8];
+uniform vec3 uLampColor[8];
 out vec4 oColor;
+
+// What the lamps throw on a surface with normal n: light falling off to nothing at each one's range.
+vec3 lampLight(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 d = uLampAt[i].xyz - vWorld;
+    float dist = length(d);
+    float fall = clamp(1.0 - dist / uLampAt[i].w, 0.0, 1.0);
+    sum += uLampColor[i] * (fall * fall) * (0.25 + 0.75 * max(dot(n, d / max(dist, 0.0001)), 0.0));
+  }
+  return sum;
+}
 
 float fogAmount(float d) {
   if (uFogMode == 1) return clamp((d - uFogParams.y) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
@@ -121,8 +137,9 @@ void main() {
   vec3 color;
 #if LIT_KIND == 3
   // The sea under an orthographic camera (the minimap's, looking straight
-  // down): its colour in the sun, without ripples that would shimmer on the map.
-  color = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
+  // down): its plain colour in the sun, without ripples or the texture's
+  // grain, so the tiles and the open sea beyond them read as one sea.
+  color = uColor.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
 #elif LIT_KIND == 2
   {
     // The sea: ripples bend the normal; the sky shows in it at grazing angles.
@@ -142,7 +159,7 @@ void main() {
     vec3 r = reflect(-v, n);
     vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y * 2.0, 0.0, 1.0)) * 0.85;
     float diff = max(dot(n, l), 0.0);
-    vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff));
+    vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff) + lampLight(n) * 2.0);
     deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
     vec3 h = normalize(l + v);
     // Sun glitter on the far water only: close by the ripples are too smooth for sparkles.
@@ -159,7 +176,7 @@ void main() {
     float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
     // A little light from below, as the sea throws it back.
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
-    color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff) + uSunColor * specular * diff;
+    color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff + lampLight(n)) + uSunColor * specular * diff;
   }
 #endif
   float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;

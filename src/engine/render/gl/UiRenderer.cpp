@@ -42,6 +42,7 @@ UiRenderer::UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(
 }
 
 void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note) {
+  texts_ = &engine.ui().texts();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -173,7 +174,7 @@ void UiRenderer::drawSlider(const Slider& slider, const Rect& r, float scale) {
 void UiRenderer::drawText(std::string_view text, int pixelSize, const Rect& r, TextAlignment align, Color color,
                           bool shadow) {
   if (pixelSize < 1) return;
-  std::vector<PlacedGlyph> glyphs = font_.layout(text, pixelSize, r, align);
+  std::vector<PlacedGlyph> glyphs = font_.layout(texts_ ? texts_->shown(text) : std::string(text), pixelSize, r, align);
   float offset = std::max(1.0f, float(pixelSize) / 18.0f);
   if (shadow)
     for (const PlacedGlyph& g : glyphs)
@@ -231,15 +232,16 @@ void UiRenderer::drawHostScreen(const HostScreen& screen, Vec2 size) {
 void UiRenderer::drawNote(const ScreenNote& note, Vec2 size) {
   float unit = std::min(size.x / 1280.0f, size.y / 720.0f);
   batch_.rect(0, 0, size.x, size.y, {0, 0.02f, 0.06f, 0.55f}, flatTextured(), white_);
-  float lineHeight = 40 * unit;
-  float w = 760 * unit, h = 150 * unit + lineHeight * float(note.lines.size());
+  float lineHeight = NoteLayout::kLineHeight * unit;
+  float w = NoteLayout::kWidth * unit, h = 150 * unit + lineHeight * float(note.lines.size());
   Rect p{(size.x - w) * 0.5f, (size.y - h) * 0.5f, w, h};
   batch_.rect(p.x, p.y, p.width, p.height, kPanelBlue, flatRounded(20 * unit, p.width, p.height), white_);
-  drawText(note.title, int(44 * unit), {p.x, p.y + p.height - 100 * unit, p.width, 80 * unit},
+  drawText(note.title, int(float(NoteLayout::kTitleFont) * unit), {p.x, p.y + p.height - 100 * unit, p.width, 80 * unit},
            TextAlignment::MiddleCenter, {1, 0.85f, 0.3f, 1}, true);
   for (size_t i = 0; i < note.lines.size(); ++i)
-    drawText(note.lines[i], int(26 * unit),
-             {p.x + 50 * unit, p.y + p.height - 130 * unit - lineHeight * float(i + 1), p.width - 100 * unit, lineHeight},
+    drawText(note.lines[i], int(float(NoteLayout::kLineFont) * unit),
+             {p.x + NoteLayout::kLineInset * unit, p.y + p.height - 130 * unit - lineHeight * float(i + 1),
+              p.width - 2 * NoteLayout::kLineInset * unit, lineHeight},
              TextAlignment::MiddleLeft, {1, 1, 1, 1}, true);
 }
 

@@ -21,6 +21,8 @@ namespace sea {
 class Engine;
 struct HostScreen;
 
+class TextCatalogue;
+
 class UiRenderer {
  public:
   // `white` is a 1×1 white texture for untextured quads; `renderTarget`
@@ -51,6 +53,7 @@ class UiRenderer {
   FontAtlas font_;
   std::function<GLuint(std::string_view)> renderTarget_;
   GLuint white_;
+  const TextCatalogue* texts_ = nullptr;  // the engine's, for the frame being drawn: every text is shown through it
   float steering_ = 0;  // this frame's "Horizontal", for the wheel's turn
 };
 
