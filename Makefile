@@ -3,7 +3,9 @@
 #   make test   set up, build and run every test (then again built by clang,
 #               and again under sanitizers)
 #   make bench  build and run the benchmarks
+#   make fuzz   build the fuzz targets and fuzz each for FUZZ_SECONDS (60)
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 MAKEFLAGS += --no-print-directory
 SHELL := /bin/bash
 
@@ -11,7 +13,7 @@ SHELL := /bin/bash
 # is the failing tests' output and the build's summary.
 quiet_ctest = set -o pipefail; ctest --preset $(1) -j $(JOBS) 2>&1 | grep -Ev '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +\#[0-9]+: .* +Passed +[0-9.]+ sec$$'
 
-.PHONY: run test bench setup build clean
+.PHONY: run test bench fuzz setup build clean
 
 setup:
 	@scripts/setup
@@ -33,9 +35,17 @@ test: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@$(call quiet_ctest,asan)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@$(call quiet_ctest,fuzz)
 
 bench: build
 	@scripts/bench build/release
+
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz -j $(JOBS) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -60,7 +60,8 @@ constexpr const char* kFiveLayers = R"({
 
 void populate(benchmark::State& state, Engine& engine, int characters, bool bodies = false) {
   std::string why;
-  if (!engine.anim().defineController("fiveLayers", fromJson(nlohmann::ordered_json::parse(kFiveLayers)), why)) {
+  Value controller;
+  if (!parseJson(kFiveLayers, controller, why) || !engine.anim().defineController("fiveLayers", controller, why)) {
     state.SkipWithError(why.c_str());
     return;
   }

@@ -42,6 +42,8 @@ constexpr Pair kPairs[] = {
     {"scene load", "BM_Scene_ParseCheckInstantiate", "BM_Json_Parse", "nlohmann-json parse", 3, Measure::Cpu},
     {"scene load against the engine's JSON reader", "BM_Scene_ParseCheckInstantiate", "BM_Json_EngineParse",
      "the engine's JSON reader", 3, Measure::Cpu},
+    {"JSON object of 200,000 members", "BM_Json_WideObject", "BM_Json_LongList", "a list of as many items", 3,
+     Measure::Cpu},
     {"store write", "BM_Store_Write", "BM_RawSqlite_Upsert", "raw SQLite upsert", 1.5, Measure::Real},
     {"store read", "BM_Store_Read", "BM_UnorderedMap_Read", "std::unordered_map", 3, Measure::Cpu},
     {"path query", "BM_Nav_CalculatePath", "BM_RawDetour_FindPath", "Detour by hand", 1.2, Measure::Cpu},

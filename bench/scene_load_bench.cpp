@@ -1,6 +1,10 @@
 // Scene loading against parsing alone, in two pairs:
 //   BM_Scene_ParseCheckInstantiate  vs BM_Json_Parse        (aim: within 3x)
 //   BM_Scene_ParseCheckInstantiate  vs BM_Json_EngineParse  (aim: within 3x)
+// and the JSON reader on an object of 200,000 members against a list of as
+// many items (each member's name is checked against the others'; aim:
+// within 3x, which only a linear check keeps):
+//   BM_Json_WideObject  vs BM_Json_LongList
 // A generated scene of 5,000 objects: 50 groups of 9 items of 10 parts,
 // each object with a Text and a script holding numbers, a vector and two
 // references (one to its own Text, one to a neighbour or its parent). The
@@ -112,20 +116,34 @@ void BM_Json_Parse(benchmark::State& state) {
 }
 BENCHMARK(BM_Json_Parse)->Unit(benchmark::kMillisecond);
 
-void BM_Json_EngineParse(benchmark::State& state) {
-  const std::string& text = sceneText();
+constexpr int kMembers = 200'000;
+
+void parseEach(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    Value root;
+    Value v;
     std::string why;
-    if (!parseJson(text, root, why)) {
-      state.SkipWithError(why.c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(root);
+    if (!parseJson(text, v, why)) state.SkipWithError(why.c_str());
+    benchmark::DoNotOptimize(v);
   }
   state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
 }
+
+void BM_Json_EngineParse(benchmark::State& state) { parseEach(state, sceneText()); }
 BENCHMARK(BM_Json_EngineParse)->Unit(benchmark::kMillisecond);
+
+void BM_Json_WideObject(benchmark::State& state) {
+  std::string text = "{";
+  for (int i = 0; i < kMembers; ++i) text += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+  parseEach(state, text + "}");
+}
+BENCHMARK(BM_Json_WideObject)->Unit(benchmark::kMillisecond);
+
+void BM_Json_LongList(benchmark::State& state) {
+  std::string text = "[";
+  for (int i = 0; i < kMembers; ++i) text += (i ? ",\"m" : "\"m") + std::to_string(i) + "\"," + std::to_string(i);
+  parseEach(state, text + "]");
+}
+BENCHMARK(BM_Json_LongList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sea::bench

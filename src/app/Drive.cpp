@@ -29,8 +29,8 @@ bool openWindow(Engine& engine, const Options& o, DriveWindow& w, std::ostream& 
   wo.vsync = false;
   try {
     w.window = std::make_unique<Window>(wo);
-    w.loop = std::make_unique<WindowLoop>(
-        engine, *w.window, WindowNotes{pauseNote(), controlsNote(), readSceneControls(o.contentDir, engine.log())});
+    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(o.contentDir, engine.log()), unsavedNote()};
+    w.loop = std::make_unique<WindowLoop>(engine, *w.window, std::move(notes));
   } catch (const std::exception& e) {
     err << "sharksea: --window: " << e.what() << '\n';
     return false;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/scene/World.h"
@@ -27,10 +28,18 @@ double numberArg(const std::string& word, const char* what) {
   return d;
 }
 
+float floatArg(const std::string& word, const char* what) {
+  const double d = numberArg(word, what);
+  if (std::fabs(d) > double(std::numeric_limits<float>::max()))
+    throw CommandError(std::string(what) + " is beyond a single-precision number's range, got '" + word + "'");
+  return float(d);
+}
+
 Value valueArg(const std::string& word) {
-  auto parsed = nlohmann::ordered_json::parse(word, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return Value(word);
-  return fromJson(parsed);
+  Value parsed;
+  std::string notJson;
+  if (!parseJson(word, parsed, notJson)) return Value(word);
+  return parsed;
 }
 
 SceneObject& objectAt(World& world, const std::string& path) {

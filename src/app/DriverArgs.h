@@ -18,6 +18,10 @@ class World;
 
 int64_t wholeNumberArg(const std::string& word, const char* what);
 double numberArg(const std::string& word, const char* what);
+// A number that a float holds (the game's positions and input values are floats).
+float floatArg(const std::string& word, const char* what);
+// The most frames one `step` or `run` may run.
+inline constexpr int64_t kMostFramesACommand = 1'000'000'000;
 // The word as JSON when it reads as JSON (numbers, true, false, null,
 // "quoted text", lists, objects), else as plain text.
 Value valueArg(const std::string& word);

@@ -53,7 +53,8 @@ Value load(DriverSession& s, const CommandArgs& a) {
 
 Value step(DriverSession& s, const CommandArgs& a) {
   int64_t n = wholeNumberArg(a[0], "N");
-  if (n < 0) throw CommandError("N must not be negative");
+  if (n < 0 || n > kMostFramesACommand)
+    throw CommandError("N must be from 0 to " + std::to_string(kMostFramesACommand) + ", got " + a[0]);
   return runFrames(s, n);
 }
 
@@ -61,8 +62,10 @@ Value run(DriverSession& s, const CommandArgs& a) {
   double seconds = numberArg(a[0], "SECONDS");
   if (seconds < 0) throw CommandError("SECONDS must not be negative");
   // The slack keeps 1 s at 1/60 s per frame at 60 frames despite rounding.
-  double frames = std::ceil(seconds / s.engine.config().frameTime - 1e-9);
-  return runFrames(s, int64_t(std::max(frames, 0.0)));
+  double frames = std::max(std::ceil(seconds / s.engine.config().frameTime - 1e-9), 0.0);
+  if (!(frames <= double(kMostFramesACommand)))
+    throw CommandError("SECONDS makes more than " + std::to_string(kMostFramesACommand) + " frames, got " + a[0]);
+  return runFrames(s, int64_t(frames));
 }
 
 Value time(DriverSession& s, const CommandArgs&) {

@@ -60,7 +60,7 @@ Value find(DriverSession& s, const CommandArgs& a) {
 
 Value move(DriverSession& s, const CommandArgs& a) {
   SceneObject& obj = objectAt(s.engine.world(), a[0]);
-  Vec3 p(float(numberArg(a[1], "X")), float(numberArg(a[2], "Y")), float(numberArg(a[3], "Z")));
+  Vec3 p(floatArg(a[1], "X"), floatArg(a[2], "Y"), floatArg(a[3], "Z"));
   obj.transform().setPosition(p);
   return Value::Object{{"position", vec3(obj.transform().position())}};
 }

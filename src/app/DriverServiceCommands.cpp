@@ -105,7 +105,7 @@ Value hostClose(DriverSession& s, const CommandArgs&) {
 
 // Holds an axis or button: a number, or true / false for a button.
 Value input(DriverSession& s, const CommandArgs& a) {
-  float value = a[1] == "true" ? 1.0f : a[1] == "false" ? 0.0f : float(numberArg(a[1], "VALUE"));
+  float value = a[1] == "true" ? 1.0f : a[1] == "false" ? 0.0f : floatArg(a[1], "VALUE");
   s.engine.input().set(a[0], value);
   return {};
 }

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "app/ContentLocation.h"
@@ -14,22 +15,36 @@
 
 namespace sea {
 
+std::string frameTimeRangeText() {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g to %g", kShortestFrameTime, kLongestFrameTime);
+  return text;
+}
+
 namespace {
 
-// A number of seconds that is finite and at least `least` (above it when `above`).
-CLI::Validator secondsFrom(double least, bool above) {
-  std::string what = above ? "a number of seconds above " : "a number of seconds from ";
-  what += least == 0 ? "0" : std::to_string(least);
-  if (!above) what += " up";
+// A number of seconds that is finite and at least `least`.
+CLI::Validator secondsFrom(double least) {
+  std::string what = "a number of seconds from " + (least == 0 ? std::string("0") : std::to_string(least)) + " up";
   return CLI::Validator(
-      [least, above, what](std::string& text) -> std::string {
+      [least, what](std::string& text) -> std::string {
         double t = 0;
-        if (!CLI::detail::lexical_cast(text, t) || !std::isfinite(t) || t < least || (above && t == least))
+        if (!CLI::detail::lexical_cast(text, t) || !std::isfinite(t) || t < least)
           return "wants " + what + ", got '" + text + "'";
         return {};
       },
       "");
 }
+
+// A frame time: a number of seconds within the range a frame may stand for.
+const CLI::Validator kFrameTime(
+    [](std::string& text) -> std::string {
+      double t = 0;
+      if (!CLI::detail::lexical_cast(text, t) || !(t >= kShortestFrameTime && t <= kLongestFrameTime))
+        return "wants a number of seconds from " + frameTimeRangeText() + ", got '" + text + "'";
+      return {};
+    },
+    "");
 
 // A whole number from 0 up (CLI11 alone would let "-1" wrap round to a huge seed).
 const CLI::Validator kNotNegative(
@@ -88,14 +103,14 @@ void addGameOptions(CLI::App& app, Options& o) {
       ->check(kNotNegative);
   app.add_option("--frame-time", o.frameTime, "seconds of real time per frame (default 1/60)")
       ->type_name("S")
-      ->check(secondsFrom(0, true));
+      ->check(kFrameTime);
   app.add_flag("--fullscreen", o.fullscreen, "play in a full-screen window (F11 switches while playing)");
   app.add_option("--screenshot", o.screenshot,
                  "write a PNG of the frame shown SECONDS in (--after, default 3), then quit")
       ->type_name("FILE");
   app.add_option("--after", o.screenshotAfter, "with --screenshot: seconds of play before the picture")
       ->type_name("SECONDS")
-      ->check(secondsFrom(0, false));
+      ->check(secondsFrom(0));
 }
 
 // The whole command line; `o` receives what it reads.

@@ -15,6 +15,13 @@ namespace sea {
 
 enum class Mode { Play, Drive, Prefs, Help, Version };
 
+// The real time one frame may stand for: --frame-time and a recording's
+// frame time are within this range.
+inline constexpr double kShortestFrameTime = 0.001;
+inline constexpr double kLongestFrameTime = 1.0;
+// "0.001 to 1", for messages.
+std::string frameTimeRangeText();
+
 struct Options {
   Mode mode = Mode::Play;
   bool headless = false;

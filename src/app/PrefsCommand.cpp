@@ -123,15 +123,14 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   }
   if (command == "set") {
     const std::string& key = args[1];
-    if (std::optional<int> number = wholeNumber(args[2])) {
-      store.setInt(key, *number);
-      if (relayLog(log, err)) return 1;
-      out << key << " = " << *number << '\n';
-    } else {
-      store.setString(key, args[2]);
-      if (relayLog(log, err)) return 1;
-      out << key << " = " << quotedText(args[2]) << '\n';
-    }
+    std::optional<int> number = wholeNumber(args[2]);
+    if (number) store.setInt(key, *number);
+    else store.setString(key, args[2]);
+    // A command can wait for another process's lock, as the game cannot.
+    if (!store.saveKeptWaiting() && !relayLog(log, err))
+      err << "prefs: " << quotedText(key) << " could not be saved to " << store.file().string() << '\n';
+    if (relayLog(log, err) || store.unsavedWrites() > 0) return 1;
+    out << key << " = " << (number ? std::to_string(*number) : quotedText(args[2])) << '\n';
     return 0;
   }
   store.reset();

@@ -20,6 +20,10 @@ ScreenNote pauseNote() {
   return {"已暂停", {"按 Esc 继续游戏", "按 F1 查看操作说明"}};
 }
 
+ScreenNote unsavedNote() {
+  return {"进度暂时无法保存", {"存档文件现在无法写入，本次游戏的进度仍然有效", "文件可以写入时会自动保存"}};
+}
+
 ScreenNote controlsNote() {
   return {"操作说明",
           {"方向键 / W A S D：驾驶船只（转向、加速、倒船）",

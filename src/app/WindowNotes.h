@@ -1,6 +1,7 @@
 // The notes the window shows over the game: the pause note, the list of
-// controls (F1), and the lists of scenes that have controls of their own,
-// read from content/controls.json. Texts on screen are Chinese, as
+// controls (F1), the lists of scenes that have controls of their own,
+// read from content/controls.json, and, for a few seconds, that progress
+// cannot be saved now. Texts on screen are Chinese, as
 // everywhere in the game.
 //
 // content/controls.json:
@@ -20,6 +21,7 @@ class Log;
 
 ScreenNote pauseNote();
 ScreenNote controlsNote();
+ScreenNote unsavedNote();
 
 // The scenes' own lists, by build-list name; false with "FILE: /pointer:
 // reason" for a document that does not fit (then none is taken).

@@ -37,7 +37,7 @@ int runWindowPlay(const Options& o, std::ostream& out, std::ostream& err, std::s
   }
   std::unique_ptr<WindowLoop> loop;
   try {
-    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(config.contentDir, engine.log())};
+    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(config.contentDir, engine.log()), unsavedNote()};
     loop = std::make_unique<WindowLoop>(engine, *window, std::move(notes), /*followSettings=*/!picture && !o.fullscreen);
   } catch (const std::exception& e) {
     noWindow = std::string("cannot draw the game: ") + e.what();

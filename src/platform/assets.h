@@ -37,7 +37,7 @@ class Asset {
     if (!DataFiles::read(name, data, why)) return false;
     auto made = std::make_shared<T>();
     if (!T::fromData(data, *made, why)) {
-      why = name + ": " + why;
+      why = DataFiles::folder() + "/" + name + ".json: " + why;
       return false;
     }
     out = Asset(name, std::move(made));

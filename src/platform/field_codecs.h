@@ -7,8 +7,12 @@
 //   std::vector<any of these> (a list)
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/reflect.h"
@@ -26,6 +30,51 @@ inline bool wrongKind(const Value& v, const char* want, std::string& why) {
   return false;
 }
 
+// A number as a single-precision float: one beyond float's range is refused
+// rather than read as infinity.
+inline bool readFloat(const Value& v, float& out, std::string& why) {
+  if (!v.isNumber()) return wrongKind(v, "number", why);
+  const double d = v.asNumber();
+  if (!(d >= -double(std::numeric_limits<float>::max()) && d <= double(std::numeric_limits<float>::max()))) {
+    why = Value(d).toJson() + " is out of range for a single-precision number";
+    return false;
+  }
+  out = float(d);
+  return true;
+}
+
+// A whole number within T's range. A number with a fraction is refused; a
+// whole one written with a fraction or an exponent (3.0, 1e3) is taken.
+template <class T>
+bool readWhole(const Value& v, T& out, std::string& why) {
+  int64_t n = 0;
+  if (v.isInt()) {
+    n = v.asInt();
+  } else if (v.isNumber()) {
+    const double d = v.asNumber();
+    // Only doubles inside int64's range convert to it; beyond it the
+    // conversion is undefined.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != double(int64_t(d))) {
+      if (d == std::trunc(d)) {
+        why = Value(d).toJson() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) + " to " +
+              std::to_string(std::numeric_limits<T>::max()) + ")";
+        return false;
+      }
+      return wrongKind(v, "integer", why);
+    }
+    n = int64_t(d);
+  } else {
+    return wrongKind(v, "integer", why);
+  }
+  if (!std::in_range<T>(n)) {
+    why = std::to_string(n) + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) + " to " +
+          std::to_string(std::numeric_limits<T>::max()) + ")";
+    return false;
+  }
+  out = T(n);
+  return true;
+}
+
 template <size_t N>
 bool readFloats(const Value& v, float (&out)[N], const char* what, std::string& why) {
   if (!v.isList() || v.asList().size() != N) {
@@ -33,9 +82,7 @@ bool readFloats(const Value& v, float (&out)[N], const char* what, std::string& 
     return false;
   }
   for (size_t i = 0; i < N; ++i) {
-    const Value& e = v.asList()[i];
-    if (!e.isNumber()) return wrongKind(e, "number", why);
-    out[i] = float(e.asNumber());
+    if (!readFloat(v.asList()[i], out[i], why)) return false;
   }
   return true;
 }
@@ -57,15 +104,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static const char* name() { return "integer"; }
   static bool read(const Value& v, T& out, RefResolver&, std::string& why) {
-    if (v.isInt()) {
-      out = T(v.asInt());
-      return true;
-    }
-    if (v.isNumber() && v.asNumber() == double(int64_t(v.asNumber()))) {
-      out = T(v.asNumber());
-      return true;
-    }
-    return codec_detail::wrongKind(v, "integer", why);
+    return codec_detail::readWhole(v, out, why);
   }
   static Value write(T v) { return int64_t(v); }
   static void remap(T&, const RefRemap&) {}
@@ -76,7 +115,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static const char* name() { return "integer"; }
   static bool read(const Value& v, T& out, RefResolver&, std::string& why) {
     if (!v.isInt()) return codec_detail::wrongKind(v, "integer", why);
-    out = T(v.asInt());
+    std::underlying_type_t<T> n{};
+    if (!codec_detail::readWhole(v, n, why)) return false;
+    out = T(n);
     return true;
   }
   static Value write(T v) { return int64_t(v); }
@@ -87,9 +128,13 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static const char* name() { return "number"; }
   static bool read(const Value& v, T& out, RefResolver&, std::string& why) {
-    if (!v.isNumber()) return codec_detail::wrongKind(v, "number", why);
-    out = T(v.asNumber());
-    return true;
+    if constexpr (std::is_same_v<T, float>) {
+      return codec_detail::readFloat(v, out, why);
+    } else {
+      if (!v.isNumber()) return codec_detail::wrongKind(v, "number", why);
+      out = T(v.asNumber());
+      return true;
+    }
   }
   static Value write(T v) { return double(v); }
   static void remap(T&, const RefRemap&) {}

@@ -30,6 +30,8 @@ class AsyncLoad {
   // True when the load could not happen (unknown scene, broken file); the
   // reason is in the log and the current scene stays.
   virtual bool failed() const = 0;
+  // Why it failed ("FILE: /json/pointer: reason"); empty while it has not.
+  virtual std::string error() const = 0;
   virtual void setAllowActivation(bool allow) = 0;
   virtual bool allowActivation() const = 0;
 };

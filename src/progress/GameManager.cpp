@@ -134,7 +134,7 @@ void GameManager::cashEarned(int number) {
   if (!isLevelIndex(number)) return;
   int reward = rewardFor(number);
   cashEarn->text = "获取钞票" + std::to_string(reward);
-  PLAYER_CASH += reward;
+  PLAYER_CASH = addWithinRange(PLAYER_CASH, reward);
   Prefs::setInt(keys::playerCash, PLAYER_CASH);
 }
 

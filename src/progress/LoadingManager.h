@@ -1,6 +1,7 @@
 // The loading screen: loads the gameplay scene in the background with its
 // activation held back, shows the load's progress on a bar, and lets the
-// scene in once the progress passes 0.8.
+// scene in once the progress passes 0.8. A load that fails is shown on the
+// screen with its reason, and the start menu comes back a few seconds later.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,9 @@ class LoadingManager : public Script {
  public:
   // Progress above which the loaded scene is let in.
   static constexpr float kActivateAbove = 0.8f;
+  // How long a failed load is shown, in real seconds, before the start menu.
+  static constexpr float kFailureShownSeconds = 4.0f;
+  static constexpr int kFailureFontSize = 18;
 
   Ref<Text> loadingText;
   std::string LevelName;  // the scene to load
@@ -44,6 +48,10 @@ class LoadingManager : public Script {
 
  private:
   Routine loadLevel();
+  Routine backToTheStartMenu();
+  void showFailure();
+  bool failureShown_ = false;
+  RoutineId returning_{};
 };
 
 }  // namespace sea

@@ -4,6 +4,8 @@
 namespace sea {
 
 namespace {
+// A level lasts from 1 second to a day; the table holds at most kMostLevels.
+constexpr int kLongestLevelSeconds = 24 * 60 * 60;
 
 constexpr size_t kMostLevels = 100;
 constexpr double kLongestDay = 1e6;  // seconds
@@ -52,12 +54,23 @@ bool MarlinorStudio::fromData(const Value& data, MarlinorStudio& out, std::strin
     why = "the level table needs levelTimes and levelObjectives";
     return false;
   }
+  for (auto [list, name] : {std::pair{times, "levelTimes"}, std::pair{objectives, "levelObjectives"}})
+    if (list->isList() && list->asList().size() > kMostLevels) {
+      why = std::string("/") + name + ": more than " + std::to_string(kMostLevels) + " levels";
+      return false;
+    }
   if (!FieldCodec<std::vector<int>>::read(*times, out.levelTimes, none, why)) {
-    why = "levelTimes: " + why;
+    why = "/levelTimes: " + why;
     return false;
   }
+  for (size_t i = 0; i < out.levelTimes.size(); ++i)
+    if (out.levelTimes[i] < 1 || out.levelTimes[i] > kLongestLevelSeconds) {
+      why = "/levelTimes/" + std::to_string(i) + ": " + std::to_string(out.levelTimes[i]) +
+            " is out of range (1 to " + std::to_string(kLongestLevelSeconds) + " seconds)";
+      return false;
+    }
   if (!FieldCodec<std::vector<std::string>>::read(*objectives, out.levelObjectives, none, why)) {
-    why = "levelObjectives: " + why;
+    why = "/levelObjectives: " + why;
     return false;
   }
   if (const Value* hours = data.find("timesOfDay")) return readHours(*hours, out.levelHours, why);

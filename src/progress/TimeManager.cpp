@@ -44,7 +44,10 @@ int TimeManager::givingStars() {
 }
 
 std::string TimeManager::timeFormater(float time) {
-  auto total = static_cast<long long>(std::trunc(std::fabs(double(time))));
+  // Past about 31 million years the clock stands still rather than wrap (a
+  // float that large is beyond what a long long holds); NaN shows as 0.
+  const double seconds = std::trunc(std::fabs(double(time)));
+  auto total = static_cast<long long>(seconds < 1e15 ? seconds : (std::isnan(seconds) ? 0 : 1e15));
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%s%02lld:%02lld:%02lld", time < 0 && total > 0 ? "-" : "", total / 3600,
                 total / 60 % 60, total % 60);
@@ -53,7 +56,7 @@ std::string TimeManager::timeFormater(float time) {
 }
 
 void TimeManager::updatePlayerCash(int cashEarnd) {
-  GameManager::PLAYER_CASH += cashEarnd;
+  GameManager::PLAYER_CASH = addWithinRange(GameManager::PLAYER_CASH, cashEarnd);
   Prefs::setInt(keys::playerCash, GameManager::PLAYER_CASH);
 }
 

@@ -62,8 +62,8 @@ class SettingsScreen : public testing::OnVirtualDisplay {
     WindowOptions o;
     o.vsync = false;
     window_ = std::make_unique<Window>(o);
-    loop_ = std::make_unique<WindowLoop>(
-        *engine_, *window_, WindowNotes{pauseNote(), controlsNote(), readSceneControls(c.contentDir, engine_->log())});
+    WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(c.contentDir, engine_->log()), unsavedNote()};
+    loop_ = std::make_unique<WindowLoop>(*engine_, *window_, std::move(notes));
     std::string error;
     ASSERT_TRUE(engine_->scenes().loadNow("startMenu", &error)) << error;
     SDL_SysWMinfo info;

@@ -54,7 +54,7 @@ TEST_F(DriverCommands, StepAndRunAdvanceFramesAndTime) {
   EXPECT_EQ(run["frame"], 63);
   EXPECT_EQ(ask("run 0.001")["frames"], 1);
   EXPECT_EQ(ask("step 0")["frames"], 0);
-  EXPECT_EQ(refusal("step -1"), "N must not be negative");
+  EXPECT_EQ(refusal("step -1"), "N must be from 0 to 1000000000, got -1");
   EXPECT_EQ(refusal("run soon"), "SECONDS must be a number, got 'soon'");
 
   json time = ask("time");
@@ -65,6 +65,38 @@ TEST_F(DriverCommands, StepAndRunAdvanceFramesAndTime) {
   // Frames reach active scripts only.
   EXPECT_EQ(ask("field /Room DriverProbe framesSeen")["value"], 64);
   EXPECT_EQ(ask("field /Room/Spare DriverProbe framesSeen")["value"], 0);
+}
+
+// Numbers past what their field, argument or frame count holds are refused
+// with the range; values nested past the limit read as text, not a crash.
+TEST_F(DriverCommands, ArgumentsBeyondTheirRangeAreRefusedAndTheSessionGoesOn) {
+  const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+  const json count = ask("field /Room DriverProbe count")["value"];
+  const std::pair<std::string, std::string> refused[] = {
+      {"step 1000000001", "N must be from 0 to 1000000000"},
+      {"step 9223372036854775808", "N must be a whole number"},
+      {"run 1e300", "SECONDS makes more than 1000000000 frames"},
+      {"run inf", "SECONDS must be a number, got 'inf'"},
+      {"move /Room/Lamp 1e300 0 0", "X is beyond a single-precision number's range"},
+      {"input Horizontal 1e39", "VALUE is beyond a single-precision number's range"},
+      {"setfield /Room DriverProbe count 3000000000.0", "3000000000 is out of range (-2147483648 to 2147483647)"},
+      {"setfield /Room DriverProbe count 2147483648", "2147483648 is out of range (-2147483648 to 2147483647)"},
+      {"setfield /Room DriverProbe count 1e124", "is out of range (-2147483648 to 2147483647)"},
+      {"setfield /Room DriverProbe count 18446744073709551615", "is out of range"},
+      {"setfield /Room DriverProbe offset [1e300,0,0]", "out of range for a single-precision number"},
+      {"call /Room DriverProbe add 1e300", "out of range"},
+      {"setglobal DriverProbe.LEVEL " + deep, "expected integer, got text"},
+      // A NUL byte does not end the value: "4" and what follows is no JSON.
+      {std::string("setglobal DriverProbe.LEVEL 4\0x", 31), "expected integer, got text"},
+      {"screenshot /no/such/folder/shot.png", "there is no folder /no/such/folder"},
+  };
+  for (const auto& [line, said] : refused) {
+    SCOPED_TRACE(line.substr(0, 60));
+    EXPECT_THAT(refusal(line), HasSubstr(said));
+  }
+  EXPECT_EQ(ask("field /Room DriverProbe count")["value"], count);
+  EXPECT_EQ(ask("move /Room/Lamp 3.4e38 0 0")["ok"], true);
+  EXPECT_EQ(ask("step 1")["frames"], 1);
 }
 
 TEST_F(DriverCommands, GetReportsTheObjectsState) {

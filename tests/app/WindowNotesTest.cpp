@@ -17,7 +17,7 @@ namespace {
 
 TEST(WindowNotes, TheSwimmersDemonstrationListsItsOwnControlsAndTheGameTheBoats) {
   testing::TestEngine engine{SEA_CONTENT_DIR};
-  WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(SEA_CONTENT_DIR, engine->log())};
+  WindowNotes notes{pauseNote(), controlsNote(), readSceneControls(SEA_CONTENT_DIR, engine->log()), unsavedNote()};
   EXPECT_FALSE(engine->log().contains("controls:"));
   const ScreenNote& swimmer = notes.controlsFor("swimmerDemo");
   EXPECT_NE(swimmer.title, notes.controls.title);

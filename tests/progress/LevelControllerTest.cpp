@@ -2,6 +2,8 @@
 // keys per level index, time scale per operation, clock texts, star tiers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/host/Host.h"
@@ -9,6 +11,7 @@
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "progress/GameManager.h"
+#include "progress/MarlinorStudio.h"
 #include "progress/ProgressKeys.h"
 #include "progress/TimeManager.h"
 #include "setup/PlayerPositionManager.h"
@@ -86,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{6, 7000, "levelSevenStars", "levelEight"}, LevelCase{7, 8000, "levelEightStars", "levelNine"},
                       LevelCase{8, 10000, "levelNineStars", "levelTen"}, LevelCase{9, 12000, "levelTenStars", ""}),
     testing::NamedByPrint());
+
+// A balance near the top of its 32 bits does not wrap to a negative one
+// (a signed overflow) when a reward or updatePlayerCash adds to it.
+TEST_F(LevelController, ARewardAtTheTopOfTheBalanceStaysThere) {
+  Prefs::setInt(keys::playerCash, 2147483000);
+  open(9);
+  gm().levelComplete();
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), 2147483647);
+  EXPECT_EQ(GameManager::PLAYER_CASH, 2147483647);
+  timer().updatePlayerCash(5);
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), 2147483647);
+  GameManager::PLAYER_CASH = -2147483000;
+  timer().updatePlayerCash(-5000);
+  EXPECT_EQ(Prefs::getInt(keys::playerCash), -2147483647 - 1);
+}
 
 TEST_F(LevelController, ALevelIndexOutsideTheTablePaysAndStoresNothing) {
   for (int bad : {-1, 10}) {
@@ -290,6 +308,28 @@ TEST(ClockText, IsHoursMinutesAndTruncatedSeconds) {
   for (auto [t, text] : cases) {
     EXPECT_EQ(timer.timeFormater(t), text) << t;
     EXPECT_EQ(timer.str, text);
+  }
+  // A time past what the clock's whole seconds hold stands still there,
+  // rather than converting out of range.
+  EXPECT_EQ(timer.timeFormater(3e38f), "277777777777:46:40");
+  EXPECT_EQ(timer.timeFormater(std::nanf("")), "00:00:00");
+}
+
+// The level table's times are whole seconds from 1 to a day: a time that
+// would wrap (an instant "time up") or end the level at once is refused.
+TEST(LevelTable, TimesOutOfRangeAreRefusedWithTheirPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"levelTimes": [120, 2147483648], "levelObjectives": []})",
+       "/levelTimes: item 1: 2147483648 is out of range (-2147483648 to 2147483647)"},
+      {R"({"levelTimes": [120, 0], "levelObjectives": []})", "/levelTimes/1: 0 is out of range (1 to 86400 seconds)"},
+      {R"({"levelTimes": [-5], "levelObjectives": []})", "/levelTimes/0: -5 is out of range"},
+      {R"({"levelTimes": [120], "levelObjectives": [3]})", "/levelObjectives: item 0: expected text"},
+  };
+  for (const auto& [text, reason] : cases) {
+    MarlinorStudio table;
+    std::string why;
+    EXPECT_FALSE(MarlinorStudio::fromData(testing::jsonValue(text), table, why)) << text;
+    EXPECT_NE(why.find(reason), std::string::npos) << why;
   }
 }
 

@@ -3,6 +3,9 @@
 // and lets the scene in at the first frame above 0.8.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/SceneManager.h"
@@ -67,6 +70,26 @@ TEST_F(LoadingScreen, AnUnknownSceneKeepsTheScreenUpAndAFixedNameLoads) {
   manager().startLoading();
   engine.runFor(0.2);
   EXPECT_EQ(activeScene().name, "gameplay");
+}
+
+// A gameplay scene that cannot load (here: an animator file it names is
+// broken) does not leave the player on a bar that never moves: the screen
+// says what failed and the start menu comes back.
+TEST(BrokenLoad, ShowsWhatFailedAndReturnsToTheStartMenu) {
+  testing::TempDir content;
+  std::filesystem::copy(SEA_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(content.path() / "animators" / "walker.json", std::ios::trunc) << "{\"layers\": [";
+  testing::TestEngine engine(content.path());
+  ASSERT_TRUE(engine->scenes().loadNow("loading"));
+  engine.runFor(1);
+  EXPECT_EQ(activeScene().name, "loading");
+  const std::string shown = testing::findOrFail<Text>("/Canvas/LoadingText").text;
+  EXPECT_NE(shown.find("关卡加载失败，即将返回主菜单"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("walker.json"), std::string::npos) << shown;
+  EXPECT_TRUE(engine->log().contains("the loading screen could not load 'gameplay'"));
+
+  engine.runFor(LoadingManager::kFailureShownSeconds);
+  EXPECT_EQ(activeScene().name, "startMenu");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
 #include <unistd.h>
+
+#include "engine/core/data/JsonValue.h"
 
 namespace sea::testing {
 
@@ -26,6 +29,13 @@ std::filesystem::path fixture(const std::string& name) {
 #else
   return std::filesystem::path("tests/fixtures") / name;
 #endif
+}
+
+Value jsonValue(std::string_view text) {
+  Value v;
+  std::string why;
+  if (!parseJson(text, v, why)) throw std::invalid_argument("test JSON does not read: " + why);
+  return v;
 }
 
 TestEngine::TestEngine(const std::filesystem::path& content, uint64_t seed, HostConfig host) {

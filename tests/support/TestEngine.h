@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/host/HostConfig.h"
+#include "platform/value.h"
 
 namespace sea::testing {
 
@@ -26,6 +28,10 @@ class TempDir {
 
 // The folder of a named fixture under tests/fixtures.
 std::filesystem::path fixture(const std::string& name);
+
+// JSON text of a test as a Value; text that does not read throws
+// std::invalid_argument with the reason, which fails the test.
+Value jsonValue(std::string_view text);
 
 class TestEngine {
  public:

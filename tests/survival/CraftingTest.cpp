@@ -303,7 +303,7 @@ void PrintTo(const BrokenBook& c, std::ostream* os) { *os << "refused with \"" <
 class BrokenRecipes : public ::testing::TestWithParam<BrokenBook> {};
 
 TEST_P(BrokenRecipes, AreRefusedWithTheReason) {
-  Value data = fromJson(nlohmann::ordered_json::parse(GetParam().json));
+  Value data = testing::jsonValue(GetParam().json);
   RecipeBook book;
   std::string why;
   EXPECT_FALSE(RecipeBook::fromData(data, book, why));

@@ -9,6 +9,7 @@
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/World.h"
+#include "kits/survival/Crafting.h"
 #include "kits/survival/Items.h"
 #include "platform/prefs.h"
 #include "platform/scenes.h"
@@ -340,7 +341,7 @@ TEST_P(ItemTable, IsCheckedWhereItIsRead) {
   const DatabaseCase& c = GetParam();
   ItemDatabase db;
   std::string why;
-  const bool ok = ItemDatabase::fromData(fromJson(nlohmann::ordered_json::parse(c.json)), db, why);
+  const bool ok = ItemDatabase::fromData(testing::jsonValue(c.json), db, why);
   EXPECT_EQ(ok, std::string(c.why).empty()) << why;
   EXPECT_NE(why.find(c.why), std::string::npos) << why;
 }
@@ -350,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DatabaseCase{"two items", R"({"items": [{"id": 1, "name": "Arrow", "stackSize": 30}, {"id": 2, "name": "Wood"}]})", ""},
         DatabaseCase{"no list", R"({"things": []})", "expected {\"items\""},
+        DatabaseCase{"a stack size past int", R"({"items": [{"id": 1, "name": "Arrow", "stackSize": 1e124}]})",
+                     "1e+124 is out of range (-2147483648 to 2147483647)"},
         DatabaseCase{"a name twice", R"({"items": [{"id": 1, "name": "Arrow"}, {"id": 2, "name": "Arrow"}]})",
                      "/items/1: an item needs a unique name"},
         DatabaseCase{"an id twice", R"({"items": [{"id": 1, "name": "Arrow"}, {"id": 1, "name": "Wood"}]})", "/items/1"},
@@ -367,17 +370,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "m_TimeOut: "}),
     testing::NamedByPrint());
 
-TEST(BrokenItemTable, IsReportedAndNothingIsAdded) {
+TEST(BrokenItemTable, IsReportedWhenTheInventoryStartsAndNothingIsAdded) {
   testing::TestEngine engine(testing::fixture("brokenitems"));
   InventoryController& inv = makeInventory(*engine);
+  auto reported = [&](const char* type) {
+    for (auto& line : engine->log().all())
+      if (line.level == LogLevel::Error &&
+          line.text == std::string("[ScriptableSingleton] - No object of type '") + type + "' was found in the project!")
+        return true;
+    return false;
+  };
+  // The crafting queue beside it reads the (broken) recipes as it starts too.
+  inv.object().addComponent<CraftingQueue>();
+  engine->frame();
+  EXPECT_TRUE(reported("ItemDatabase")) << "before anything is picked up";
+  EXPECT_TRUE(reported("RecipeBook")) << "before anything is crafted";
   int added = 0;
   EXPECT_FALSE(inv.AddItemToCollection("Arrow", 5, "Inventory", added));
   EXPECT_EQ(added, 0);
-  bool reported = false;
-  for (auto& line : engine->log().all())
-    reported |= line.level == LogLevel::Error &&
-                line.text == "[ScriptableSingleton] - No object of type 'ItemDatabase' was found in the project!";
-  EXPECT_TRUE(reported);
   EXPECT_EQ(inv.GetItemCount("Arrow"), 0);
 }
 

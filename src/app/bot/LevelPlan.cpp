@@ -2,6 +2,7 @@
 #include "app/bot/LevelPlan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -20,6 +21,9 @@ namespace {
 // A member of a JSON object, or nullptr (also when `v` is no object).
 const Value* member(const Value& v, const char* key) { return v.isObject() ? v.find(key) : nullptr; }
 
+// A route point's coordinate: a number a float holds.
+bool onTheMap(const Value& v) { return v.isNumber() && std::fabs(v.asNumber()) <= 1e9; }
+
 bool flagOf(const Value& p, const char* key) {
   const Value* f = member(p, key);
   return f && f->asBool();
@@ -28,21 +32,26 @@ bool flagOf(const Value& p, const char* key) {
 }  // namespace
 
 LevelPlans readLevelPlans(const std::filesystem::path& levelsFile) {
-  LevelPlans plans;
   std::ifstream in(levelsFile, std::ios::binary);
   if (!in) {
+    LevelPlans plans;
     plans.error = "cannot read " + levelsFile.string();
     return plans;
   }
   std::ostringstream text;
   text << in.rdbuf();
+  return parseLevelPlans(text.str(), levelsFile.string());
+}
+
+LevelPlans parseLevelPlans(const std::string& text, const std::string& fileName) {
+  LevelPlans plans;
   auto refuse = [&](const std::string& why) {
     plans.byIndex.clear();
-    plans.error = levelsFile.string() + ": " + why;
+    plans.error = fileName + ": " + why;
     return plans;
   };
   Value table;
-  if (std::string why; !parseJson(text.str(), table, why)) return refuse("not valid JSON: " + why);
+  if (std::string why; !parseJson(text, table, why)) return refuse("not valid JSON: " + why);
   if (!table.isObject()) return refuse("not a JSON object");
   const Value::List none;
   const Value* times = member(table, "levelTimes");
@@ -75,8 +84,8 @@ LevelPlans readLevelPlans(const std::filesystem::path& levelsFile) {
       point.craft = craft ? craft->asString() : std::string();
       if (!point.aboard && point.craft.empty()) {
         const Value* at = member(p, "at");
-        if (!at || !at->isList() || at->asList().size() != 2 || !at->asList()[0].isNumber() ||
-            !at->asList()[1].isNumber())
+        if (!at || !at->isList() || at->asList().size() != 2 || !onTheMap(at->asList()[0]) ||
+            !onTheMap(at->asList()[1]))
           return refuse(where + ": a route point is {\"at\": [x, z]} with \"ashore\": true where the player lands," +
                         " {\"aboard\": true} where the player boards again, or {\"craft\": \"ITEM\"}");
         point.at = {float(at->asList()[0].asNumber()), 0, float(at->asList()[1].asNumber())};

@@ -45,5 +45,7 @@ struct LevelPlans {
 };
 
 LevelPlans readLevelPlans(const std::filesystem::path& levelsFile);
+// The same from the file's text; `fileName` names it in the error.
+LevelPlans parseLevelPlans(const std::string& text, const std::string& fileName);
 
 }  // namespace sea

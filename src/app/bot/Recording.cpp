@@ -2,11 +2,13 @@
 #include "app/bot/Recording.h"
 
 #include <charconv>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "app/Options.h"
 #include "app/bot/LevelList.h"
 #include "app/bot/StateHash.h"
 
@@ -167,7 +169,8 @@ ReadRecording parseRecording(const std::string& text, const std::string& fileNam
     if (key == "seed" && w.size() == 2) {
       if (!readNumber(w[1], r.seed)) return bad("the seed does not read");
     } else if (key == "frame-time" && w.size() == 2) {
-      if (!readNumber(w[1], r.frameTime) || !(r.frameTime > 0)) return bad("the frame time does not read");
+      if (!readNumber(w[1], r.frameTime) || !(r.frameTime >= kShortestFrameTime && r.frameTime <= kLongestFrameTime))
+        return bad("the frame time is not a number of seconds from " + frameTimeRangeText());
     } else if (key == "levels" && w.size() == 2) {
       LevelList list = parseLevelList(w[1]);
       if (!list.error.empty()) return bad(list.error);
@@ -177,21 +180,24 @@ ReadRecording parseRecording(const std::string& text, const std::string& fileNam
       s.kind = RecordedStep::Kind::Level;
       if (!readNumber(w[1], s.level) || s.level < 1 || s.level > kBotLevelCount) return bad("no such level");
       r.steps.push_back(s);
-    } else if (key == "input" && w.size() >= 3) {
+    } else if (key == "input" && w.size() >= 3 && line.rfind("input ", 0) == 0) {
       // The name may hold spaces ("Mouse X"): it runs up to the value, the last word.
       RecordedStep s;
       s.kind = RecordedStep::Kind::Input;
       s.name = line.substr(std::string("input ").size(), line.rfind(' ') - std::string("input ").size());
-      if (!readNumber(w.back(), s.value)) return bad("the input's value does not read");
+      if (!readNumber(w.back(), s.value) || !std::isfinite(s.value)) return bad("the input's value does not read");
       r.steps.push_back(s);
     } else if (key == "click" && w.size() == 3) {
       RecordedStep s;
       s.kind = RecordedStep::Kind::Click;
-      if (!readNumber(w[1], s.at.x) || !readNumber(w[2], s.at.y)) return bad("the click's point does not read");
+      if (!readNumber(w[1], s.at.x) || !readNumber(w[2], s.at.y) || !std::isfinite(s.at.x) || !std::isfinite(s.at.y))
+        return bad("the click's point does not read");
       r.steps.push_back(s);
     } else if (key == "frames" && w.size() == 2) {
       RecordedStep s;
       if (!readNumber(w[1], s.frames) || s.frames < 1) return bad("the frame count does not read");
+      if (s.frames > kMostRecordedFrames - frames)
+        return bad("the run goes on past " + std::to_string(kMostRecordedFrames) + " frames");
       frames += s.frames;
       r.steps.push_back(s);
     } else if (key == "hash" && w.size() == 3) {

@@ -30,6 +30,9 @@ namespace sea {
 
 inline constexpr int kRecordingVersion = 1;
 inline constexpr int64_t kHashEveryFrames = 60;
+// A recording holds at most this many frames (the bot's run over all ten
+// levels at the shortest frame time takes under 3 million).
+inline constexpr int64_t kMostRecordedFrames = 20'000'000;
 
 struct RecordedStep {
   enum class Kind { Level, Input, Frames, Hash, Click };

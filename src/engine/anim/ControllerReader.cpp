@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/anim/BlendTree.h"
 #include "engine/anim/ClipReader.h"
@@ -74,11 +76,13 @@ class ControllerBuilder {
   bool readDefault(const Value& d, const std::string& at, AnimParameter& p) {
     switch (p.type) {
       case ParamType::Float:
-        if (!d.isNumber()) return r_.fail(at, "a float parameter's default is a number");
+        if (!d.isNumber() || std::fabs(d.asNumber()) > double(std::numeric_limits<float>::max()))
+          return r_.fail(at, "a float parameter's default is a number that a float holds");
         p.initial.f = float(d.asNumber());
         return true;
       case ParamType::Int:
-        if (!d.isInt()) return r_.fail(at, "an int parameter's default is an integer");
+        if (!d.isInt() || !std::in_range<int>(d.asInt()))
+          return r_.fail(at, "an int parameter's default is an integer from -2147483648 to 2147483647");
         p.initial.i = int(d.asInt());
         return true;
       case ParamType::Bool:

@@ -1,118 +1,96 @@
 // Reading and checking content/input.json.
 #include "engine/input/InputMapping.h"
 
-#include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
+#include <limits>
 
+#include "engine/core/data/DataReader.h"
+#include "engine/core/data/JsonValue.h"
 #include "engine/input/KeyNames.h"
 
 namespace sea {
 
 namespace {
 
-using nlohmann::json;
+// The file nests no deeper than its entries' key lists.
+constexpr int kMaxDepth = 8;
+constexpr size_t kMostEntries = 4096, kMostKeys = 64;
+constexpr double kLargest = std::numeric_limits<float>::max();
 
-struct Refusal {
-  std::string pointer, reason;
-};
-
-const json& member(const json& entry, const char* name) {
-  static const json absent;
-  auto it = entry.find(name);
-  return it == entry.end() ? absent : *it;
+float number(const DataAt& entry, std::string_view key, float lowest, float fallback) {
+  return float(entry.number(key, lowest, kLargest, fallback));
 }
 
-float number(const json& v, const std::string& at, float lowest, float fallback) {
-  if (v.is_null()) return fallback;
-  if (!v.is_number() || !std::isfinite(v.get<double>())) throw Refusal{at, "expected a number"};
-  float f = v.get<float>();
-  if (f < lowest) throw Refusal{at, "must be at least " + std::to_string(lowest)};
-  return f;
-}
-
-bool flag(const json& v, const std::string& at) {
-  if (v.is_null()) return false;
-  if (!v.is_boolean()) throw Refusal{at, "expected true or false"};
-  return v.get<bool>();
-}
-
-std::vector<KeyCode> keys(const json& v, const std::string& at) {
+std::vector<KeyCode> keys(const DataAt& entry, std::string_view key) {
   std::vector<KeyCode> out;
-  if (v.is_null()) return out;
-  if (!v.is_array()) throw Refusal{at, "expected a list of key names"};
-  for (size_t i = 0; i < v.size(); ++i) {
-    std::string here = at + "/" + std::to_string(i);
-    if (!v[i].is_string()) throw Refusal{here, "expected a key name"};
-    auto code = keyFromName(v[i].get<std::string>());
-    if (!code) throw Refusal{here, "unknown key '" + v[i].get<std::string>() + "' (docs/controls.md lists the names)"};
+  if (!entry.has(key)) return out;
+  DataAt list = entry[key];
+  for (size_t i = 0; i < list.list(0, kMostKeys).size(); ++i) {
+    const std::string& name = list[i].text(64);
+    auto code = keyFromName(name);
+    if (!code) list[i].refuse("unknown key '" + name + "' (docs/controls.md lists the names)");
     out.push_back(*code);
   }
   return out;
 }
 
-AxisBinding binding(const json& entry, const std::string& at) {
-  static const char* known[] = {"name",    "positive",    "negative", "mouse", "gamepadAxis",
-                                "gravity", "sensitivity", "deadZone", "snap",  "invert"};
-  for (const auto& [key, _] : entry.items())
-    if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-      throw Refusal{at + "/" + key, "unknown member"};
+AxisBinding binding(const DataAt& entry) {
+  entry.object({"name", "positive", "negative", "mouse", "gamepadAxis", "gravity", "sensitivity", "deadZone", "snap",
+                "invert"});
   AxisBinding b;
-  b.positive = keys(member(entry, "positive"), at + "/positive");
-  b.negative = keys(member(entry, "negative"), at + "/negative");
-  const json& mouse = member(entry, "mouse");
-  const json& pad = member(entry, "gamepadAxis");
-  int kinds = int(!b.positive.empty() || !b.negative.empty()) + int(!mouse.is_null()) + int(!pad.is_null());
-  if (kinds != 1) throw Refusal{at, "give exactly one of: keys (positive / negative), mouse, gamepadAxis"};
-  if (!mouse.is_null()) {
+  b.positive = keys(entry, "positive");
+  b.negative = keys(entry, "negative");
+  const bool mouse = entry.has("mouse"), pad = entry.has("gamepadAxis");
+  int kinds = int(!b.positive.empty() || !b.negative.empty()) + int(mouse) + int(pad);
+  if (kinds != 1) entry.refuse("give exactly one of: keys (positive / negative), mouse, gamepadAxis");
+  if (mouse) {
     b.kind = BindingKind::Mouse;
-    if (mouse == "x")
-      b.mouse = MouseAxis::X;
-    else if (mouse == "y")
-      b.mouse = MouseAxis::Y;
-    else if (mouse == "wheel")
-      b.mouse = MouseAxis::Wheel;
-    else
-      throw Refusal{at + "/mouse", "expected \"x\", \"y\" or \"wheel\""};
-  } else if (!pad.is_null()) {
+    const std::string& axis = entry["mouse"].text(16);
+    if (axis == "x") b.mouse = MouseAxis::X;
+    else if (axis == "y") b.mouse = MouseAxis::Y;
+    else if (axis == "wheel") b.mouse = MouseAxis::Wheel;
+    else entry["mouse"].refuse("expected \"x\", \"y\" or \"wheel\"");
+  } else if (pad) {
     b.kind = BindingKind::GamepadAxis;
-    if (!pad.is_number_integer() || pad.get<int>() < 0 || pad.get<int>() > 7)
-      throw Refusal{at + "/gamepadAxis", "expected an axis number 0 to 7"};
-    b.gamepadAxis = pad.get<int>();
+    const Value& axis = entry["gamepadAxis"].value();
+    if (!axis.isInt() || axis.asInt() < 0 || axis.asInt() > 7)
+      entry["gamepadAxis"].refuse("expected an axis number 0 to 7, got " + axis.toJson());
+    b.gamepadAxis = int(axis.asInt());
   }
-  b.gravity = number(member(entry, "gravity"), at + "/gravity", 0, 0);
-  b.sensitivity = number(member(entry, "sensitivity"), at + "/sensitivity", 0, b.kind == BindingKind::Keys ? 0 : 1);
-  b.deadZone = number(member(entry, "deadZone"), at + "/deadZone", 0, 0);
-  if (b.deadZone >= 1) throw Refusal{at + "/deadZone", "must be below 1"};
-  b.snap = flag(member(entry, "snap"), at + "/snap");
-  b.invert = flag(member(entry, "invert"), at + "/invert");
+  b.gravity = number(entry, "gravity", 0, 0);
+  b.sensitivity = number(entry, "sensitivity", 0, b.kind == BindingKind::Keys ? 0 : 1);
+  b.deadZone = number(entry, "deadZone", 0, 0);
+  if (b.deadZone >= 1) entry["deadZone"].refuse("must be below 1");
+  b.snap = entry.flag("snap", false);
+  b.invert = entry.flag("invert", false);
   return b;
 }
 
 }  // namespace
 
 bool parseInputMapping(const std::string& text, const std::string& fileLabel, InputMapping& out, std::string& error) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    error = fileLabel + ": not valid JSON";
+  Value doc;
+  if (std::string why; !parseJson(text, doc, why, kMaxDepth)) {
+    error = fileLabel + ": not valid JSON: " + why;
     return false;
   }
   try {
-    if (!doc.is_object() || !doc.contains("axes") || !doc["axes"].is_array())
-      throw Refusal{"/", "expected {\"axes\": [entries...]}"};
+    DataAt root(doc);
+    if (!doc.isObject() || !root.has("axes")) root.refuse("expected {\"axes\": [entries...]}");
+    root.object({"axes"});
+    DataAt axes = root["axes"];
     InputMapping mapping;
-    const json& axes = doc["axes"];
-    for (size_t i = 0; i < axes.size(); ++i) {
-      std::string at = "/axes/" + std::to_string(i);
-      if (!axes[i].is_object()) throw Refusal{at, "expected an object"};
-      const json& name = member(axes[i], "name");
-      if (!name.is_string() || name.get<std::string>().empty()) throw Refusal{at + "/name", "expected a name"};
-      mapping.names[name.get<std::string>()].push_back(binding(axes[i], at));
+    for (size_t i = 0; i < axes.list(0, kMostEntries).size(); ++i) {
+      DataAt entry = axes[i];
+      if (!entry.value().isObject()) entry.refuse("expected an object");
+      const Value* name = entry.value().find("name");
+      if (!name || !name->isString() || name->asString().empty() || name->asString().size() > 128)
+        DataAt(name ? *name : doc, entry.pointer() + "/name").refuse("expected a name (1 to 128 bytes)");
+      mapping.names[name->asString()].push_back(binding(entry));
     }
     out = std::move(mapping);
     return true;
-  } catch (const Refusal& r) {
-    error = fileLabel + ": " + r.pointer + ": " + r.reason;
+  } catch (const DataRefusal& r) {
+    error = refusalText(fileLabel, {r.pointer.empty() ? "/" : r.pointer, r.reason});
     return false;
   }
 }

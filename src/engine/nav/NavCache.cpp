@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/nav/NavHash.h"
+#include "engine/nav/NavTileCheck.h"
 
 namespace sea {
 
@@ -107,6 +108,8 @@ bool checkTile(const TileRecord& rec, const std::vector<unsigned char>& data, co
     why = where + " has impossible counts";
   else if (tileLayoutSize(h) != int64_t(data.size()))
     why = where + " does not have the size its header gives";
+  else if (std::string fault; !checkTileContents(data.data(), data.size(), h, fault))
+    why = where + " " + fault;
   else
     return true;
   return false;
@@ -229,12 +232,16 @@ bool writeNavCache(const std::filesystem::path& file, uint64_t key, const NavBak
     out.write(payload.data(), long(payload.size()));
     if (!out.flush()) {
       why = "cannot write " + fresh.string();
+      out.close();
+      std::filesystem::remove(fresh, ec);
       return false;
     }
   }
   std::filesystem::rename(fresh, file, ec);
   if (ec) {
     why = "cannot replace " + file.string() + ": " + ec.message();
+    std::error_code ignored;
+    std::filesystem::remove(fresh, ignored);  // no half-made file is left behind
     return false;
   }
   return true;

@@ -59,13 +59,15 @@ class Navigation {
   // The frame's agent movement (right after onFrame).
   void moveAgents(float deltaTime);
 
+  // Replaces the mesh by baked or cached tiles (checked tiles only: Detour
+  // trusts them); false with the reason.
+  bool useBake(NavBake bake, std::string& why);
+
   // The Detour mesh itself, for comparisons in benchmarks; null without one.
   const dtNavMesh* detourMesh() const { return mesh_.get(); }
 
  private:
   uint64_t cacheKey(const std::filesystem::path& sceneFile, uint64_t geometry) const;
-  // Replaces the mesh by the baked tiles; false with the reason.
-  bool useBake(NavBake bake, std::string& why);
   void dropMesh();
 
   Log& log_;

@@ -5,7 +5,9 @@ namespace sea {
 
 bool FieldCodec<FloatRange>::read(const Value& v, FloatRange& out, RefResolver& r, std::string& why) {
   if (v.isNumber()) {
-    out = FloatRange(float(v.asNumber()));
+    float one = 0;
+    if (!codec_detail::readFloat(v, one, why)) return false;
+    out = FloatRange(one);
     return true;
   }
   Vec2 pair;

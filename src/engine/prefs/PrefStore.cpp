@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -21,7 +23,9 @@ namespace sea {
 
 namespace {
 
-// How long a write waits for another process holding the file's lock.
+// How long opening the store, and saving the kept writes when it closes,
+// wait for another process holding the file's lock. A write during play
+// does not wait at all: it is kept and retried.
 constexpr int kBusyTimeoutMs = 5000;
 
 constexpr const char* kFileName = "prefs.sqlite";
@@ -75,7 +79,12 @@ PrefStore::PrefStore(const std::filesystem::path& dir, Log& log)
   open();
 }
 
-PrefStore::~PrefStore() = default;
+PrefStore::~PrefStore() {
+  if (!saveKeptWaiting())
+    log_.write(LogLevel::Error, "preference store " + file_.string() + ": " + std::to_string(pending_.size()) +
+                                    " preference(s) could not be saved before closing, " + inQuotes(pending_[0].first) +
+                                    " first; they held only for this run");
+}
 
 void PrefStore::open() {
   std::string reason;
@@ -91,11 +100,61 @@ void PrefStore::open() {
     if (!moveAside(reason)) return;
     result = tryOpen(reason);
   }
+  if (result == OpenResult::Unavailable) {
+    closeDb();
+    std::string readOnlyReason;
+    if (openReadOnly(readOnlyReason)) {
+      log_.write(LogLevel::Warning, "preference store " + file_.string() + " can only be read (" + reason +
+                                        "); what is saved there is read, changes of this run will not be saved");
+      return;
+    }
+  }
   if (result != OpenResult::Opened) {
     closeDb();
     log_.write(LogLevel::Error, "preference store " + file_.string() + " could not be opened (" +
                                     reason + "); preferences of this run will not be saved");
   }
+  // From here on nothing waits for another process's lock during play.
+  if (db_) sqlite3_busy_timeout(db_.get(), 0);
+}
+
+// A profile this process may read but not write (a read-only folder or
+// file): the saved values are read once and the file is let go. A store in
+// write-ahead-log mode needs its -shm file, which a read-only folder cannot
+// hold; then the file is read as unchanging ("immutable"), without it.
+bool PrefStore::openReadOnly(std::string& reason) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    reason = "there is no file to read";
+    return false;
+  }
+  std::string uri = "file:";
+  for (unsigned char c : file_.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += char(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+    closeDb();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) continue;
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    Values loaded;
+    if (prepareStatements() != SQLITE_OK || !readAll(loaded, reason)) continue;
+    values_ = std::move(loaded);
+    closeDb();
+    readOnly_ = true;
+    return true;
+  }
+  reason = db_ ? sqlite3_errmsg(db_.get()) : "it cannot be opened";
+  closeDb();
+  return false;
 }
 
 PrefStore::OpenResult PrefStore::tryOpen(std::string& reason) {
@@ -228,12 +287,15 @@ bool PrefStore::readAll(Values& into, std::string& reason) {
       }
       default: break;
     }
-    // Left in the file untouched; the game reads the key as absent.
-    auto shown = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-    bool printable = shown && sqlite3_column_type(select, 1) != SQLITE_BLOB;
-    log_.write(LogLevel::Warning, "preference store " + file_.string() + ": key " + inQuotes(key) +
-                                      " holds " + (printable ? shown : "binary data") +
-                                      ", which is neither a 32-bit integer nor a text; ignored");
+    // Left in the file untouched; the game reads the key as absent. The
+    // type is taken before the value is read as text, which converts it.
+    const int type = sqlite3_column_type(select, 1);
+    std::string shown;
+    if (type == SQLITE_BLOB) shown = std::to_string(sqlite3_column_bytes(select, 1)) + " bytes of binary data";
+    else if (type == SQLITE_NULL) shown = "null";
+    else shown = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    log_.write(LogLevel::Warning, "preference store " + file_.string() + ": key " + inQuotes(key) + " holds " +
+                                      shown + ", which is neither a 32-bit integer nor a text; ignored");
   }
   if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db_.get());
   sqlite3_reset(select);
@@ -256,11 +318,12 @@ void PrefStore::reload() {
                                     reason + "); keeping the values in memory");
     return;
   }
-  for (const auto& [key, value] : unsaved_) loaded.insert_or_assign(key, value);
+  for (const auto& [key, value] : pending_) loaded.insert_or_assign(key, value);
   values_ = std::move(loaded);
 }
 
 void PrefStore::refreshIfChanged() {
+  if (!pending_.empty()) saveKept(0);
   if (!db_) return;
   int64_t version = dataVersion();
   if (version == seenDataVersion_) return;
@@ -275,11 +338,13 @@ void PrefStore::frameRan() {
   refreshIfChanged();
 }
 
-bool PrefStore::save(std::string_view key, const Value& value, std::string& reason) {
+bool PrefStore::save(std::string_view key, const Value& value, int waitMs, std::string& reason) {
   if (!db_) {
-    reason = "the store is not open";
+    reason = readOnly_ ? "the profile can only be read" : "the store is not open";
+    lastFailureWasLock_ = false;
     return false;
   }
+  sqlite3_busy_timeout(db_.get(), waitMs);
   sqlite3_stmt* upsert = upsert_.get();
   bindText(upsert, 1, key);
   if (const int* number = std::get_if<int>(&value)) {
@@ -287,28 +352,62 @@ bool PrefStore::save(std::string_view key, const Value& value, std::string& reas
   } else {
     bindText(upsert, 2, std::get<std::string>(value));
   }
-  bool saved = sqlite3_step(upsert) == SQLITE_DONE;
+  const int rc = sqlite3_step(upsert);
+  const bool saved = rc == SQLITE_DONE;
+  lastFailureWasLock_ = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
   if (!saved) reason = sqlite3_errmsg(db_.get());
   sqlite3_reset(upsert);
+  sqlite3_busy_timeout(db_.get(), 0);
   return saved;
 }
 
-void PrefStore::store(std::string_view key, Value value) {
+bool PrefStore::saveKeptWaiting() {
+  if (!pending_.empty()) saveKept(kBusyTimeoutMs);
+  return pending_.empty();
+}
+
+void PrefStore::saveKept(int waitMs) {
+  size_t saved = 0;
   std::string reason;
-  if (save(key, value, reason)) {
-    if (!unsaved_.empty()) {
-      if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-    }
-  } else {
-    log_.write(LogLevel::Error, "preference " + inQuotes(key) + " could not be saved to " +
-                                    file_.string() + " (" + reason + "); it holds only for this run");
-    unsaved_.insert_or_assign(std::string(key), value);
+  while (saved < pending_.size() && save(pending_[saved].first, pending_[saved].second, waitMs, reason)) ++saved;
+  pending_.erase(pending_.begin(), pending_.begin() + long(saved));
+  if (pending_.empty()) {
+    if (troubleLogged_)
+      log_.write(LogLevel::Info, "preference store " + file_.string() + ": the kept preferences are saved now");
+    troubleLogged_ = false;
+    keptSince_.reset();
+    return;
   }
+  // A moment's lock (another process's write) is no trouble; one held past
+  // kTroubleSeconds, or a file that cannot be written at all, is.
+  const auto now = std::chrono::steady_clock::now();
+  if (!keptSince_) keptSince_ = now;
+  const bool held = !db_ || !lastFailureWasLock_ ||
+                    std::chrono::duration<double>(now - *keptSince_).count() >= kTroubleSeconds;
+  if (held && !troubleLogged_) {
+    troubleLogged_ = true;
+    log_.write(LogLevel::Error, "preference " + inQuotes(pending_[0].first) + " could not be saved to " +
+                                    file_.string() + " (" + reason + "); it holds in memory, and it and later " +
+                                    (db_ ? "changes are saved once the file can be written"
+                                         : "changes hold only for this run"));
+  }
+}
+
+void PrefStore::store(std::string_view key, Value value) {
   if (auto it = values_.find(key); it != values_.end()) {
-    it->second = std::move(value);
+    it->second = value;
   } else {
-    values_.emplace(std::string(key), std::move(value));
+    values_.emplace(std::string(key), value);
   }
+  // Behind writes already kept, a write takes its turn, so that the file
+  // takes them in the order they were made; none of them waits for a lock.
+  auto kept = std::find_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == key; });
+  if (kept != pending_.end()) {
+    kept->second = std::move(value);
+  } else {
+    pending_.emplace_back(std::string(key), std::move(value));
+  }
+  saveKept(0);
 }
 
 int PrefStore::getInt(std::string_view key, int absent) const {
@@ -350,11 +449,14 @@ std::vector<PrefStore::Entry> PrefStore::list() const {
 
 void PrefStore::reset() {
   values_.clear();
-  unsaved_.clear();
+  pending_.clear();
   bool emptied = false;
   std::string reason = "the store is not open";
   if (db_) {
+    // Only the prefs command resets: it may wait for another process's lock.
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     emptied = sqlite3_step(deleteAll_.get()) == SQLITE_DONE;
+    sqlite3_busy_timeout(db_.get(), 0);
     if (!emptied) reason = sqlite3_errmsg(db_.get());
     sqlite3_reset(deleteAll_.get());
   }

@@ -2,17 +2,20 @@
 // integer or a text, kept in <profile>/prefs.sqlite (SQLite, WAL journal,
 // synchronous=NORMAL, one row per key).
 //
-// Reads come from an in-memory copy; every write is committed to the file
-// before it returns, so a value survives the process being killed right
-// after. Several processes may share one profile: SQLite's locks keep the
+// Reads come from an in-memory copy. A write is committed to the file
+// before it returns (so a value survives the process being killed right
+// after) unless the file is locked by another process or cannot be written
+// now: then the write never waits for it. It is kept, in order, holds in
+// memory at once, and is retried every quarter second of real time (through
+// frameRan) until it is in the file, and once more, waiting, when the store
+// closes. Several processes may share one profile: SQLite's locks keep the
 // file whole, the last write of a key wins, and each process picks up the
-// others' writes when refreshIfChanged() runs (every quarter second of
-// real time, through frameRan).
+// others' writes when refreshIfChanged() runs (every quarter second too).
 //
 // A file that cannot be read as a store is moved aside as
-// "prefs.sqlite.corrupt-<UTC time>" and the store starts empty; a write that
-// cannot be saved is logged and still changes the value for this run.
-// docs/prefs.md has the details.
+// "prefs.sqlite.corrupt-<UTC time>" and the store starts empty; one that can
+// be read but not written (a read-only profile) is read, and writes hold
+// for this run only. docs/prefs.md has the details.
 #pragma once
 
 #include <chrono>
@@ -64,6 +67,17 @@ class PrefStore {
   // itself never deletes).
   void reset();
 
+  // Writes made but not yet in the file (locked, or not writable now).
+  size_t unsavedWrites() const { return pending_.size(); }
+  // Saves the kept writes, waiting up to 5 seconds for another process's
+  // lock (for a command that can wait; the game never calls it during
+  // play); true when none is left unsaved.
+  bool saveKeptWaiting();
+  // True while kept writes have waited kTroubleSeconds or more, or cannot
+  // be saved at all (a read-only profile): what the window tells the player.
+  bool savingHeldUp() const { return troubleLogged_; }
+  static constexpr double kTroubleSeconds = 1.0;
+
   // Reloads the in-memory copy when another connection changed the file.
   void refreshIfChanged();
   // Once per frame: refreshIfChanged() on the first frame and then once
@@ -101,13 +115,23 @@ class PrefStore {
   int64_t dataVersion();
   void reload();
   void store(std::string_view key, Value value);
-  bool save(std::string_view key, const Value& value, std::string& reason);
+  // Writes the kept writes in order, each waiting at most `waitMs` for
+  // another process's lock; stops at the first that fails.
+  void saveKept(int waitMs);
+  bool save(std::string_view key, const Value& value, int waitMs, std::string& reason);
+  bool openReadOnly(std::string& reason);
 
   std::filesystem::path file_;
   Log& log_;
   Values values_;
-  // Values whose write failed this run; they stay in force over reloads.
-  Values unsaved_;
+  // Writes not yet in the file, oldest first, one per key (a later write of
+  // a key replaces its value where it stands). They stay in force over
+  // reloads, and are retried.
+  std::vector<std::pair<std::string, Value>> pending_;
+  std::optional<std::chrono::steady_clock::time_point> keptSince_;  // when the oldest kept write was made
+  bool lastFailureWasLock_ = false;  // the last failed write met another process's lock
+  bool troubleLogged_ = false;  // a stretch of unsaved writes is logged once, not each write
+  bool readOnly_ = false;       // read from a file this process may not write
   int64_t seenDataVersion_ = 0;
   std::optional<std::chrono::steady_clock::time_point> lastOthersCheck_;  // when frameRan last asked
   std::unique_ptr<sqlite3, DbCloser> db_;  // null when the file could not be opened

@@ -3,16 +3,17 @@
 
 #include "engine/render/TextureLibrary.h"
 #include "platform/assets.h"
+#include "platform/field_codecs.h"
 
 namespace sea {
 
 namespace {
+// Numbers a float holds: one beyond its range is refused, not made infinite.
 bool readFloats(const Value& v, size_t count, float* out) {
   if (!v.isList() || v.asList().size() != count) return false;
-  for (size_t i = 0; i < count; ++i) {
-    if (!v.asList()[i].isNumber()) return false;
-    out[i] = float(v.asList()[i].asNumber());
-  }
+  std::string unused;
+  for (size_t i = 0; i < count; ++i)
+    if (!codec_detail::readFloat(v.asList()[i], out[i], unused)) return false;
   return true;
 }
 }  // namespace
@@ -83,11 +84,11 @@ bool MaterialLibrary::readMaterial(const std::string& name, const Value& v, std:
         if (section == "colors") m->setColor(prop, {f[0], f[1], f[2], f[3]});
         else m->setVector(prop, {f[0], f[1], f[2], f[3]});
       } else if (section == "floats") {
-        if (!value.isNumber()) {
-          why = "expected a number";
+        if (!readFloats(Value::List{value}, 1, f)) {
+          why = "expected a number that a float holds";
           return false;
         }
-        m->setFloat(prop, float(value.asNumber()));
+        m->setFloat(prop, f[0]);
       } else {
         const Value* texture = value.isObject() ? value.find("texture") : &value;
         if (!texture || !texture->isString()) {

@@ -31,7 +31,7 @@ bool PictureTaker::open(std::string& why) {
 }
 
 bool PictureTaker::take(Engine& engine, const std::filesystem::path& file, std::string& why, int width, int height) {
-  if (!open(why)) return false;
+  if (!pictureFolderThere(file, why) || !open(why)) return false;
   try {
     std::vector<uint8_t> pixels = renderer_->drawToImage(engine, width, height);
     return writePng(file, width, height, pixels, why);

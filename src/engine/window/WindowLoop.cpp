@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/OverlayLayout.h"
 #include "engine/input/InputService.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/settings/SettingsService.h"
 #include "engine/ui/UiService.h"
@@ -113,12 +114,22 @@ void WindowLoop::handle(const SDL_Event& e) {
   }
 }
 
+const ScreenNote* WindowLoop::noteNow() {
+  if (pause_.showControls) return &notes_.controlsFor(activeScene().name);
+  if (pause_.paused) return &notes_.pause;
+  const auto now = std::chrono::steady_clock::now();
+  if (!unsavedToldAt_ && engine_.prefs().savingHeldUp()) unsavedToldAt_ = now;
+  if (unsavedToldAt_ &&
+      std::chrono::duration<double>(now - *unsavedToldAt_).count() < WindowNotes::kUnsavedShownSeconds)
+    return &notes_.unsaved;
+  return nullptr;
+}
+
 void WindowLoop::present() {
   const bool noted = pause_.paused || pause_.showControls;
   input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
-  const ScreenNote& note = pause_.showControls ? notes_.controlsFor(activeScene().name) : notes_.pause;
   PointerState pointer{input_->pointer(), input_->leftHeld()};
-  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noted ? &note : nullptr);
+  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noteNow());
 }
 
 bool WindowLoop::step(double seconds) {

@@ -8,9 +8,11 @@
 // events and draws through it at its own pace.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +29,17 @@ class SdlInput;
 class SliderDrag;
 class Window;
 
-// The game's texts for what the window shows over a paused game and for
-// the list of controls: a scene's own list where it has one (by its build
-// list name), else the common one.
+// The game's texts for what the window shows over a paused game, for the
+// list of controls (a scene's own list where it has one, by its build list
+// name, else the common one), and for the few seconds it tells the player,
+// once a run, that progress cannot be saved now (the store keeps it and
+// saves it when it can).
 struct WindowNotes {
   ScreenNote pause;
   ScreenNote controls;
   std::map<std::string, ScreenNote> sceneControls;
+  ScreenNote unsaved;
+  static constexpr double kUnsavedShownSeconds = 6;
 
   const ScreenNote& controlsFor(const std::string& scene) const {
     auto own = sceneControls.find(scene);
@@ -74,6 +80,8 @@ class WindowLoop {
  private:
   void handle(const union SDL_Event& e);
   void pressAt(Vec2 point, Vec2 screen);
+  // The note over the game now, if any.
+  const ScreenNote* noteNow();
   bool escapeClosesOverlay(const union SDL_Event& e);
   // The host's overlay over the game, or nullptr.
   const HostOverlay* overlay() const;
@@ -88,6 +96,7 @@ class WindowLoop {
   WindowPause pause_;
   bool followSettings_;
   bool closed_ = false;
+  std::optional<std::chrono::steady_clock::time_point> unsavedToldAt_;
 };
 
 }  // namespace sea

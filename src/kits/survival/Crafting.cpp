@@ -127,6 +127,8 @@ const char* craftStatusText(CraftStatus s) {
   return "?";
 }
 
+void CraftingQueue::onStart() { Recipes(); }
+
 const RecipeBook* CraftingQueue::Recipes() {
   if (m_Recipes) return m_Recipes.get();
   return ScriptableSingleton<RecipeBook>::Instance();

@@ -75,6 +75,9 @@ class CraftingQueue : public Script {
   int m_MaxElements = 8;
   int m_CraftAmount = 1;                  // the amount the window's buttons ask for
 
+  // Reads the recipes, so that a broken recipe table is reported when the
+  // level starts, not at the first craft.
+  void onStart() override;
   // Checks and queues a request; anything but Queued is logged and takes nothing.
   CraftStatus TryCraft(const std::string& itemName, int amount);
   // The window's recipe buttons: TryCraft with m_CraftAmount.

@@ -212,6 +212,9 @@ void InventoryController::onCreate() {
 }
 
 void InventoryController::onStart() {
+  // A broken item table is reported when the player comes ashore, not at
+  // the first pick-up.
+  Database();
   if (auto* hub = object().getComponentInParent<PlayerEventHandler>())
     hub->Death.AddListener([this, token = lifeToken()] {
       if (!token.expired()) On_Death();

@@ -60,7 +60,10 @@ TEST(LevelPlan, ATableThatDoesNotReadIsRefusedNamingThePlace) {
       {R"({"routes": [[{"aboard": false}]]})", "routes/0/0: a route point is"},
       {R"({"routes": [[{"craft": ""}]]})", "routes/0/0/craft: not the name of an item"},
       {R"({"routes": [[{"at": [1, 2], "pick": "wood"}]]})", "routes/0/0/pick: not true or false"},
+      {R"({"routes": [[{"at": [1e300, 2]}]]})", "routes/0/0: a route point is"},
   };
+  const std::string deep = R"({"routes": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+  EXPECT_NE(plansOf(deep).error.find("nest deeper than 256"), std::string::npos) << "no stack overflow";
   for (const auto& [text, reason] : cases) {
     LevelPlans plans = plansOf(text);
     EXPECT_TRUE(plans.byIndex.empty()) << text;

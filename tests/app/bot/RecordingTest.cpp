@@ -89,6 +89,20 @@ TEST(Recording, OtherFilesAndDamagedOnesAreRefusedWithTheReason) {
       {checksummed("sharksea-recording 1\nlevels 1\nclick 10 up\nend 0\n"), "line 3: the click's point"},
       {checksummed("sharksea-recording 1\nlevels 1\nframes 2\n"), "it has no \"end\" line"},
       {checksummed("sharksea-recording 1\nlevels 1\njump\nend 0\n"), "line 3: cannot read \"jump\""},
+      // Frame times and counts a replay could not get through, and numbers past their type.
+      {checksummed("sharksea-recording 1\nframe-time inf\nlevels 1\nend 0\n"),
+       "line 2: the frame time is not a number of seconds from 0.001 to 1"},
+      {checksummed("sharksea-recording 1\nframe-time 1e300\nlevels 1\nend 0\n"), "line 2: the frame time"},
+      {checksummed("sharksea-recording 1\nframe-time 0\nlevels 1\nend 0\n"), "line 2: the frame time"},
+      {checksummed("sharksea-recording 1\nlevels 1\nframes 100000000\nend 100000000\n"),
+       "line 3: the run goes on past 20000000 frames"},
+      {checksummed("sharksea-recording 1\nlevels 1\nframes 9223372036854775807\nframes 9223372036854775807\nend "
+                   "0\n"),
+       "line 3: the run goes on past"},
+      {checksummed("sharksea-recording 1\nlevels 1\nframes 19999999\nframes 2\nend 20000001\n"),
+       "line 4: the run goes on past"},
+      {checksummed("sharksea-recording 1\nlevels 1\ninput Vertical nan\nend 0\n"), "line 3: the input's value"},
+      {checksummed("sharksea-recording 1\nlevels 1\nclick inf 3\nend 0\n"), "line 3: the click's point"},
   };
   for (const auto& [text, reason] : cases) {
     SCOPED_TRACE(text.substr(0, 60));

@@ -10,6 +10,7 @@
 #include "engine/anim/ProceduralClips.h"
 #include "engine/anim/ProceduralRigs.h"
 #include "engine/core/data/JsonValue.h"
+#include "support/TestEngine.h"
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/SceneManager.h"
 #include "support/SceneLookup.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Assets = testing::AnimTest;
 
-Value json(const char* text) { return fromJson(nlohmann::ordered_json::parse(text)); }
+Value json(const char* text) { return testing::jsonValue(text); }
 
 TEST_F(Assets, BrokenControllersAreRefusedWithThePointerAndTheReason) {
   struct Case {

@@ -204,7 +204,7 @@ TEST(DescribedSounds, AFileThatCannotBeTakenLeavesEveryGeneratedSoundSilent) {
   const std::pair<std::string, std::string> cases[] = {
       {"[1]", "expected an object, got list"},
       {"{\"hum\": ", "not valid JSON"},
-      {deep, "lists and objects nest deeper than 8"},
+      {deep, "not valid JSON: lists and objects nest deeper than 8"},
       {crowded + "}", "more than 256 members"},
   };
   for (const auto& [text, said] : cases) {

@@ -122,7 +122,7 @@ TEST_F(SceneLoads, ABackgroundLoadOfABrokenSceneFailsAndChangesNothing) {
 
 struct BrokenCase {
   const char* what;
-  const char* json;
+  std::string json;
   const char* pointer;
   const char* reason;
 };
@@ -179,7 +179,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown click op",
                    R"({"objects": [{"name": "k", "components": [{"type": "DemoKeeper"}, {"type": "Button",
                        "fields": {"onClick": [{"target": ".", "script": "DemoKeeper", "op": "fly"}]}}]}]})",
-                   "/objects/0/components/1/fields/onClick", "no operation 'fly'"}),
+                   "/objects/0/components/1/fields/onClick", "no operation 'fly'"},
+        // Numbers past their field's type: refused with the range, never wrapped.
+        BrokenCase{"font size past int",
+                   R"({"objects": [{"name": "a", "components": [{"type": "Text", "fields": {"fontSize": 2147483648}}]}]})",
+                   "/objects/0/components/0/fields/fontSize", "2147483648 is out of range (-2147483648 to 2147483647)"},
+        BrokenCase{"font size past int64",
+                   R"({"objects": [{"name": "a", "components": [{"type": "Text", "fields": {"fontSize": 1e124}}]}]})",
+                   "/objects/0/components/0/fields/fontSize", "1e+124 is out of range"},
+        BrokenCase{"layer past int", R"({"objects": [{"name": "a", "layer": 4294967301}]})", "/objects/0/layer",
+                   "out of range"},
+        BrokenCase{"delay past float",
+                   R"({"objects": [{"name": "a", "components": [{"type": "DemoTimer", "fields": {"delay": 1e300}}]}]})",
+                   "/objects/0/components/0/fields/delay", "out of range for a single-precision number"},
+        BrokenCase{"position past float", R"({"objects": [{"name": "a", "position": [0, 1e39, 0]}]})",
+                   "/objects/0/position", "out of range for a single-precision number"},
+        // Whole input only.
+        BrokenCase{"a NUL and more", std::string("{\"objects\":[]}\0 garbage ]]]", 27), "not valid JSON",
+                   "NUL byte"},
+        BrokenCase{"text after the scene", R"({"objects": []} {"objects": []})", "not valid JSON", "column 17"},
+        BrokenCase{"a field nested past the limit",
+                   R"({"objects": [{"name": "a", "components": [{"type": "Text", "fields": {"text": )" +
+                       std::string(20000, '[') + std::string(20000, ']') + "}}]}]}",
+                   "not valid JSON", "nest deeper than 256"}),
     testing::NamedByPrint());
 
 TEST(RefusedFiles, LeaveTheCurrentSceneWhole) {

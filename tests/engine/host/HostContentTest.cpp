@@ -88,8 +88,8 @@ TEST(HostContent, ABrokenFileIsRefusedAtStartWithItsPointerAndTheGameGoesOn) {
   const Case cases[] = {
       {"[1, 2]", "expected an object, got list"},
       {"{\"bridgeObject\": ", "not valid JSON"},
-      {deep, "lists and objects nest deeper than 8"},
-      {huge, std::to_string(huge.size()) + " bytes is too large (at most 262144)"},
+      {deep, "not valid JSON: lists and objects nest deeper than 8"},
+      {huge, "too large (more than 262144 bytes)"},
       {"{}", "'bridgeObject' is missing"},
       {R"({"bridgeObject": ""})", "/bridgeObject: expected text, got \"\""},
       {R"({"bridgeObject": "B", "dekstop": {}})", "/dekstop: unknown member 'dekstop' (known: bridgeObject, desktop)"},

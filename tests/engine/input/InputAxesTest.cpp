@@ -180,6 +180,12 @@ TEST_F(InputAxes, ABrokenMappingIsRefusedWithWhereAndWhyAndTheOldOneStays) {
       {R"({"axes": [{"name": "X", "gamepadAxis": 9}]})", "m.json: /axes/0/gamepadAxis: expected an axis number"},
       {R"({"axes": [{"name": "X", "gamepadAxis": 1, "deadZone": 1}]})", "m.json: /axes/0/deadZone: must be below 1"},
       {R"({"axes": [{"name": "X", "mouse": "x", "speed": 2}]})", "m.json: /axes/0/speed: unknown member"},
+      // Numbers past their field's type, and nesting past what the file needs.
+      {R"({"axes": [{"name": "X", "gamepadAxis": 4294967296}]})",
+       "m.json: /axes/0/gamepadAxis: expected an axis number 0 to 7, got 4294967296"},
+      {R"({"axes": [{"name": "X", "mouse": "x", "sensitivity": 1e300}]})",
+       "m.json: /axes/0/sensitivity: 1e+300 is out of range"},
+      {R"({"axes": [{"name": "X", "positive": [[[[[[[[["a"]]]]]]]]]}]})", "m.json: not valid JSON: lists and objects nest"},
   };
   for (const Case& c : cases) {
     InputMapping mapping;

@@ -1,8 +1,12 @@
 // The navigation cache in the profile: used when the scene file, the bake
 // settings and the geometry are unchanged, baked again when any of them
 // changes, and refused (then rewritten) when the file is damaged.
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -132,6 +136,108 @@ TEST_F(NavCache, TileDataIsCheckedEvenWithARightChecksum) {
   EXPECT_NE(why.find("does not have the size its header gives"), std::string::npos) << why;
   load();
   EXPECT_FALSE(report().fromCache);
+}
+
+// A cache that cannot be put in place (a folder stands there) is not kept,
+// and leaves no half-made file beside it.
+TEST_F(NavCache, AFailedReplaceLeavesNoNewFileBehind) {
+  fs::create_directories(cacheFile() / "in the way");
+  load();
+  load();
+  EXPECT_FALSE(report().fromCache);
+  EXPECT_TRUE(engine->log().contains("not cached: cannot replace"));
+  for (const auto& entry : fs::directory_iterator(cacheFile().parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".new."), std::string::npos) << entry.path();
+}
+
+// The tile's own records, to be changed in place as a damaged file would have them.
+struct TileView {
+  std::vector<unsigned char>& data;
+  dtMeshHeader header() const {
+    dtMeshHeader h;
+    std::memcpy(&h, data.data(), sizeof h);
+    return h;
+  }
+  void setHeader(const dtMeshHeader& h) { std::memcpy(data.data(), &h, sizeof h); }
+  size_t polys() const { return size_t(dtAlign4(sizeof(dtMeshHeader))) + size_t(dtAlign4(12 * header().vertCount)); }
+  size_t detailTris() const {
+    const dtMeshHeader h = header();
+    return polys() + sizeof(dtPoly) * size_t(h.polyCount) + sizeof(dtLink) * size_t(h.maxLinkCount) +
+           sizeof(dtPolyDetail) * size_t(h.detailMeshCount) + 12 * size_t(h.detailVertCount);
+  }
+  template <class F>
+  void editPolygon(int i, F edit) {
+    dtPoly p;
+    std::memcpy(&p, data.data() + polys() + sizeof p * size_t(i), sizeof p);
+    edit(p);
+    std::memcpy(data.data() + polys() + sizeof p * size_t(i), &p, sizeof p);
+  }
+};
+
+// A tile whose header and checksum are right but whose indices point
+// outside it is refused before Detour follows them (Detour checks none).
+TEST_F(NavCache, IndicesInsideATileAreCheckedBeforeDetourSeesThem) {
+  struct Damage {
+    const char* what;
+    std::function<void(TileView&)> apply;
+    const char* reason;
+  };
+  const Damage damages[] = {
+      {"a corner past the vertices",
+       [](TileView& t) { t.editPolygon(0, [&](dtPoly& p) { p.verts[1] = uint16_t(t.header().vertCount + 13); }); },
+       "polygon 0 has a corner past the vertices"},
+      {"a neighbour past the polygons",
+       [](TileView& t) { t.editPolygon(0, [&](dtPoly& p) { p.neis[0] = uint16_t(t.header().polyCount + 2); }); },
+       "polygon 0 has a neighbour past the polygons"},
+      {"detail triangles that mark no outline",
+       [](TileView& t) {
+         for (int i = 0; i < t.header().detailTriCount; ++i) t.data[t.detailTris() + 4 * size_t(i) + 3] = 0;
+       },
+       "marks no edge of its polygon's outline"},
+      {"seven corners", [](TileView& t) { t.editPolygon(0, [](dtPoly& p) { p.vertCount = 7; }); }, "has 7 corners"},
+      {"an off-mesh kind among the ground", [](TileView& t) { t.editPolygon(0, [](dtPoly& p) { p.setType(1); }); },
+       "of the wrong kind"},
+      {"no room for links",
+       [](TileView& t) {
+         dtMeshHeader h = t.header();
+         // Its links' room is moved to the detail vertices so the size still agrees.
+         h.detailVertCount += h.maxLinkCount * int(sizeof(dtLink)) / 12;
+         h.maxLinkCount = 0;
+         t.setHeader(h);
+       },
+       "has no room for links"},
+      {"a bounding-volume scale past 16 bits",
+       [](TileView& t) {
+         dtMeshHeader h = t.header();
+         h.bvQuantFactor = 1e30f;
+         t.setHeader(h);
+       },
+       "bounding-volume scale"},
+      {"bounds that are not numbers",
+       [](TileView& t) {
+         dtMeshHeader h = t.header();
+         h.bmin[0] = std::nanf("");
+         t.setHeader(h);
+       },
+       "not finite"},
+  };
+  load();
+  const uint64_t key = report().key;
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    NavBake bake;
+    std::string why;
+    ASSERT_EQ(readNavCache(cacheFile(), key, bake, why), NavCacheRead::Loaded) << why;
+    TileView tile{bake.tiles.front().data};
+    d.apply(tile);
+    ASSERT_TRUE(writeNavCache(cacheFile(), key, bake, why)) << why;
+    EXPECT_EQ(readNavCache(cacheFile(), key, bake, why), NavCacheRead::Damaged);
+    EXPECT_NE(why.find(d.reason), std::string::npos) << why;
+    load();
+    EXPECT_FALSE(report().fromCache);
+    load();
+    EXPECT_TRUE(report().fromCache) << "the cache was written again";
+  }
 }
 
 }  // namespace

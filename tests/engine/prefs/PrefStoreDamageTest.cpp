@@ -3,6 +3,8 @@
 // out of reach is left where it is.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -166,6 +168,41 @@ TEST(PrefStoreDamage, FileOutOfReachIsLeftAloneAndTheRunGoesOnInMemory) {
   EXPECT_TRUE(log.contains("\"playerCash\" could not be saved"));
   store.refreshIfChanged();
   EXPECT_EQ(store.getInt("playerCash", 0), 70);
+}
+
+// A profile the game may read but not write (a read-only folder and file)
+// is read: the saved progress is there, changes hold for the run, and the
+// store says it cannot save. Run as another user when the tests run as
+// root, whom file modes do not stop.
+TEST(PrefStoreDamage, AReadOnlyProfileIsReadAndItsChangesHoldForTheRun) {
+  TempDir dir;
+  {
+    Log log;
+    PrefStore store(dir.path(), log);
+    store.setInt("playerCash", 4200);
+    store.setInt("levelTwo", 1);
+  }
+  fs::permissions(dir.path() / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  pid_t child = fork();
+  if (child == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    Log log;
+    PrefStore store(dir.path(), log);
+    if (store.getInt("playerCash", 0) != 4200 || store.getInt("levelTwo", 0) != 1) _exit(4);
+    if (!log.contains("can only be read")) _exit(5);
+    store.setInt("playerCash", 5200);
+    if (store.getInt("playerCash", 0) != 5200 || !store.savingHeldUp()) _exit(6);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: cannot change user, 4: progress not read, 5: not said, 6: the change";
+  Log log;
+  EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 4200);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST(PrefStoreProcesses, AcknowledgedWriteSurvivesSigkill) {
     PrefStore store(dir.path(), log);
     store.setInt("playerCash", 4242);
     store.setString("VersionNum", "killed");
-    char done = log.all().empty() ? 'y' : 'n';
+    // Acknowledged: in the file, none kept for later.
+    char done = log.all().empty() && store.unsavedWrites() == 0 ? 'y' : 'n';
     if (write(ack[1], &done, 1) != 1) _exit(1);
     for (;;) pause();
   }
@@ -94,6 +95,40 @@ TEST(PrefStoreProcesses, AcknowledgedWriteSurvivesSigkill) {
   EXPECT_TRUE(log.all().empty());
 }
 
+// A writer killed at a hundred different moments in a run of writes: every
+// write it acknowledged (committed when its call returned) is in the file.
+TEST(PrefStoreProcesses, NoAcknowledgedWriteIsLostOverAHundredKills) {
+  TempDir dir;
+  for (int trial = 0; trial < 100; ++trial) {
+    SCOPED_TRACE(trial);
+    const std::string key = "written" + std::to_string(trial);
+    int ack[2];
+    ASSERT_EQ(pipe(ack), 0);
+    pid_t child = fork();
+    if (child == 0) {
+      close(ack[0]);
+      Log log;
+      PrefStore store(dir.path(), log);
+      for (int32_t i = 1;; ++i) {
+        store.setInt(key, i);
+        if (store.unsavedWrites() == 0 && write(ack[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+    }
+    close(ack[1]);
+    // Killed after a different number of acknowledged writes each time.
+    int32_t acknowledged = 0;
+    for (int wanted = 1 + (trial * 37) % 200; wanted > 0; --wanted)
+      if (read(ack[0], &acknowledged, sizeof acknowledged) != sizeof acknowledged) break;
+    kill(child, SIGKILL);
+    for (int32_t later; read(ack[0], &later, sizeof later) == sizeof later;) acknowledged = later;
+    close(ack[0]);
+    waitpid(child, nullptr, 0);
+    Log log;
+    EXPECT_GE(PrefStore(dir.path(), log).getInt(key, 0), acknowledged);
+    EXPECT_TRUE(log.all().empty());
+  }
+}
+
 TEST(PrefStoreProcesses, TwoProcessesWritingAtOnceLoseNothing) {
   TempDir dir;
   constexpr int kWrites = 200;
@@ -103,12 +138,16 @@ TEST(PrefStoreProcesses, TwoProcessesWritingAtOnceLoseNothing) {
   if (child == 0) {
     close(go[1]);
     Log log;
-    PrefStore store(dir.path(), log);
-    char start;
-    if (read(go[0], &start, 1) != 1) _exit(2);
-    for (int i = 0; i < kWrites; ++i) {
-      store.setInt("child" + std::to_string(i), i);
-      store.setInt("shared", i);
+    {
+      // Writes that met the other's lock are kept and saved, at the latest
+      // when the store closes, as it does when the game ends.
+      PrefStore store(dir.path(), log);
+      char start;
+      if (read(go[0], &start, 1) != 1) _exit(2);
+      for (int i = 0; i < kWrites; ++i) {
+        store.setInt("child" + std::to_string(i), i);
+        store.setInt("shared", i);
+      }
     }
     _exit(log.all().empty() ? 0 : 1);
   }

@@ -127,17 +127,21 @@ TEST_F(PrefStoreTest, RowsThatAreNeitherIntegerNorTextAreIgnoredAndKept) {
   ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db,
                          "INSERT INTO prefs VALUES('tooBig', 5000000000), ('fraction', 1.5), "
-                         "('bytes', x'00ff')",
+                         "('bytes', x'00ff'), ('noBytes', x'')",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
 
   PrefStore store(dir.path(), log);
   EXPECT_EQ(store.getInt("levelTwo", 0), 1);
-  for (const char* key : {"tooBig", "fraction", "bytes"}) {
+  const std::pair<const char*, const char*> ignored[] = {{"tooBig", "holds 5000000000, which"},
+                                                         {"fraction", "holds 1.5, which"},
+                                                      {"bytes", "holds 2 bytes of binary data, which"},
+                                                      {"noBytes", "holds 0 bytes of binary data, which"}};
+  for (const auto& [key, said] : ignored) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(store.hasKey(key));
-    EXPECT_TRUE(hasLine(log, LogLevel::Warning, std::string("\"") + key + "\""));
+    EXPECT_TRUE(hasLine(log, LogLevel::Warning, std::string("\"") + key + "\" " + said));
   }
   EXPECT_EQ(store.list().size(), 1u);
 
@@ -152,7 +156,7 @@ TEST_F(PrefStoreTest, RowsThatAreNeitherIntegerNorTextAreIgnoredAndKept) {
       },
       &rows, nullptr);
   sqlite3_close(db);
-  EXPECT_EQ(rows, 4);
+  EXPECT_EQ(rows, 5);
 }
 
 // Reads come from memory: a store sees another connection's writes only once
@@ -203,29 +207,36 @@ class FileGrowthBlocked {
   sighandler_t previousHandler_;
 };
 
-TEST_F(PrefStoreTest, FailedWriteIsLoggedAndHoldsForThisRun) {
+TEST_F(PrefStoreTest, AFailedWriteIsLoggedKeptAndSavedOnceTheFileTakesIt) {
   PrefStore store(dir.path(), log);
   PrefStore other(dir.path(), log);
   store.setInt("playerCash", 100);
+  other.setInt("levelThere", 1);
   {
     FileGrowthBlocked blocked;
     store.setInt("playerCash", 900);
+    store.setInt("levelTwo", 1);
+    EXPECT_TRUE(hasLine(log, LogLevel::Error, "\"playerCash\""));
+    EXPECT_TRUE(hasLine(log, LogLevel::Error, store.file().string()));
+    EXPECT_EQ(store.getInt("playerCash", 0), 900);
+    EXPECT_EQ(store.unsavedWrites(), 2u);
+    EXPECT_TRUE(store.savingHeldUp());
+
+    // Another process's write makes this store reload; the kept values
+    // still hold here, while the file has the last saved one.
+    store.refreshIfChanged();
+    EXPECT_EQ(store.getInt("levelThere", 0), 1);
+    EXPECT_EQ(store.getInt("playerCash", 0), 900);
+    EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 100);
   }
-  EXPECT_TRUE(hasLine(log, LogLevel::Error, "\"playerCash\""));
-  EXPECT_TRUE(hasLine(log, LogLevel::Error, store.file().string()));
-  EXPECT_EQ(store.getInt("playerCash", 0), 900);
-
-  // Another process's write makes this store reload; the unsaved value
-  // still holds here, while the file kept the last saved one.
-  other.setInt("levelTwo", 1);
+  // Once the file takes writes again the kept ones go in, in order.
   store.refreshIfChanged();
-  EXPECT_EQ(store.getInt("levelTwo", 0), 1);
-  EXPECT_EQ(store.getInt("playerCash", 0), 900);
-  EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 100);
-
-  // Once a write of the key succeeds again it is an ordinary saved value.
-  store.setInt("playerCash", 901);
-  EXPECT_EQ(PrefStore(dir.path(), log).getInt("playerCash", 0), 901);
+  EXPECT_EQ(store.unsavedWrites(), 0u);
+  EXPECT_FALSE(store.savingHeldUp());
+  EXPECT_TRUE(hasLine(log, LogLevel::Info, "the kept preferences are saved now"));
+  PrefStore reopened(dir.path(), log);
+  EXPECT_EQ(reopened.getInt("playerCash", 0), 900);
+  EXPECT_EQ(reopened.getInt("levelTwo", 0), 1);
 }
 
 using testing::EnvironmentOverride;

@@ -5,33 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/data/JsonValue.h"
 
 namespace sea {
 
 namespace {
-
-// How deeply lists and objects nest in JSON text (brackets inside strings do not count).
-int nestingDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
 
 std::string shown(double x) {
   char text[32];
@@ -51,25 +30,35 @@ std::string escapePointer(std::string_view key) {
   return out;
 }
 
-bool readDataFile(const std::filesystem::path& file, size_t maxBytes, int maxDepth, Value& out, std::string& error) {
+bool readTextFile(const std::filesystem::path& file, size_t maxBytes, std::string& text, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot be read";
     return false;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string text = bytes.str();
-  if (text.size() > maxBytes) {
-    error = file.string() + ": " + std::to_string(text.size()) + " bytes is too large (at most " +
-            std::to_string(maxBytes) + ")";
+  // One byte past the limit is enough to know that the file is too large.
+  std::string bytes;
+  char chunk[64 * 1024];
+  while (in && bytes.size() <= maxBytes) {
+    in.read(chunk, std::streamsize(std::min(sizeof chunk, maxBytes + 1 - bytes.size())));
+    bytes.append(chunk, size_t(in.gcount()));
+  }
+  if (in.bad()) {
+    error = file.string() + ": cannot be read";
     return false;
   }
-  if (nestingDepth(text) > maxDepth) {
-    error = file.string() + ": lists and objects nest deeper than " + std::to_string(maxDepth);
+  if (bytes.size() > maxBytes) {
+    error = file.string() + ": too large (more than " + std::to_string(maxBytes) + " bytes)";
     return false;
   }
-  if (std::string why; !parseJson(text, out, why)) {
+  text = std::move(bytes);
+  return true;
+}
+
+bool readDataFile(const std::filesystem::path& file, size_t maxBytes, int maxDepth, Value& out, std::string& error) {
+  std::string text;
+  if (!readTextFile(file, maxBytes, text, error)) return false;
+  if (std::string why; !parseJson(text, out, why, maxDepth)) {
     error = file.string() + ": not valid JSON: " + why;
     return false;
   }

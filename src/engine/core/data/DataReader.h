@@ -24,6 +24,10 @@ struct DataRefusal {
   std::string reason;
 };
 
+// Reads `file` whole into `text`; false with "FILE: reason" when it cannot be
+// read or holds more than `maxBytes`.
+bool readTextFile(const std::filesystem::path& file, size_t maxBytes, std::string& text, std::string& error);
+
 // Reads `file` into `out`; false with "FILE: reason" when it cannot be read,
 // holds more than `maxBytes`, nests lists and objects deeper than `maxDepth`
 // or is not JSON.

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/data/DataReader.h"
 #include "engine/core/data/JsonValue.h"
@@ -15,6 +13,9 @@
 namespace sea {
 
 namespace {
+
+// The largest scene file read (the gameplay scene is about half a megabyte).
+constexpr size_t kMaxSceneBytes = 64 << 20;
 
 struct Refused {
   std::string pointer;
@@ -260,15 +261,7 @@ void checkFields(const SceneBlueprint& bp) {
 }  // namespace
 
 bool readSceneText(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  return readTextFile(file, kMaxSceneBytes, text, error);
 }
 
 bool parseScene(const std::string& text, const std::string& fileLabel, SceneBlueprint& out, std::string& error) {

@@ -41,16 +41,17 @@ class PendingLoad : public AsyncLoad {
   }
   bool isDone() const override { return stage_ == Stage::Done; }
   bool failed() const override { return stage_ == Stage::Failed; }
+  std::string error() const override { return error_; }
   void setAllowActivation(bool allow) override { allow_ = allow; }
   bool allowActivation() const override { return allow_; }
 
   // One stage of work; false when it failed (the reason in `error`).
   bool advance(std::string& error) {
     if (stage_ == Stage::Read) {
-      if (!readSceneText(file_, text_, error)) return fail();
+      if (!readSceneText(file_, text_, error)) return fail(error);
       stage_ = Stage::Parse;
     } else if (stage_ == Stage::Parse) {
-      if (!parseScene(text_, file_.string(), blueprint_, error)) return fail();
+      if (!parseScene(text_, file_.string(), blueprint_, error)) return fail(error);
       text_.clear();
       stage_ = Stage::Ready;
     }
@@ -62,13 +63,15 @@ class PendingLoad : public AsyncLoad {
   const SceneInfo& info() const { return info_; }
 
  private:
-  bool fail() {
+  bool fail(const std::string& why) {
     stage_ = Stage::Failed;
+    error_ = why;
     return false;
   }
   SceneInfo info_;
   std::filesystem::path file_;
   std::string text_;
+  std::string error_;
   SceneBlueprint blueprint_;
   Stage stage_ = Stage::Read;
   bool allow_ = true;
@@ -78,13 +81,16 @@ namespace {
 // Stands in for a load that could not start (unknown scene).
 class RefusedLoad : public AsyncLoad {
  public:
+  explicit RefusedLoad(std::string why) : why_(std::move(why)) {}
   float progress() const override { return 0.0f; }
   bool isDone() const override { return false; }
   bool failed() const override { return true; }
+  std::string error() const override { return why_; }
   void setAllowActivation(bool allow) override { allow_ = allow; }
   bool allowActivation() const override { return allow_; }
 
  private:
+  std::string why_;
   bool allow_ = true;
 };
 }  // namespace
@@ -103,18 +109,21 @@ void SceneManager::readBuildList() {
     engine_.log().write(LogLevel::Warning, error + " (no build list: no scene can be loaded by name)");
     return;
   }
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-    engine_.log().write(LogLevel::Error, file.string() + ": expected {\"scenes\": [names...]}");
+  Value doc;
+  std::string why;
+  const Value* scenes = nullptr;
+  if (!parseJson(text, doc, why) || !(scenes = doc.find("scenes")) || !scenes->isList()) {
+    engine_.log().write(LogLevel::Error, file.string() + ": expected {\"scenes\": [names...]}" +
+                                             (why.empty() ? "" : " (not valid JSON: " + why + ")"));
     return;
   }
-  for (const auto& name : doc["scenes"]) {
-    if (!name.is_string()) {
+  for (const Value& name : scenes->asList()) {
+    if (!name.isString() || name.asString().empty()) {
       engine_.log().write(LogLevel::Error, file.string() + ": scene names are texts");
       buildList_.clear();
       return;
     }
-    buildList_.push_back(name.get<std::string>());
+    buildList_.push_back(name.asString());
   }
 }
 
@@ -208,8 +217,9 @@ void SceneManager::requestLoad(int buildIndex) {
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
   int index = indexOf(name);
   if (index < 0) {
-    engine_.log().write(LogLevel::Error, "scene not loaded: no scene named '" + std::string(name) + "' in the build list");
-    return std::make_shared<RefusedLoad>();
+    std::string why = "no scene named '" + std::string(name) + "' in the build list";
+    engine_.log().write(LogLevel::Error, "scene not loaded: " + why);
+    return std::make_shared<RefusedLoad>(why);
   }
   return loadAsync(index);
 }
@@ -217,8 +227,9 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
   auto file = fileOf(buildIndex);
   if (!file) {
-    engine_.log().write(LogLevel::Error, "scene not loaded: no scene with build index " + std::to_string(buildIndex));
-    return std::make_shared<RefusedLoad>();
+    std::string why = "no scene with build index " + std::to_string(buildIndex);
+    engine_.log().write(LogLevel::Error, "scene not loaded: " + why);
+    return std::make_shared<RefusedLoad>(why);
   }
   auto load = std::make_shared<PendingLoad>(SceneInfo{buildList_[size_t(buildIndex)], buildIndex}, *file);
   pending_.push_back(load);

@@ -19,6 +19,11 @@ const char* levelPrefix(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view text) {
+  if (all_.size() == kMostLines) {
+    const size_t forgotten = kMostLines / 2;
+    all_.erase(all_.begin(), all_.begin() + long(forgotten));
+    taken_ = taken_ > forgotten ? taken_ - forgotten : 0;
+  }
   all_.push_back({level, std::string(text)});
   if (echo_) std::cerr << levelPrefix(level) << text << '\n';
 }

@@ -21,8 +21,11 @@ class Log {
   void write(LogLevel level, std::string_view text);
   // Lines written since the last take.
   std::vector<LogLine> take();
-  // Every line of this run (for tests).
+  // Every line of this run (for tests), or of its last kMostLines lines:
+  // beyond that the older half is forgotten, so a line written every frame
+  // does not grow the log without end.
   const std::vector<LogLine>& all() const { return all_; }
+  static constexpr size_t kMostLines = 100'000;
   void setEcho(bool on) { echo_ = on; }
   // True when some line of this run contains `needle`.
   bool contains(std::string_view needle) const;

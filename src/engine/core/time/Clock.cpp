@@ -1,6 +1,8 @@
 // Frame clock and the platform Time calls.
 #include "engine/core/time/Clock.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -13,11 +15,17 @@ void Clock::beginFrame(double realSeconds) {
   unscaledTime_ += realSeconds;
   time_ += delta_;
   ++frame_;
+  fixedStepsThisFrame_ = 0;
 }
 
 bool Clock::takeFixedStep() {
   // Slack for summed rounding, so 50 frames of 0.02 s make 50 steps.
   if (fixedTime_ + kFixedStep > time_ + 1e-9) return false;
+  if (fixedStepsThisFrame_ == kMostFixedStepsAFrame) {
+    fixedTime_ += std::floor((time_ - fixedTime_) / kFixedStep) * kFixedStep;
+    return false;
+  }
+  ++fixedStepsThisFrame_;
   fixedTime_ += kFixedStep;
   return true;
 }
@@ -28,8 +36,9 @@ Clock& clock() { return Engine::current().clock(); }
 
 float Time::timeScale() { return clock().timeScale(); }
 void Time::setTimeScale(float scale) {
-  if (!(scale >= 0.0f)) {
-    logError("time scale must not be negative: " + std::to_string(scale));
+  if (!(scale >= 0.0f && scale <= Clock::kLargestTimeScale)) {
+    logError("time scale must be from 0 to " + std::to_string(int(Clock::kLargestTimeScale)) + ", got " +
+             std::to_string(scale));
     return;
   }
   clock().setTimeScale(scale);

@@ -133,14 +133,20 @@ std::vector<uint8_t> FrameRenderer::readPixels(int width, int height) {
 
 void FrameRenderer::finish() { glFinish(); }
 
+bool pictureFolderThere(const std::filesystem::path& file, std::string& why) {
+  std::error_code ec;
+  if (!file.has_parent_path() || std::filesystem::is_directory(file.parent_path(), ec)) return true;
+  why = "cannot write " + file.string() + ": there is no folder " + file.parent_path().string();
+  return false;
+}
+
 bool writePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
               std::string& why) {
   if (rgba.size() != size_t(width) * size_t(height) * 4) {
     why = "the picture has the wrong number of pixels";
     return false;
   }
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (!pictureFolderThere(file, why)) return false;
   if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
     why = "cannot write " + file.string();
     return false;

@@ -59,6 +59,9 @@ class FrameRenderer {
   FrameDrawTimes times_;
 };
 
+// True when `file` can go where it is named: its folder is there (a picture
+// makes no folder for itself); false with the reason.
+bool pictureFolderThere(const std::filesystem::path& file, std::string& why);
 // Writes an RGBA image (top row first) as a PNG; false with the reason on failure.
 bool writePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
               std::string& why);
