@@ -10,11 +10,12 @@
 namespace sea {
 
 Driver::Driver(Engine& engine, std::istream& in, std::ostream& out, WindowLoop* window)
-    : in_(in), out_(out), session_{engine, false, nullptr, window} {
+    : in_(in), out_(out), session_{engine, false, nullptr, window, nullptr} {
   addFlowCommands(commands_);
   addObjectCommands(commands_);
   addScriptCommands(commands_);
   addServiceCommands(commands_);
+  addPadCommands(commands_);
 }
 
 void Driver::run() {

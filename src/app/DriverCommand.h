@@ -19,6 +19,7 @@ namespace sea {
 
 class Engine;
 class PictureTaker;
+class VirtualPad;
 class WindowLoop;
 
 // A command that could not be carried out; the session goes on.
@@ -31,6 +32,7 @@ struct DriverSession {
   bool ended = false;  // `quit`, or the game asked to quit
   std::shared_ptr<PictureTaker> pictures;  // opened by the first `screenshot`
   WindowLoop* window = nullptr;            // --window: frames run through the real window
+  std::shared_ptr<VirtualPad> pad;         // `pad attach` (--window only)
 };
 
 using CommandArgs = std::vector<std::string>;
@@ -54,7 +56,9 @@ void addFlowCommands(CommandTable& table);
 void addObjectCommands(CommandTable& table);
 // call, field, setfield, global, setglobal
 void addScriptCommands(CommandTable& table);
-// prefs …, host …, input, log
+// prefs …, host …, input, log, window
 void addServiceCommands(CommandTable& table);
+// pad attach, pad axis, pad button, pad detach
+void addPadCommands(CommandTable& table);
 
 }  // namespace sea

@@ -1,11 +1,35 @@
 // The walker.
 #include "enemies/EnemyMovePunching.h"
 
+#include "platform/scenes.h"
+
 namespace sea {
 
-void EnemyMovePunching::onCreate() { Idle(); }
+void EnemyMovePunching::onCreate() {
+  scenePlayer_ = Player;
+  Idle();
+}
+
+Transform* EnemyMovePunching::followed() {
+  if (scenePlayer_ && scenePlayer_->object().activeInHierarchy()) return scenePlayer_.get();
+  SceneObject* tagged = findWithTag("Player");
+  return tagged ? &tagged->transform() : nullptr;
+}
+
+std::optional<Vec3> EnemyMovePunching::dryLandAt(Vec3 point) const {
+  const Ray down{point + Vec3{0, 3, 0}, Vec3{0, -1, 0}};
+  for (const RaycastHit& h : Physics::raycastAll(down, 6, kAllLayers, TriggerQuery::Ignore)) {
+    if (h.collider->transform().isChildOf(transform())) continue;  // its own body
+    if (h.point.y < kSeaLevel) return std::nullopt;
+    return h.point;
+  }
+  return std::nullopt;
+}
 
 void EnemyMovePunching::onFrame() {
+  Transform* player = followed();
+  if (!player) return;
+  Player = player;
   distance = sea::distance(transform().position(), Player->position());
   transform().lookAt(*Player);
   if (!isRunning) Run();
@@ -31,8 +55,11 @@ void EnemyMovePunching::Run() {
 }
 
 void EnemyMovePunching::Move() {
-  if (sea::distance(transform().position(), Player->position()) < MinDist) return;
-  transform().translate(transform().forward() * (MoveSpeed * Time::deltaTime()), Space::World);
+  if (!Player || sea::distance(transform().position(), Player->position()) < MinDist) return;
+  // Along the ground, not into it or off it into the air.
+  const std::optional<Vec3> ground = dryLandAt(transform().position() + transform().forward() * (MoveSpeed * Time::deltaTime()));
+  if (!ground) return;  // the sea: it waits at the edge
+  transform().setPosition(*ground);
   isRunning = false;
   EnemyAttacking = false;
 }

@@ -12,6 +12,13 @@
 //   this frame, was not held the frame before) and up (released this frame).
 //   Everything reads as it was at the start of the frame.
 // - The pointer's position, visibility and lock (the window applies them).
+//   A script that plays with the mouse as its view (first person) holds the
+//   lock while it plays: the pointer is locked and hidden while the holder
+//   is active in the hierarchy and enabled, and free again once it is not
+//   (or is gone, or lets go). The window frees the pointer while the game
+//   is paused and locks it again on return. While the pointer is locked, a
+//   left press is the game's (a shot, a swing), never a press on the
+//   on-screen button under where the pointer was.
 #pragma once
 
 #include <string_view>
@@ -19,6 +26,8 @@
 #include "platform/math.h"
 
 namespace sea {
+
+class Component;
 
 // Key codes. Letters and digits are their lower-case ASCII codes (R is 114).
 enum class KeyCode : int {
@@ -62,7 +71,11 @@ struct Input {
   static bool cursorVisible();
   // Locked: held at the window's centre; mouse motion still reads.
   static void setCursorLocked(bool locked);
+  // Locked by setCursorLocked or by a holder that plays.
   static bool cursorLocked();
+  // `by` asks for the pointer locked and hidden while it plays (see above).
+  static void holdCursorLock(const Component& by);
+  static void releaseCursorLock(const Component& by);
 };
 
 }  // namespace sea

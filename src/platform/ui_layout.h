@@ -95,6 +95,8 @@ std::optional<Rect> screenRect(const SceneObject& obj);
 Button* hitTest(Vec2 screenPoint);
 // Presses the button that `hitTest` finds; true when a button took the
 // press. The click also reaches the `Gui::button`s of the next gui phase.
+// While the pointer is locked (platform/input.h) there is no point to
+// click at: nothing is pressed.
 bool clickAt(Vec2 screenPoint);
 
 }  // namespace ui

@@ -2,6 +2,9 @@
 #include "setup/KitController.h"
 
 #include "kits/minimap/MinimapController.h"
+#include "kits/survival/HudMessage.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
 #include "setup/KeptHull.h"
 
 namespace sea {
@@ -27,6 +30,24 @@ void KitController::SetPlayer() {
 SceneObject* KitController::boat() {
   if (!Player || Player->isDestroying()) SetPlayer();
   return Player.get();
+}
+
+std::optional<Vec3> KitController::LandAhead() {
+  SceneObject* hull = boat();
+  SceneObject* mark = hull ? hull->child(0) : nullptr;
+  if (!mark) return std::nullopt;
+  const Ray down{mark->transform().position() + Vec3{0, 2, 0}, Vec3{0, -1, 0}};
+  for (const RaycastHit& h : Physics::raycastAll(down, 2 + kDeepestWade + 3, kAllLayers, TriggerQuery::Ignore)) {
+    if (h.collider->transform().isChildOf(hull->transform())) continue;  // the boat itself
+    if (h.point.y >= -kDeepestWade) return h.point;
+    break;
+  }
+  return std::nullopt;
+}
+
+void KitController::onFrame() {
+  if (!manBTN || !manBTN->activeInHierarchy()) return;
+  if (auto* button = manBTN->getComponent<Button>()) button->interactable = LandAhead().has_value();
 }
 
 void KitController::mapFollows(Ref<SceneObject>& followed) {
@@ -66,6 +87,10 @@ void KitController::PlayerPosition() {
 }
 
 void KitController::FirstPersonActivate() {
+  if (!LandAhead()) {
+    HudMessage::Show("这里没有陆地，把船开到岸边再上岸");
+    return;
+  }
   PlayerPosition();
   show(fstpController, true);
   if (SceneObject* man = character()) man->setActive(true);

@@ -6,7 +6,14 @@
 // The boat is the hull the vehicle set-up keeps, also in the first frames
 // while the other hull is on its way out; the minimap, when it is given,
 // follows the boat, and the player on foot while ashore.
+//
+// Going ashore needs land: the ground under the boat's landing mark (its
+// first child, at the bow) must be dry or shallow enough to wade
+// (kDeepestWade). Elsewhere the leave-boat button is offered greyed out,
+// and asking to go ashore says why on the HUD and keeps the player aboard.
 #pragma once
+
+#include <optional>
 
 #include "platform/script.h"
 
@@ -29,12 +36,18 @@ class KitController : public Script {
   Ref<SceneObject> boatBTN;
   Ref<MinimapController> Map;     // optional: the minimap, centred on whichever the player is in
 
+  static constexpr float kDeepestWade = 1.0f;  // metres of water the player may step into
+
   void onCreate() override;
   void onStart() override { BoatControllerActivate(); }
+  // Aboard: the leave-boat button is offered only where there is land.
+  void onFrame() override;
   void BoatControllerActivate();
   void FirstPersonActivate();
   void PlayerPosition();
   void SetPlayer();
+  // Where the player would step ashore: the ground under the landing mark, or none at sea.
+  std::optional<Vec3> LandAhead();
 
   static void describe(TypeInfo<KitController>& t);
 

@@ -143,6 +143,9 @@ TEST_P(AshoreAtOnce, LandsThePlayerAtTheKeptBoat) {
   send("run 3");             // 0.3 s of game time: the boat is at its start
   send("click /Canvas/ObjectivePanel/StartButton");
   send("run 0.5");
+  // Off the island's beach: the leave-boat button takes the player only where there is land.
+  send("move " + std::string(c.boat) + " 1600 0 68");
+  send("step 2");
   ASSERT_TRUE(click("/Canvas/BoatToManButton"));
   send("step 2");
   json boat = send("get " + std::string(c.boat) + "/Model");

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "platform/host.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "support/TestEngine.h"
 
@@ -223,6 +224,15 @@ TEST_F(DriverCommands, HostInputLogAndScreenshot) {
             (json{{{"level", "info"}, {"text", "hello"}}, {{"level", "warning"}, {"text", "careful"}}}));
   EXPECT_EQ(ask("log")["lines"], json::array());
 
+}
+
+TEST_F(DriverCommands, TheWindowOfAHeadlessSessionIsTheStandInAndHasNoPad) {
+  EXPECT_EQ(ask("window"), (json{{"ok", true}, {"cursorLocked", false}, {"cursorVisible", true}, {"size", {1280, 720}}}));
+  Input::setCursorLocked(true);
+  EXPECT_EQ(ask("window")["cursorLocked"], true);
+  EXPECT_THAT(refusal("pad attach"), HasSubstr("--window"));
+  EXPECT_EQ(refusal("pad axis leftx 1"), "no pad attached (pad attach)");
+  EXPECT_EQ(refusal("pad button"), "usage: pad button NAME 0|1");
 }
 
 }  // namespace

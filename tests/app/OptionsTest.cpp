@@ -40,7 +40,9 @@ TEST(Options, GoodLinesFillTheOptions) {
          EXPECT_EQ(o.profileDir, "/tmp/p");
          EXPECT_EQ(o.contentDir, "/tmp/c");
          EXPECT_EQ(o.scene, "shop");
+         EXPECT_FALSE(o.window);
        }},
+      {{"drive", "--window"}, [](const Options& o) { EXPECT_TRUE(o.window); }},
       {{"--host", "jvm", "--channel", "Vivo", "--level", "10", "--autoplay", "--fullscreen"},
        [](const Options& o) {
          EXPECT_EQ(o.host, HostKind::Jvm);

@@ -1,16 +1,20 @@
-// Enemies ashore: the hunter's double step, hold and danger warning, the
-// walker's lag, the shark swap at the water's edge, the projectile that goes
+// Enemies ashore: the hunter's double step, hold and danger warning, its
+// death at the player's hands, the walker's lag, whom it follows and where
+// it stops, the shark swap at the water's edge, the projectile that goes
 // on its first hit, the hit reaction of an AI enemy and the cannibal reset.
 #include <gtest/gtest.h>
 
 #include "enemies/AIAnimator.h"
 #include "enemies/CannibalResetter.h"
 #include "enemies/DestroyBullet.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/EnemyHealth.h"
 #include "enemies/EnemyMoveAttack.h"
 #include "enemies/EnemyMovePunching.h"
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
+#include "kits/survival/GenericVitals.h"
+#include "kits/survival/VitalsHud.h"
 #include "platform/anim.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"
@@ -62,6 +66,14 @@ class Hunter : public Ashore {
     return e;
   }
   bool warning() const { return danger->activeSelf() && text->activeSelf(); }
+  // The level's failure sequence, switched off until the cue.
+  SceneObject& failureSequence() {
+    SceneObject& holder = createObject("Holder");
+    holder.setTag("LevelFailVideo");
+    SceneObject& sequence = createObject("Sequence", &holder);
+    sequence.setActive(false);
+    return sequence;
+  }
   SceneObject* danger = nullptr;
   SceneObject* text = nullptr;
 };
@@ -121,10 +133,7 @@ TEST_F(Hunter, WarnsTwoSecondsAfterComingNearAndStopsOneToTwoSecondsAfterLeaving
 }
 
 TEST_F(Hunter, TouchingThePlayerStartsTheFailureSequence) {
-  SceneObject& holder = createObject("Holder");
-  holder.setTag("LevelFailVideo");
-  SceneObject& sequence = createObject("Sequence", &holder);
-  sequence.setActive(false);
+  SceneObject& sequence = failureSequence();
   player({0, 0, 0});
   EnemyHealth& h = hunter({0, 0, 3}, 0, 6);
   h.object().addComponent<BoxCollider>().isTrigger = true;
@@ -132,6 +141,34 @@ TEST_F(Hunter, TouchingThePlayerStartsTheFailureSequence) {
   engine.runFor(1);
   EXPECT_TRUE(sequence.activeSelf());
   EXPECT_FALSE(hunterObject) << "the hunter is removed";
+}
+
+TEST_F(Hunter, WornDownItDiesStopsAndTakesItsWarningDownAndTouchingFailsNothing) {
+  SceneObject& sequence = failureSequence();
+  player({0, 0, 0});
+  EnemyHealth& h = hunter({0, 0, 10}, 0, 0.5f);
+  SceneObject& body = h.object();
+  body.setActive(false);
+  body.addComponent<SphereCollider>().isTrigger = true;
+  auto& entity = body.addComponent<EntityEventHandler>();
+  body.addComponent<GenericVitals>().m_HealthRegeneration.m_Enabled = false;
+  body.addComponent<EntityDeathHandler>().m_DestroyDelay = -1;
+  body.addComponent<EnemyDeath>();
+  body.setActive(true);
+  engine.runFor(2.5);
+  ASSERT_TRUE(warning()) << "near: warned";
+  HealthEventData shot;
+  shot.Delta = -200;
+  EXPECT_TRUE(entity.ChangeHealth.Try(shot));
+  const Vec3 fellAt = body.transform().position();
+  engine.runFor(6);
+  EXPECT_EQ(entity.Health.Get(), 0);
+  EXPECT_TRUE(h.animator->getBool("isDead"));
+  EXPECT_EQ(body.transform().position(), fellAt) << "it closes in no more";
+  EXPECT_FALSE(warning()) << "its warning came down and stays down";
+  body.transform().setPosition({0, 0, 0});
+  engine.runFor(1);
+  EXPECT_FALSE(sequence.activeSelf()) << "a dead hunter on the player fails nothing";
 }
 
 TEST_F(Hunter, WithoutAPlayerHoldsStillAndSchedulesNothing) {
@@ -145,17 +182,35 @@ TEST_F(Hunter, WithoutAPlayerHoldsStillAndSchedulesNothing) {
 
 // ---- the walker ----
 
-TEST_F(Ashore, TheWalkerFollowsOneAndAHalfSecondsBehind) {
+class LandWalker : public Ashore {
+ protected:
+  // Dry land up to `shore` along z (its top 0.3 above the sea, as the islands'), the sea beyond.
+  void land(float shore) {
+    SceneObject& ground = createObject("Ground");
+    ground.transform().setPosition({0, -0.2f, shore / 2 - 50});
+    ground.transform().setLocalScale({200, 1, 100 + shore});
+    ground.addComponent<BoxCollider>();
+  }
+  EnemyMovePunching& walker(Transform* follows) {
+    SceneObject& w = createObject("Walker");
+    Animator& a = animator(w, "walker");
+    w.setActive(false);
+    auto& walker = w.addComponent<EnemyMovePunching>();
+    walker.Player = follows;
+    walker.animator = &a;
+    walker.MinDist = 2;
+    walker.MoveSpeed = 3;
+    w.setActive(true);
+    return walker;
+  }
+};
+
+TEST_F(LandWalker, FollowsOneAndAHalfSecondsBehind) {
+  land(100);
   SceneObject& p = player({0, 0, 20});
-  SceneObject& w = createObject("Walker");
-  Animator& a = animator(w, "walker");
-  w.setActive(false);
-  auto& walker = w.addComponent<EnemyMovePunching>();
-  walker.Player = &p.transform();
-  walker.animator = &a;
-  walker.MinDist = 2;
-  walker.MoveSpeed = 3;
-  w.setActive(true);
+  EnemyMovePunching& walker = this->walker(&p.transform());
+  SceneObject& w = walker.object();
+  Animator& a = *walker.animator;
   engine->frames(90);
   EXPECT_EQ(w.transform().position(), Vec3(0, 0, 0)) << "the first step comes 1.5 s after the first frame";
   EXPECT_TRUE(a.getBool("EnemyWalking"));
@@ -168,6 +223,34 @@ TEST_F(Ashore, TheWalkerFollowsOneAndAHalfSecondsBehind) {
   EXPECT_TRUE(a.getBool("EnemyWalking")) << "once on, it stays on";
   EXPECT_FALSE(a.getBool("EnemyPunching"));
   EXPECT_FALSE(a.getBool("EnemyKicking"));
+}
+
+TEST_F(LandWalker, FollowsWhoeverIsThePlayerNowAndWaitsAtTheWatersEdge) {
+  // Its player is switched off (aboard): it goes for the boat, out at sea
+  // beyond the shore at z 10, and stops where the land ends.
+  land(10);
+  SceneObject& onFoot = createObject("FirstPersonPlayer");
+  onFoot.setActive(false);
+  player({0, 0, 40}).setName("Boat");
+  EnemyMovePunching& w = walker(&onFoot.transform());
+  engine.runFor(12);
+  EXPECT_NEAR(w.transform().position().z, 10, 0.1f) << "at the edge, not in the sea";
+  EXPECT_EQ(w.Player.get(), &findWithTag("Player")->transform());
+
+  // The player lands behind it: it turns and walks to them.
+  findWithTag("Player")->setActive(false);
+  onFoot.setActive(true);
+  onFoot.transform().setPosition({0, 0, -10});
+  engine.runFor(10);
+  EXPECT_NEAR(w.transform().position().z, -8, 0.1f);
+  EXPECT_EQ(w.Player.get(), &onFoot.transform());
+}
+
+TEST_F(LandWalker, WithNoGroundAtAllStaysWhereItIs) {
+  SceneObject& p = player({0, 0, 20});
+  EnemyMovePunching& w = walker(&p.transform());
+  engine.runFor(4);
+  EXPECT_EQ(w.transform().position(), Vec3(0, 0, 0));
 }
 
 // ---- the shark swap ----

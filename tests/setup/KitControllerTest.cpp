@@ -1,5 +1,6 @@
 // Going ashore and back: the two sets of objects, the character put at the
-// boat each time, and the suspension riding on its wheel.
+// boat each time, only where there is land, and the suspension riding on its
+// wheel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/scene/World.h"
+#include "engine/core/shell/Log.h"
+#include "platform/physics.h"
 #include "platform/scenes.h"
+#include "platform/ui.h"
 #include "setup/KitController.h"
 #include "setup/MarlinorSuspension.h"
 #include "support/SceneLookup.h"
@@ -48,10 +52,17 @@ class BoatAndFoot : public ::testing::Test {
     kit->fpsCanvas = &w.create("FpsCanvas");
     kit->fstpController = &w.create("FpsControls");
     kit->manBTN = &w.create("ManButton");
+    kit->manBTN->addComponent<Button>();
     kit->boatBTN = &w.create("BoatButton");
+    // Land 0.3 above the sea from z 0 to 100; beyond it the sea.
+    SceneObject& ground = w.create("Ground");
+    ground.transform().setPosition({0, -0.2f, 50});
+    ground.transform().setLocalScale({400, 1, 100});
+    ground.addComponent<BoxCollider>();
     root.setActive(true);
     engine.runFor(0.05);
   }
+  bool offered() const { return kit->manBTN->getComponent<Button>()->interactable; }
   testing::TestEngine engine;
   KitController* kit = nullptr;
   SceneObject* boat = nullptr;
@@ -90,6 +101,35 @@ TEST_F(BoatAndFoot, BackToTheBoatLeavesTheCharacterWhereItStood) {
   EXPECT_EQ(man->transform().position(), (Vec3{50, 0, 50}));
   EXPECT_EQ(boat->transform().position(), (Vec3{10, 0.5f, 20}));
   EXPECT_TRUE(boat->activeSelf());
+}
+
+TEST_F(BoatAndFoot, GoesAshoreOnlyWhereThereIsLand) {
+  // The seat (the landing mark) over land, over deep sea, and the boat gone.
+  EXPECT_TRUE(offered());
+  EXPECT_TRUE(kit->LandAhead());
+  boat->transform().setPosition({10, 0.5f, 300});
+  engine->frame();
+  EXPECT_FALSE(offered()) << "at sea the leave-boat button is greyed out";
+  kit->FirstPersonActivate();
+  EXPECT_EQ(activeOnes(), (std::vector<std::string>{"/CarCamera", "/Holder/Boat", "/BoatGUI", "/ManButton"}))
+      << "at sea the player stays aboard";
+  EXPECT_TRUE(engine->log().contains("这里没有陆地"));
+  boat->transform().setPosition({10, 0.5f, 20});
+  engine->frame();
+  EXPECT_TRUE(offered());
+}
+
+TEST_F(BoatAndFoot, TheBoatThatIsThereIsTheOneLeft) {
+  // The vehicle set-up destroys the hull held before the two-second look-up:
+  // the character goes to the one left.
+  SceneObject& kept = engine->world().create("Kept", &testing::findOrFail("/Holder"));
+  kept.transform().setPosition({-30, 0.5f, 60});
+  engine->world().create("Seat", &kept);
+  destroy(*boat);
+  engine->frame();
+  kit->FirstPersonActivate();
+  EXPECT_EQ(kit->Player.get(), &kept);
+  EXPECT_NEAR(distance(testing::findOrFail("/ManHolder/Man").transform().position(), {-30, 0.5f, 60}), 0, 1e-4f);
 }
 
 TEST_F(BoatAndFoot, TheBoatIsLookedUpAgainTwoSecondsIn) {

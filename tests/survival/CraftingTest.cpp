@@ -1,7 +1,7 @@
 // The crafting queue and its elements: one item at a time against the
 // recipe's duration with the countdown text, first in first out, refunds on
-// cancel, the limit of eight, refused requests that take nothing; the
-// window's category selection; the content's recipes.
+// cancel, the limit of eight, refused requests that take nothing and say
+// why on the HUD; the window's category selection; the content's recipes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +13,10 @@
 #include "engine/core/scene/World.h"
 #include "kits/survival/World.h"
 #include "platform/scenes.h"
+#include "platform/ui.h"
 #include "support/CaseNames.h"
 #include "kits/survival/CraftingMenu.h"
+#include "kits/survival/HudMessage.h"
 #include "kits/survival/QueueElement.h"
 #include "kits/survival/ScriptableSingleton.h"
 #include "support/TestEngine.h"
@@ -186,6 +188,7 @@ struct RefusalCase {
   const char* item;
   int amount;
   CraftStatus status;
+  const char* said;  // on the HUD, in the player's words
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.item << " x" << c.amount; }
 
@@ -193,7 +196,11 @@ class Refusal : public Crafting, public ::testing::WithParamInterface<RefusalCas
 
 TEST_P(Refusal, TakesNothingAndSaysWhy) {
   const RefusalCase& c = GetParam();
+  auto& hud = createObject("Message").addComponent<Text>();
+  hud.object().addComponent<HudMessage>();
+  engine->frame();
   EXPECT_EQ(queue->TryCraft(c.item, c.amount), c.status);
+  EXPECT_EQ(hud.text, c.said);
   EXPECT_EQ(count("Wood"), 10);
   EXPECT_EQ(count("Stone"), 20);
   EXPECT_TRUE(queue->Elements().empty());
@@ -201,10 +208,12 @@ TEST_P(Refusal, TakesNothingAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
-                         ::testing::Values(RefusalCase{"Arrow", 11, CraftStatus::MissingMaterials},
-                                           RefusalCase{"Arrow", 0, CraftStatus::BadAmount},
-                                           RefusalCase{"Rope", 1, CraftStatus::NoRecipe},
-                                           RefusalCase{"Bandage", 1, CraftStatus::UnknownItem}),
+                         ::testing::Values(RefusalCase{"Arrow", 11, CraftStatus::MissingMaterials,
+                                                       "无法制作 箭：缺少 木头×1"},
+                                           RefusalCase{"Arrow", 0, CraftStatus::BadAmount, "无法制作 箭：数量至少为 1"},
+                                           RefusalCase{"Rope", 1, CraftStatus::NoRecipe, "无法制作 绳子：没有配方"},
+                                           RefusalCase{"Bandage", 1, CraftStatus::UnknownItem,
+                                                       "无法制作 绷带：配方里有不认识的物品"}),
                          testing::NamedByPrint());
 
 TEST_F(Crafting, WhatFindsNoRoomIsDroppedNotLost) {
@@ -271,6 +280,23 @@ TEST_F(CategoryMenu, HighlightsTheSelectionAndPublishesOnlyChanges) {
   weapons.Select();
   EXPECT_EQ(shown.transform().position(), Vec3(20, 0, 0)) << "moves again";
   EXPECT_EQ(changes, 2) << "but it is no change";
+}
+
+TEST_F(CategoryMenu, OnACanvasTheHighlightTakesTheCategorysPlaceInTheLayout) {
+  SceneObject& window = createObject("Window");
+  window.setActive(false);
+  SceneObject& row = createObject("Row", &window);
+  CraftingCategory& ammo = category(row, "Ammo", {});
+  ammo.object().addComponent<RectLayout>().anchoredPosition = {-80, 0};
+  SceneObject& highlight = createObject("Highlight");
+  highlight.addComponent<RectLayout>();
+  auto& menu = window.addComponent<CraftingMenu>();
+  menu.m_FirstSelected = &ammo;
+  menu.m_SelectionHighlight = &highlight;
+  window.setActive(true);
+  engine.runFor(0.05);
+  ASSERT_TRUE(menu.m_SpawnedBackground);
+  EXPECT_EQ(menu.m_SpawnedBackground->getComponent<RectLayout>()->anchoredPosition, Vec2(-80, 0));
 }
 
 TEST_F(CategoryMenu, WithoutCategoriesWarnsAndSelectsNothing) {

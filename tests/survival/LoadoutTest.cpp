@@ -1,5 +1,6 @@
 // Holders stacking and splitting, the weapon grant from the shop's keys,
-// the weapon kept by number and the worn pieces following the equipment.
+// the weapon chosen by number from the hotbar and the worn pieces following
+// the equipment.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +11,13 @@
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/World.h"
 #include "kits/survival/Crafting.h"
+#include "kits/survival/Equipment.h"
 #include "kits/survival/Items.h"
 #include "platform/prefs.h"
 #include "platform/scenes.h"
 #include "progress/ProgressKeys.h"
 #include "support/CaseNames.h"
+#include "support/SceneLookup.h"
 #include "survival/CharacterEquipment.h"
 #include "kits/survival/ItemHolder.h"
 #include "survival/StartupItems.h"
@@ -231,53 +234,105 @@ TEST_F(Loadout, AnInventoryStacksFirstThenFillsEmptySlotsAndEmptiesAtDeath) {
   EXPECT_EQ(inv.GetItemCount("Arrow"), 0);
 }
 
-// ---- the weapon kept by number ----
+// ---- the weapon chosen by number ----
 
-struct KeepCase {
-  int number;
-  int kept;  // index of the object left, -1: the scene is left as it is
-};
-void PrintTo(const KeepCase& c, std::ostream* os) { *os << "weapon number " << c.number; }
-
-class WeaponKept : public ::testing::TestWithParam<KeepCase> {
+// A player with the seven weapons' objects in its hands, a hotbar and the
+// weapon switch, switched off until it goes ashore.
+class WeaponChoice : public ::testing::Test {
  protected:
-  void TearDown() override { WeapomSwitchManager::SELECTED_WEAPON = 0; }
-  testing::TestEngine engine;
-};
-
-TEST_P(WeaponKept, KeepsOneAndRemovesTheOtherSix) {
-  const KeepCase& c = GetParam();
-  WeapomSwitchManager::SELECTED_WEAPON = c.number;
-  World& w = engine->world();
-  SceneObject& holder = w.create("Weapons", nullptr, false);
-  auto& manager = holder.addComponent<WeapomSwitchManager>();
-  std::vector<Ref<SceneObject>*> slots = {&manager.Bow,      &manager.HuntingRifle, &manager.IronSpear,
-                                          &manager.Rifle,    &manager.Revolver,     &manager.Shotgun,
-                                          &manager.WoodenSpear};
-  const char* names[] = {"Bow", "HuntingRifle", "IronSpear", "Rifle", "Revolver", "Shotgun", "WoodenSpear"};
-  for (int i = 0; i < 7; ++i) *slots[i] = &w.create(names[i], &holder, false);
-  holder.setActive(true);
-  engine.runFor(0.05);
-  for (int i = 0; i < 7; ++i) {
-    SceneObject* o = findPath(std::string("/Weapons/") + names[i]);
-    if (c.kept < 0) {
-      ASSERT_NE(o, nullptr) << names[i];
-      EXPECT_FALSE(o->activeSelf()) << names[i];
-    } else if (i == c.kept) {
-      ASSERT_NE(o, nullptr) << names[i];
-      EXPECT_TRUE(o->activeSelf());
-    } else {
-      EXPECT_EQ(o, nullptr) << names[i] << " destroyed";
+  void SetUp() override {
+    World& w = engine->world();
+    player = &w.create("Player", nullptr, false);
+    hub = &player->addComponent<PlayerEventHandler>();
+    SceneObject& hands = w.create("Hands", player);
+    player->addComponent<EquipmentHands>().m_WeaponHolder = &hands;
+    selector = &w.create("Controls", player).addComponent<HotbarSelector>();
+    SceneObject& inv = w.create("Inventory", player);
+    inventory = &inv.addComponent<InventoryController>();
+    auto& bar = w.create("Hotbar", &inv).addComponent<ItemContainer>();
+    bar.m_Name = "Hotbar";
+    SceneObject& switchObject = w.create("WeaponSwitch", nullptr, false);
+    manager = &switchObject.addComponent<WeapomSwitchManager>();
+    std::vector<Ref<SceneObject>*> slots = {&manager->Bow,      &manager->HuntingRifle, &manager->IronSpear,
+                                            &manager->Rifle,    &manager->Revolver,     &manager->Shotgun,
+                                            &manager->WoodenSpear};
+    for (size_t i = 0; i < slots.size(); ++i) {
+      SceneObject& held = w.create(kObjects[i], &hands, false);
+      held.addComponent<FPMelee>().m_ItemName = kItems[i];
+      *slots[i] = &held;
     }
   }
-  manager.UseRevolver();  // a later choice of a destroyed weapon has nothing to show
+  void TearDown() override { WeapomSwitchManager::SELECTED_WEAPON = 0; }
+  // The player goes ashore carrying `items` (in hotbar order).
+  void goAshore(std::initializer_list<const char*> items) {
+    player->setActive(true);
+    for (const char* item : items) {
+      int added = 0;
+      inventory->AddItemToCollection(item, 1, "Hotbar", added);
+    }
+    engine.runFor(0.05);
+  }
+  std::string inHand() const { return hub->EquippedItem.Get() ? hub->EquippedItem.Get()->Name() : "nothing"; }
+
+  static constexpr const char* kObjects[] = {"Bow", "HuntingRifle", "IronSpear", "Rifle", "Revolver", "Shotgun",
+                                             "WoodenSpear"};
+  static constexpr const char* kItems[] = {"Wooden Bow", "Hunting Rifle", "Iron Spear", "Assault Rifle",
+                                           "Revolver", "Shotgun", "Wooden Spear"};
+  testing::TestEngine engine{SEA_CONTENT_DIR};
+  SceneObject* player = nullptr;
+  PlayerEventHandler* hub = nullptr;
+  HotbarSelector* selector = nullptr;
+  InventoryController* inventory = nullptr;
+  WeapomSwitchManager* manager = nullptr;
+};
+
+struct ChoiceCase {
+  int number;
+  const char* inHand;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << "weapon number " << c.number; }
+
+class WeaponNumber : public WeaponChoice, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// The weapon comes to hand on landing when it is carried; a number of a
+// weapon not carried, or outside 0 … 6, leaves the first slot in hand.
+TEST_P(WeaponNumber, TheLastWeaponChosenIsInHandAtTheNextLevelsLanding) {
+  const ChoiceCase& c = GetParam();
+  WeapomSwitchManager::SELECTED_WEAPON = c.number;
+  manager->object().setActive(true);
   engine.runFor(0.05);
+  EXPECT_EQ(inHand(), "nothing") << "aboard, before the loadout";
+  goAshore({"Wooden Bow", "Hunting Rifle", "Revolver", "Shotgun", "Wooden Spear"});
+  EXPECT_EQ(inHand(), c.inHand);
+  for (const char* name : kObjects)
+    EXPECT_NE(findPath(std::string("/Player/Hands/") + name), nullptr) << name << " stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, WeaponKept,
-                         ::testing::Values(KeepCase{0, 0}, KeepCase{1, 1}, KeepCase{4, 4}, KeepCase{6, 6},
-                                           KeepCase{7, -1}, KeepCase{-1, -1}),
+INSTANTIATE_TEST_SUITE_P(Numbers, WeaponNumber,
+                         ::testing::Values(ChoiceCase{0, "Wooden Bow"}, ChoiceCase{1, "Hunting Rifle"},
+                                           ChoiceCase{4, "Revolver"}, ChoiceCase{5, "Shotgun"},
+                                           ChoiceCase{6, "Wooden Spear"}, ChoiceCase{2, "Wooden Bow"},
+                                           ChoiceCase{7, "Wooden Bow"}, ChoiceCase{-1, "Wooden Bow"}),
                          testing::NamedByPrint());
+
+TEST_F(WeaponChoice, WhatThePlayerTakesInHandIsRememberedAndEveryWeaponComesBack) {
+  manager->object().setActive(true);
+  goAshore({"Revolver", "Shotgun", "Iron Spear"});
+  EXPECT_EQ(inHand(), "Revolver");
+  selector->SelectSlot(1);
+  EXPECT_EQ(inHand(), "Shotgun");
+  EXPECT_EQ(WeapomSwitchManager::SELECTED_WEAPON, 5);
+  EXPECT_TRUE(testing::findOrFail("/Player/Hands/Shotgun").activeSelf());
+  manager->UseRevolver();  // a weapon chosen once comes back: nothing was destroyed
+  EXPECT_EQ(inHand(), "Revolver");
+  EXPECT_TRUE(testing::findOrFail("/Player/Hands/Revolver").activeSelf());
+  EXPECT_FALSE(testing::findOrFail("/Player/Hands/Shotgun").activeSelf());
+  EXPECT_EQ(WeapomSwitchManager::SELECTED_WEAPON, 4);
+  manager->UseRifle();  // not carried: the hands stay as they are
+  EXPECT_EQ(inHand(), "Revolver");
+  selector->SelectSlot(5);  // an empty slot: no weapon chosen
+  EXPECT_EQ(WeapomSwitchManager::SELECTED_WEAPON, 3) << "the choice stands";
+}
 
 // ---- worn pieces ----
 

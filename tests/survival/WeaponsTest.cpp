@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/scene/World.h"
+#include "engine/core/shell/Log.h"
 #include "engine/input/InputService.h"
 #include "kits/survival/Equipment.h"
 #include "kits/survival/FirstPersonController.h"
@@ -117,6 +118,28 @@ TEST_F(Fighting, TheFirstItemIsTakenInHandAndNumberKeysAndTheWheelChoose) {
   engine.runFor(1.0 / 60);
   ASSERT_NE(hub->EquippedItem.Get(), nullptr);
   EXPECT_EQ(hub->EquippedItem.Get()->Name(), "Revolver") << "the wheel went one slot left";
+}
+
+TEST_F(Fighting, WhatTheItemTableAndTheHandsDoNotAgreeOnIsToldAndHarmless) {
+  // A weapon with no first-person object: the hands stay empty, and the log says why.
+  give("Assault Rifle", 1);
+  EXPECT_EQ(hub->EquippedItem.Get()->Name(), "Assault Rifle");
+  EXPECT_FALSE(hub->AttackOnce.Try());
+  EXPECT_TRUE(engine->log().contains("no first-person object holds 'Assault Rifle'"));
+  // A gun whose item has no magazine: it cannot fire, and says so once.
+  auto& odd = engine->world().create("Odd", &testing::findOrFail("/Player/Head/Hands"), false).addComponent<FPFirearm>();
+  odd.m_ItemName = "Cloth";
+  odd.m_AmmoItem = "Revolver Ammo";
+  give("Cloth", 1);
+  press("Slot2");
+  ASSERT_EQ(hub->EquippedItem.Get()->Name(), "Cloth");
+  EXPECT_FALSE(hub->AttackOnce.Try());
+  engine.runFor(0.5);
+  EXPECT_FALSE(hub->AttackOnce.Try());
+  int told = 0;
+  for (const LogLine& line : engine->log().all()) told += line.text.find("no 'Ammo in magazine' property") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(inventory->GetItemCount("Cloth"), 1) << "nothing is lost";
 }
 
 TEST_F(Fighting, TheSpearHitsWhatIsInReachOnlyAndWaitsBetweenThrusts) {

@@ -5,12 +5,18 @@ with its hands, inventory and HUD; the switch between boat and foot.
 
 gameplay.py calls add_content(scene) on the scene it is building.
 """
+import onfoot_hud
 from gameplay_parts import CAR_CAMERA, DRIVING_CONTROLS, HOLDER
+from onfoot_hud import layout
 
 HANDS = "/FirstPersonPlayer/Head/Bob/Camera/Hands"
 CAMERA = "/FirstPersonPlayer/Head/Bob/Camera"
 PLAYER = "/FirstPersonPlayer"
 HUD = "/FPSCanvas/HUD"
+# What takes the pointer from the view while it shows: the on-foot windows and the level's panels.
+POINTER_WANTED_BY = [HUD + "/Inventory/Window", HUD + "/Crafting/Window"] + [
+    "/Canvas/" + panel for panel in ("ObjectivePanel", "PausePanel", "LevelCompletePanel", "LevelFailedPanel",
+                                     "TimesUpPanel")]
 
 # Islands: the middle of the flat top, its half sizes along x and z, and the
 # level number (docs/levels.md). The ground falls away gently into the sea
@@ -158,7 +164,8 @@ def island_things():
         sleeping_bag((2790, TOP, 122)),
         building_piece((2820, TOP, 130)),
         shack((2780, TOP, 140)),
-        spawn_point(1, (2800, TOP + 0.2, 110)), spawn_point(2, (2810, TOP + 0.2, 145)),
+        # At the west end, out of sight of the cannibal camp (2830, 150) and their group (2800, 100).
+        spawn_point(1, (2765, TOP + 0.2, 140)), spawn_point(2, (2768, TOP + 0.2, 118)),
     ]
     nine = [
         pickup("RifleAmmo", "Rifle Ammo", 30, (3205, TOP + 0.3, 105), "拾取 步枪子弹"),
@@ -174,11 +181,35 @@ def island_things():
 
 # ---- the first-person player ----
 
-def fp_object(name, script, fields, model_size=(0.08, 0.08, 0.8)):
-    return {"name": name, "active": False, "position": [0.25, -0.25, 0.45], "components": [
+def fp_object(name, script, fields, model_size=(0.08, 0.08, 0.8), model=None):
+    """One thing the hands hold: its script, and its model where the right hand
+    holds it (a weapon's own model, else a box of `model_size`)."""
+    shown = box_model("Model", (0, 0, 0.2), model_size)
+    if model:
+        mesh, place, turn, size = model
+        shown = weapon_model(mesh, place, turn, size)
+    # Low at the right of the view, clear of the hotbar and the ammunition below.
+    return {"name": name, "active": False, "position": [0.2, -0.17, 0.45], "components": [
         {"type": script, "fields": dict({"m_Aim": CAMERA}, **fields)}],
-        "children": [box_model("Model", (0, 0, 0.2), model_size)]}
+        "children": [shown]}
 
+
+def weapon_model(mesh, position, rotation, scale):
+    return {"name": "Model", "position": list(position), "rotation": list(rotation), "scale": [scale] * 3,
+            "components": [{"type": "MeshFilter", "fields": {"mesh": "procedural:" + mesh}},
+                           {"type": "MeshRenderer", "fields": {"materials": ["shopWeapon"]}}]}
+
+
+# How each weapon's model sits in the hand: its mesh, place, turn and size.
+HELD = {
+    "Bow": ("bow", (-0.05, 0.05, 0.2), (0, 0, -20), 0.45),
+    "HuntingRifle": ("huntingRifle", (0, 0, 0.22), (0, -4, 0), 0.38),
+    "IronSpear": ("ironSpear", (0, -0.02, 0.35), (4, -3, 0), 0.4),
+    "Rifle": ("rifle", (0, 0, 0.22), (0, -4, 0), 0.38),
+    "Revolver": ("revolver", (0, 0.02, 0.15), (0, -4, 0), 0.55),
+    "Shotgun": ("shotgun", (0, 0, 0.22), (0, -4, 0), 0.38),
+    "WoodenSpear": ("woodenSpear", (0, -0.02, 0.35), (4, -3, 0), 0.4),
+}
 
 WEAPONS = [  # object name (the weapon switch's field), script, fields
     ("Bow", "FPBow", {"m_ItemName": "Wooden Bow", "m_ArrowTemplate": "/Templates/Arrow"}),
@@ -199,10 +230,10 @@ WEAPONS = [  # object name (the weapon switch's field), script, fields
 
 def hands():
     effect = {"m_HitEffect": "/Templates/HitEffect"}
-    held = [fp_object(name, script, dict(fields, **({} if script == "FPBow" else effect)))
+    held = [fp_object(name, script, dict(fields, **({} if script == "FPBow" else effect)), model=HELD[name])
             for name, script, fields in WEAPONS]
     held += [fp_object(name.replace(" ", ""), "FPConsumable", {"m_ItemName": name}, (0.2, 0.2, 0.2))
-             for name in ("Coconut", "Cooked Fish", "Water Bottle")]
+             for name in ("Coconut", "Cooked Fish", "Water Bottle", "Bandage")]
     torch = fp_object("Torch", "FPThrowable", {"m_ItemName": "Torch", "m_WorldTemplate": "/Templates/ThrownTorch"},
                       (0.05, 0.05, 0.5))
     torch["children"].append({"name": "Flame", "position": [0, 0.1, 0.5], "components": [
@@ -237,7 +268,8 @@ def first_person_player():
             "m_RespawnDuration": 10, "m_RespawnBlockTime": 3}},
         {"type": "EquipmentHands", "fields": {"m_WeaponHolder": HANDS}},
         {"type": "PlayerSleep"},
-        {"type": "StartupItems"}],
+        {"type": "StartupItems"},
+        {"type": "PointerLock", "fields": {"m_FreeWhileShown": POINTER_WANTED_BY}}],
         "children": [
             {"name": "Head", "position": [0, 1.6, 0], "children": [
                 {"name": "Bob", "components": [{"type": "HeadBob"}], "children": [
@@ -246,7 +278,8 @@ def first_person_player():
                      "children": [hands()]}]}]},
             {"name": "Controls", "components": [
                 {"type": "PlayerInput"}, {"type": "HotbarSelector"},
-                {"type": "RaycastManager", "fields": {"m_WorldCamera": CAMERA, "m_RayLength": 1.5}}]},
+                # 2.5 m: what lies at the player's feet is reached with a natural look down.
+                {"type": "RaycastManager", "fields": {"m_WorldCamera": CAMERA, "m_RayLength": 2.5}}]},
             containers()]}
 
 
@@ -261,78 +294,13 @@ def man_holder():
         + [dict(box_model(name, (0, 1.2, 0), (0.45, 0.5, 0.3)), active=False) for name, _ in pieces]}]}
 
 
-# ---- the HUD ----
-
-def layout(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 40), pivot=None, stretch=None):
-    lo, hi = (stretch if stretch else (anchor, anchor))
-    return {"type": "RectLayout", "fields": {"anchorMin": list(lo), "anchorMax": list(hi),
-                                             "pivot": list(pivot if pivot else anchor),
-                                             "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def label(name, words, **place):
-    return {"name": name, "components": [layout(**place), {"type": "Text", "fields": {
-        "text": words, "fontSize": 22, "alignment": "middleLeft"}}]}
-
-
-def bar(name, colour, y):
-    return {"name": name + "Row", "components": [layout(anchor=(0, 0), pos=(20, y), size=(300, 26), pivot=(0, 0))],
-            "children": [label("Label", {"Health": "生命", "Stamina": "体力", "Thirst": "口渴", "Hunger": "饥饿"}[name],
-                               anchor=(0, 0.5), pos=(0, 0), size=(90, 26), pivot=(0, 0.5)),
-                         {"name": name + "Bar", "components": [
-                             layout(anchor=(0, 0.5), pos=(94, 0), size=(200, 18), pivot=(0, 0.5)),
-                             {"type": "Image", "fields": {"color": list(colour), "type": "filled",
-                                                          "fillMethod": "horizontal"}}]}]}
-
-
-def hud():
-    vitals = {"name": "Vitals", "components": [
-        layout(anchor=(0, 0), pos=(0, 0), size=(340, 150), pivot=(0, 0)),
-        {"type": "VitalsHud", "fields": {
-            "m_Player": PLAYER, "m_HealthBar": "./HealthRow/HealthBar", "m_StaminaBar": "./StaminaRow/StaminaBar",
-            "m_ThirstBar": "./ThirstRow/ThirstBar", "m_HungerBar": "./HungerRow/HungerBar"}}],
-        "children": [bar("Health", (0.85, 0.15, 0.15, 1), 110), bar("Stamina", (0.9, 0.8, 0.2, 1), 80),
-                     bar("Thirst", (0.2, 0.5, 0.95, 1), 50), bar("Hunger", (0.55, 0.35, 0.15, 1), 20)]}
-    blood = {"name": "BloodScreen", "components": [
-        layout(stretch=((0, 0), (1, 1)), size=(0, 0)),
-        {"type": "Image", "fields": {"color": [0.6, 0, 0, 0], "raycastTarget": False}},
-        {"type": "ImageFader", "fields": {"m_MinAlpha": 0.2, "m_FadeInSpeed": 6, "m_FadeOutSpeed": 1.5}}]}
-    arrow = {"name": "DamageIndicator", "components": [
-        layout(size=(40, 60)),
-        {"type": "Image", "fields": {"color": [0.9, 0.1, 0.1, 0], "raycastTarget": False}},
-        {"type": "ImageFader", "fields": {"m_MinAlpha": 1, "m_FadeInSpeed": 10, "m_FadeOutSpeed": 1,
-                                          "m_FadeOutPause": 1}}]}
-    crosshair = {"name": "Crosshair", "components": [
-        layout(size=(6, 6)), {"type": "Image", "fields": {"color": [1, 1, 1, 0.8], "raycastTarget": False}}]}
-    return {"name": "HUD", "components": [
-        layout(stretch=((0, 0), (1, 1)), size=(0, 0)),
-        {"type": "DamageGUI", "fields": {"m_Player": PLAYER, "m_BloodScreenFader": "./BloodScreen",
-                                         "m_IndicatorRT": "./DamageIndicator", "m_IndicatorFader": "./DamageIndicator",
-                                         "m_IndicatorDistance": 128}}],
-        "children": [blood, arrow, crosshair, vitals,
-                     label("Hint", "WASD 移动 · Shift 奔跑 · 空格 跳 · C 蹲 · 左键 攻击 · E 互动 · R 装弹 · 1-8 选择",
-                           anchor=(0.5, 0), pos=(0, 12), size=(1100, 30), pivot=(0.5, 0))]}
-
-
-def controls():
-    """On-screen hotbar buttons, for playing without number keys."""
-    def slot(i):
-        return {"name": f"Slot{i + 1}", "components": [
-            layout(anchor=(0.5, 0), pos=(-245 + 70 * i, 50), size=(60, 60), pivot=(0.5, 0)),
-            {"type": "Image", "fields": {"sprite": "button", "color": [0.1, 0.3, 0.45, 0.8]}},
-            {"type": "Button", "fields": {"onClick": [
-                {"target": PLAYER + "/Controls", "script": "HotbarSelector", "op": "SelectSlot", "arg": i}]}}],
-            "children": [{"name": "Label", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0)), {
-                "type": "Text", "fields": {"text": str(i + 1), "fontSize": 24, "alignment": "middleCenter"}}]}]}
-    return {"name": "Controls", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))],
-            "children": [slot(i) for i in range(8)]}
-
+# ---- the on-foot canvas ----
 
 def fps_canvas():
     return {"name": "FPSCanvas", "layer": 5, "components": [
         {"type": "Canvas", "fields": {"sortOrder": 1, "scaleMode": "scaleWithScreenSize",
                                       "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}}],
-        "children": [hud(), controls()]}
+        "children": [onfoot_hud.hud(), onfoot_hud.hotbar(), onfoot_hud.icon_studio()]}
 
 
 # ---- templates, the switch and the sun ----
@@ -417,7 +385,12 @@ def _boats_and_buttons(scene):
         for c in button["components"]:
             if c["type"] == "Button":
                 c["fields"]["onClick"] = [{"target": "/KitController", "script": "KitController", "op": op}]
+        # B works it too: on foot the pointer is the view's and clicks nothing.
+        button["components"].append({"type": "ButtonShortcut", "fields": {"m_Button": "Board"}})
     canvas["children"].insert(canvas["children"].index(leave) + 1, back)
+    # What the HUD says aboard (no land to go ashore on), where the on-foot HUD
+    # says it; with the driving controls, so that it goes when they do.
+    _find(canvas["children"], "Controls")["children"].append(onfoot_hud.message())
 
 
 def add_content(scene):

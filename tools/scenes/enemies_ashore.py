@@ -13,6 +13,7 @@ import os
 PLAYER = "/FirstPersonPlayer"
 HUD = "/FPSCanvas/HUD"
 CRAFT = HUD + "/Crafting"
+WARNING = "/Canvas/HunterWarning"
 TEMPLATES = "/EnemyTemplates"
 CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 TOP = 0.3  # the islands' flat tops (ashore.py)
@@ -39,7 +40,7 @@ def layout(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 40), pivot=None, stretch=No
 
 def label(name, words, font=20, align="middleCenter", **place):
     return {"name": name, "components": [layout(**place), {"type": "Text", "fields": {
-        "text": words, "fontSize": font, "alignment": align, "raycastTarget": False}}]}
+        "text": words, "fontSize": font, "alignment": align, "color": [1, 1, 1, 1], "raycastTarget": False}}]}
 
 
 def ui_button(name, words, bindings, colour=(0.1, 0.3, 0.45, 0.85), **place):
@@ -56,6 +57,17 @@ def box(name, size, position=(0, 0, 0)):
 
 # ---- enemies ----
 
+def mortal(height):
+    """What lets the player's weapons wear an enemy down: a body the shots and
+    swings hit, health, and its death (the body stays 5 s)."""
+    return [
+        {"type": "CapsuleCollider", "fields": {"center": [0, height / 2, 0], "height": height, "radius": 0.35}},
+        {"type": "EntityEventHandler"},
+        {"type": "GenericVitals", "fields": {"m_HealthRegeneration": {"m_Enabled": False}, "m_Resistance": 0.1}},
+        {"type": "EntityDeathHandler", "fields": {"m_DestroyDelay": 5}},
+        {"type": "EnemyDeath"}]
+
+
 def hunter(name, position, speed):
     """Swims (or wades) straight at the player; touching it fails the level."""
     return {"name": name, "position": list(position), "components": [
@@ -63,16 +75,17 @@ def hunter(name, position, speed):
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.8, "center": [0, 0.8, 0]}},
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "EnemyHealth", "fields": {"MinDist": 0.5, "MoveSpeed": speed, "animator": ".",
-                                           "DangerImage": HUD + "/DangerImage",
-                                           "SaveLifeText": HUD + "/SaveLifeText"}}],
+                                           "DangerImage": WARNING + "/DangerImage",
+                                           "SaveLifeText": WARNING + "/SaveLifeText"}}] + mortal(1.7),
         "children": [box("Model", (0.6, 1.7, 0.4), (0, 0.85, 0))]}
 
 
 def walker(name, position):
     return {"name": name, "position": list(position), "components": [
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
         {"type": "Animator", "fields": {"controller": "walker"}},
         {"type": "EnemyMovePunching", "fields": {"Player": PLAYER, "MoveSpeed": 1, "MinDist": 1.5,
-                                                 "animator": "."}}],
+                                                 "animator": "."}}] + mortal(1.8),
         "children": [box("Model", (0.6, 1.8, 0.4), (0, 0.9, 0))]}
 
 
@@ -85,9 +98,13 @@ def cannibal():
                                             "radius": 0.4}},
         {"type": "Animator", "fields": {"controller": "cannibal"}},
         {"type": "AIAnimator"},
-        {"type": "AIBrain", "fields": {"m_AttackDistance": 2, "m_SightRadius": 25, "m_HearingRadius": 6}},
+        {"type": "AudioSource", "fields": {"spatial": True, "minDistance": 3, "maxDistance": 40, "playOnAwake": False}},
+        {"type": "AIBrain", "fields": {"m_AttackDistance": 2, "m_SightRadius": 25, "m_HearingRadius": 6,
+                                       "m_AudioSource": "."}},
         {"type": "Wander", "fields": {"m_Radius": 8}},
-        {"type": "Chase"},
+        {"type": "Chase", "fields": {"m_InitialScreamAudio": ["generated:cannibalYell"],
+                                     "m_ScreamingAudio": ["generated:cannibalScream", "generated:cannibalHowl"],
+                                     "m_ScreamInterval": [1.5, 3]}},
         {"type": "Attack", "fields": {"m_Damage": 5, "m_AttackInterval": 1.5}},
         {"type": "CapsuleCollider", "fields": {"center": [0, 1.1, 0], "height": 2.2, "radius": 0.45}}],
         "children": [box("Model", (0.7, 2.1, 0.5), (0, 1.05, 0))]}
@@ -153,12 +170,14 @@ def level_enemies():
 # ---- the HUD: the danger warning and crafting ----
 
 def danger_warning():
+    """On the gameplay canvas, shown aboard and on foot alike, under the clock."""
     image = {"name": "DangerImage", "active": False, "components": [
-        layout(anchor=(0.5, 1), pos=(0, -80), size=(90, 90), pivot=(0.5, 1)),
+        layout(anchor=(0.5, 1), pos=(0, -90), size=(70, 70), pivot=(0.5, 1)),
         {"type": "Image", "fields": {"color": [0.9, 0.1, 0.1, 0.85], "raycastTarget": False}}]}
-    text = dict(label("SaveLifeText", "危险！猎人来了，快逃！", font=30, anchor=(0.5, 1), pos=(0, -175),
-                      size=(600, 50), pivot=(0.5, 1)), active=False)
-    return [image, text]
+    text = dict(label("SaveLifeText", "危险！猎人来了，快逃！", font=28, anchor=(0.5, 1), pos=(0, -165),
+                      size=(600, 46), pivot=(0.5, 1)), active=False)
+    return {"name": "HunterWarning", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))],
+            "children": [image, text]}
 
 
 def recipe_button(recipe, items, row):
@@ -175,17 +194,18 @@ def recipe_button(recipe, items, row):
 def queue_element():
     """One entry of the queue: the result's icon, the countdown and the bar; a click cancels."""
     return {"name": "QueueElement", "components": [
-        layout(size=(220, 56)), {"type": "Image", "fields": {"color": [0.05, 0.15, 0.25, 0.85]}},
+        layout(size=(220, 48)), {"type": "Image", "fields": {"color": [0.05, 0.15, 0.25, 0.85]}},
         {"type": "Button"},
         {"type": "QueueElement", "fields": {"m_Icon": "./Icon", "m_RemainedTime": "./Time",
                                             "m_ProgressBar": "./Bar"}}],
         "children": [
-            {"name": "Icon", "components": [layout(anchor=(0, 0.5), pos=(6, 0), size=(44, 44), pivot=(0, 0.5)),
-                                            {"type": "Image", "fields": {"color": [0.8, 0.7, 0.4, 1],
-                                                                         "raycastTarget": False}}]},
-            label("Time", "", font=18, anchor=(0, 1), pos=(58, -4), size=(150, 26), pivot=(0, 1)),
+            {"name": "Icon", "components": [layout(anchor=(0, 0.5), pos=(5, 0), size=(40, 40), pivot=(0, 0.5)),
+                                            {"type": "Image", "fields": {"color": [0.15, 0.3, 0.45, 1],
+                                                                         "raycastTarget": False}},
+                                            {"type": "RawImage"}]},
+            label("Time", "", font=18, anchor=(0, 1), pos=(54, -3), size=(150, 24), pivot=(0, 1)),
             {"name": "Bar", "components": [
-                layout(anchor=(0, 0), pos=(58, 6), size=(150, 10), pivot=(0, 0)),
+                layout(anchor=(0, 0), pos=(54, 6), size=(150, 10), pivot=(0, 0)),
                 {"type": "Image", "fields": {"color": [0.3, 0.8, 0.3, 1], "type": "filled",
                                              "fillMethod": "horizontal", "raycastTarget": False}}]}]}
 
@@ -200,8 +220,10 @@ def crafting():
     for c, (_, shown, kinds) in zip(categories, CATEGORIES):
         c["components"].append({"type": "CraftingCategory", "fields": {"m_DisplayName": shown,
                                                                        "m_Categories": kinds}})
+    # At the right, beside the inventory window (onfoot_hud.py): 580 … 1260, 136 … 680 of 1280 × 720.
     window = {"name": "Window", "active": False, "components": [
-        layout(size=(700, 460)), {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.1, 0.2, 0.92]}},
+        layout(anchor=(1, 0.5), pivot=(1, 0.5), pos=(-20, 48), size=(680, 544)),
+        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.1, 0.2, 0.92]}},
         {"type": "CraftingMenu", "fields": {"m_FirstSelected": "./Categories/Ammo",
                                             "m_SelectionHighlight": f"{CRAFT}/Templates/Highlight",
                                             "m_CategoryName": "./CategoryName"}}],
@@ -209,21 +231,22 @@ def crafting():
             label("Title", "制作", font=32, anchor=(0.5, 1), pos=(0, -14), size=(400, 44), pivot=(0.5, 1)),
             {"name": "Categories", "components": [layout(anchor=(0.5, 1), pos=(0, -90), size=(660, 56))],
              "children": categories},
-            label("CategoryName", "", font=24, anchor=(0.5, 1), pos=(0, -130), size=(400, 36), pivot=(0.5, 1)),
+            label("CategoryName", "", font=24, anchor=(0.5, 1), pos=(0, -152), size=(400, 30), pivot=(0.5, 1)),
             {"name": "Recipes", "components": [
-                layout(anchor=(0.5, 1), pos=(0, -180), size=(460, 260), pivot=(0.5, 1)),
+                layout(anchor=(0.5, 1), pos=(0, -192), size=(460, 260), pivot=(0.5, 1)),
                 {"type": "RecipeList", "fields": {"m_Menu": "./..", "m_Queue": f"{CRAFT}/Queue"}}],
              "children": [recipe_button(r, items, i) for i, r in enumerate(recipes)]},
             ui_button("CloseButton", "关闭", [{"target": CRAFT, "script": "CraftingWindowToggle", "op": "Toggle"}],
                       anchor=(1, 1), pos=(-10, -10), size=(100, 44), pivot=(1, 1))]}
     highlight = {"name": "Highlight", "components": [
         layout(size=(160, 56)), {"type": "Image", "fields": {"color": [1, 0.85, 0.2, 0.6], "raycastTarget": False}}]}
+    # At the left, under the shark counter and over the vitals: eight entries of 48 + 6.
     queue = {"name": "Queue", "components": [
-        layout(anchor=(1, 0.5), pos=(-20, 0), size=(230, 480), pivot=(1, 0.5)),
+        layout(anchor=(0, 1), pos=(20, -100), size=(230, 440), pivot=(0, 1)),
         {"type": "CraftingQueue", "fields": {"m_ElementTemplate": f"{CRAFT}/Templates/QueueElement",
                                              "m_Inventory": PLAYER + "/Inventory", "m_MaxElements": 8}}]}
     toggle = ui_button("CraftButton", "制作", [{"target": CRAFT, "script": "CraftingWindowToggle", "op": "Toggle"}],
-                       anchor=(1, 0), pos=(-20, 130), size=(120, 56), pivot=(1, 0))
+                       anchor=(1, 0), pos=(-20, 86), size=(120, 44), pivot=(1, 0))
     return {"name": "Crafting", "components": [
         layout(stretch=((0, 0), (1, 1)), size=(0, 0)),
         {"type": "CraftingWindowToggle", "fields": {"m_Window": "./Window"}}],
@@ -239,7 +262,9 @@ def _find(objects, name):
 
 def add_content(scene):
     hud = _find(_find(scene.roots, "FPSCanvas")["children"], "HUD")
-    hud["children"].extend(danger_warning() + [crafting()])
+    # Under the inventory window, which covers the queue while it is open.
+    hud["children"].insert(hud["children"].index(_find(hud["children"], "Inventory")), crafting())
+    scene.add_to_canvas(danger_warning())
     scene.add_root(enemy_templates())
     for number, things in level_enemies().items():
         scene.add_to_level(number - 1, {"name": "Enemies", "children": things})

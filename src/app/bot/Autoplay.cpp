@@ -16,6 +16,7 @@
 #include "app/bot/TempProfile.h"
 #include "engine/core/time/Clock.h"
 #include "engine/input/InputService.h"
+#include "engine/input/ScriptedInput.h"
 #include "platform/ui_layout.h"
 
 namespace sea {
@@ -43,6 +44,17 @@ class RunFrames {
     names_.insert(name);
     if (writer_) writer_->holdInput(name, value);
   }
+  // A key held or let go, as a person's hand on the keyboard.
+  void holdKey(KeyCode key, bool held) {
+    engine_.input().scripted().setKey(key, held);
+    keys_.insert(key);
+    if (writer_) writer_->holdKey(key, held);
+  }
+  // The mouse moved by so many pixels over each frame from the next on.
+  void moveMouse(Vec2 perFrame) {
+    engine_.input().scripted().setMouseMotion(perFrame);
+    if (writer_) writer_->moveMouse(perFrame);
+  }
   // A tap on the screen between two frames, as a finger gives it.
   void click(Vec2 at) {
     ui::clickAt(at);
@@ -50,6 +62,8 @@ class RunFrames {
   }
   void releaseAll() {
     for (const std::string& name : std::set<std::string>(names_)) hold(name, 0);
+    for (KeyCode key : std::set<KeyCode>(keys_)) holdKey(key, false);
+    moveMouse({});
   }
   void frame() {
     engine_.frame();
@@ -64,6 +78,7 @@ class RunFrames {
   Engine& engine_;
   RecordingWriter* writer_;
   std::set<std::string> names_;
+  std::set<KeyCode> keys_;
   int64_t count_ = 0;
 };
 
@@ -115,6 +130,8 @@ LevelReport playLevel(Engine& engine, RunFrames& run, RecordingWriter* writer, i
   while (track.scene().outcome() == LevelOutcome::Running && track.frames() < frameCap) {
     PilotOrder order = pilot.decide(track.frames(), engine.clock().deltaTime());
     for (const auto& [name, value] : order.held) run.hold(name, value);
+    for (const auto& [key, held] : order.keys) run.holdKey(key, held);
+    run.moveMouse(order.mouse);
     if (order.click) run.click(*order.click);
     run.frame();
     track.frameRan();
@@ -191,6 +208,8 @@ int runReplay(const Options& o, std::ostream& out, std::ostream& err) {
       }
       case RecordedStep::Kind::Input: engine->input().set(s.name, s.value); break;
       case RecordedStep::Kind::Click: ui::clickAt(s.at); break;
+      case RecordedStep::Kind::Key: engine->input().scripted().setKey(s.key, s.value != 0); break;
+      case RecordedStep::Kind::Mouse: engine->input().scripted().setMouseMotion(s.at); break;
       case RecordedStep::Kind::Frames:
         for (int64_t i = 0; i < s.frames; ++i) {
           engine->frame();

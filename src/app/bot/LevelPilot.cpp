@@ -50,20 +50,24 @@ LevelPilot::LevelPilot(LevelScene& scene, LevelPlan plan) : scene_(scene), plan_
   for (const RoutePoint& p : plan_.route) goesAshore_ = goesAshore_ || p.ashore;
 }
 
-HeldInput LevelPilot::hold(float throttle, float steer, bool fire) const {
-  HeldInput held = {{kThrottleAxis, throttle}, {kSteerAxis, steer}};
-  if (!scene_.fireInput().empty()) held.emplace_back(scene_.fireInput(), fire ? 1.0f : 0.0f);
+PilotOrder LevelPilot::hold(float throttle, float steer, bool fire) const {
+  PilotOrder order({{kThrottleAxis, throttle}, {kSteerAxis, steer}});
+  if (!scene_.fireInput().empty()) order.held.emplace_back(scene_.fireInput(), fire ? 1.0f : 0.0f);
   if (goesAshore_)
-    for (const char* name : {kLookAxis, kPitchAxis, kRunButton, kInteractButton, kCraftingButton})
-      held.emplace_back(name, 0.0f);
-  return held;
+    for (KeyCode k : kFootKeys) order.keys.emplace_back(k, false);
+  return order;
 }
 
-HeldInput LevelPilot::holdOnFoot(const FootOrder& o) const {
-  return {{kThrottleAxis, o.stride.forward}, {kSteerAxis, 0.0f},
-          {kLookAxis, o.stride.look},        {kPitchAxis, o.pitch},
-          {kRunButton, o.stride.run ? 1.0f : 0.0f}, {kInteractButton, o.interact ? 1.0f : 0.0f},
-          {kCraftingButton, o.crafting ? 1.0f : 0.0f}};
+PilotOrder LevelPilot::onFoot(const FootOrder& o) const {
+  // The boat's axes let go: on foot the keys drive them.
+  PilotOrder order({{kThrottleAxis, 0.0f}, {kSteerAxis, 0.0f}});
+  order.keys = {{kWalkKey, o.stride.forward > 0},
+                {kRunKey, o.stride.run},
+                {kUseKey, o.use},
+                {kInventoryKey, o.inventory},
+                {kBoardKey, o.board}};
+  order.mouse = Vec2{o.stride.look, o.pitch} * kMousePixelsPerLook;
+  return order;
 }
 
 LevelPilot::FootOrder LevelPilot::striding(const StrideOrder& order) const {
@@ -81,40 +85,40 @@ PilotOrder LevelPilot::pickUp(const Transform& player, const RoutePoint& point) 
   const Transform* view = scene_.walkerView();
   if (!thing || !view || ++stepFrames_ > kStepGiveUpFrames) {
     nextPoint();  // taken (it is gone), or not to be had
-    return {holdOnFoot(striding({}))};
+    return onFoot(striding({}));
   }
   Vec3 at = thing->transform().position();
   if (flatDistance(player.position(), at) > kPickFrom)
-    return {holdOnFoot(striding(stride_.walkTowards(player, at, scene_.threats(), kPickFrom)))};
+    return onFoot(striding(stride_.walkTowards(player, at, scene_.threats(), kPickFrom)));
   FootOrder o;
   o.stride.look = Stride::turnTowards(player, at);
   float down = Stride::degreesDown(*view, at);
   o.pitch = Stride::pitchTowards(*view, down);
   float yawOff = std::abs(Stride::degreesOff(player, at));
   float pitchOff = std::abs(Stride::degreesDown(*view, view->position() + view->forward()) - down);
-  o.interact = yawOff < kAimedWithin && pitchOff < kAimedWithin && stepFrames_ % 2 == 0;
-  return {holdOnFoot(o)};
+  o.use = yawOff < kAimedWithin && pitchOff < kAimedWithin && stepFrames_ % 2 == 0;
+  return onFoot(o);
 }
 
 PilotOrder LevelPilot::craft(const RoutePoint& point, int64_t frame) {
-  // The window opens with the crafting button; the item's recipe is tapped
-  // once it shows, and the button closes the window again.
+  // Tab opens the window (the pointer comes free); the item's recipe is
+  // clicked once it shows, and Tab closes the window again.
   ++stepFrames_;
   SceneObject* recipe = scene_.recipeButton(point.craft);
   FootOrder o = striding({});
   if (stepFrames_ == 1) {
-    o.crafting = !recipe;
-    return {holdOnFoot(o)};
+    o.inventory = !recipe;
+    return onFoot(o);
   }
   if (!recipe) {
     if (stepFrames_ > kWindowFrames) nextPoint();  // no such recipe in the window
-    return {holdOnFoot(o)};
+    return onFoot(o);
   }
-  PilotOrder tapped = tap(recipe, {holdOnFoot(o)}, frame);
+  PilotOrder tapped = tap(recipe, onFoot(o), frame);
   if (tapped.click) return tapped;
-  o.crafting = true;  // tapped: close the window
+  o.inventory = true;  // clicked: close the window
   nextPoint();
-  return {holdOnFoot(o)};
+  return onFoot(o);
 }
 
 PilotOrder LevelPilot::land(const Transform& hull, Vec3 point, int64_t frame) {
@@ -124,10 +128,10 @@ PilotOrder LevelPilot::land(const Transform& hull, Vec3 point, int64_t frame) {
   aground_ = near && flatVelocity.length() < kAgroundSpeed ? aground_ + 1 : 0;
   if (flatDistance(at, point) >= kRoutePointReached && aground_ < kAgroundFrames) {
     HelmOrder o = helm_.steerTowards(hull, point, frame);
-    return {hold(o.throttle, o.steer, false)};
+    return hold(o.throttle, o.steer, false);
   }
   boatLeftAt_ = at;
-  return tap(scene_.leaveBoatButton(), {hold(0, 0, false)}, frame);
+  return tap(scene_.leaveBoatButton(), hold(0, 0, false), frame);
 }
 
 PilotOrder LevelPilot::tap(SceneObject* button, PilotOrder order, int64_t frame) {
@@ -151,13 +155,18 @@ PilotOrder LevelPilot::walk(const Transform& player, const Goal& goal, int64_t f
     const RoutePoint& p = plan_.route[routeIndex_];
     if (p.pick) return pickUp(player, p);
     if (!p.craft.empty()) return craft(p, frame);
-    if (p.aboard && flatDistance(at, boatLeftAt_) < kBoardFrom)
-      return tap(scene_.boardButton(), {holdOnFoot(striding({}))}, frame);
+    if (p.aboard && flatDistance(at, boatLeftAt_) < kBoardFrom) {
+      // B presses the return button; a press now and then until it answers.
+      FootOrder o = striding({});
+      o.board = lastTap_ < 0 || frame - lastTap_ >= kTapEveryFrames;
+      if (o.board) lastTap_ = frame;
+      return onFoot(o);
+    }
     Vec3 target = p.aboard ? boatLeftAt_ : p.at;
-    return {holdOnFoot(striding(stride_.walkTowards(player, target, scene_.threats())))};
+    return onFoot(striding(stride_.walkTowards(player, target, scene_.threats())));
   }
-  if (goal.kind != Goal::Kind::Drive && goal.kind != Goal::Kind::Stop) return {holdOnFoot(striding({}))};
-  return {holdOnFoot(striding(stride_.walkTowards(player, goal.at, scene_.threats())))};
+  if (goal.kind != Goal::Kind::Drive && goal.kind != Goal::Kind::Stop) return onFoot(striding({}));
+  return onFoot(striding(stride_.walkTowards(player, goal.at, scene_.threats())));
 }
 
 Vec3 LevelPilot::huntingCircle(Vec3 centre, Vec3 boat) {
@@ -168,7 +177,7 @@ Vec3 LevelPilot::huntingCircle(Vec3 centre, Vec3 boat) {
   return centre + Vec3{std::sin(rad), 0, std::cos(rad)} * kHuntRadius;
 }
 
-HeldInput LevelPilot::huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame) {
+PilotOrder LevelPilot::huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame) {
   Vec3 at = hull.position();
   if (!post_.set) {
     Vec3 centre;
@@ -218,8 +227,8 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   if (!boat) {
     hasLastAt_ = false;
     if (SceneObject* player = goesAshore_ ? scene_.walker() : nullptr)
-      return goal.kind == Goal::Kind::Wait ? PilotOrder{holdOnFoot(striding({}))} : walk(player->transform(), goal, frame);
-    return {hold(0, 0, false)};
+      return goal.kind == Goal::Kind::Wait ? onFoot(striding({})) : walk(player->transform(), goal, frame);
+    return hold(0, 0, false);
   }
   const Transform& hull = boat->transform();
   Vec3 at = hull.position();
@@ -228,7 +237,7 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   else if (hasLastAt_ && deltaTime > 0) velocity_ = (at - lastAt_) * float(1.0 / deltaTime);
   lastAt_ = at;
   hasLastAt_ = true;
-  if (goal.kind == Goal::Kind::Wait) return {hold(0, 0, false)};
+  if (goal.kind == Goal::Kind::Wait) return hold(0, 0, false);
 
   if (routeIndex_ < plan_.route.size() && plan_.route[routeIndex_].aboard) {
     // Back aboard: astern off the beach first.
@@ -238,7 +247,7 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   }
   if (backingOff_ > 0) {
     --backingOff_;
-    if (flatDistance(at, boardedAt_) < kBackOff) return {hold(-1, 0, false)};
+    if (flatDistance(at, boardedAt_) < kBackOff) return hold(-1, 0, false);
     backingOff_ = 0;
   }
 
@@ -248,29 +257,29 @@ PilotOrder LevelPilot::decide(int64_t frame, double deltaTime) {
   if (routeIndex_ < plan_.route.size()) {
     if (plan_.route[routeIndex_].ashore) return land(hull, plan_.route[routeIndex_].at, frame);
     HelmOrder o = helm_.steerTowards(hull, plan_.route[routeIndex_].at, frame);
-    return {hold(o.throttle, o.steer, false)};
+    return hold(o.throttle, o.steer, false);
   }
 
   switch (goal.kind) {
     case Goal::Kind::Stop: {
       HelmOrder o = helm_.steerTowards(hull, goal.at, frame);
       bool coast = flatDistance(at, goal.at) < kStopCoastFrom;
-      return {hold(coast ? 0 : o.throttle, coast ? 0 : o.steer, false)};
+      return hold(coast ? 0 : o.throttle, coast ? 0 : o.steer, false);
     }
     case Goal::Kind::Hunt: {
-      if (goal.sharkPath && !goal.sharkPath->empty()) return {huntFromPost(hull, *goal.sharkPath, frame)};
+      if (goal.sharkPath && !goal.sharkPath->empty()) return huntFromPost(hull, *goal.sharkPath, frame);
       HelmOrder o = helm_.steerTowards(hull, huntingCircle(goal.at, at), frame);
       // A press every other frame: fire drops as soon as the button has cooled down.
       bool near = flatDistance(at, goal.at) < kHuntRadius + kFireReach;
-      return {hold(o.throttle, o.steer, near && frame % 2 == 0)};
+      return hold(o.throttle, o.steer, near && frame % 2 == 0);
     }
     case Goal::Kind::Drive: {
       HelmOrder o = helm_.steerTowards(hull, goal.at, frame);
-      return {hold(o.throttle, o.steer, false)};
+      return hold(o.throttle, o.steer, false);
     }
     case Goal::Kind::Wait: break;
   }
-  return {hold(0, 0, false)};
+  return hold(0, 0, false);
 }
 
 }  // namespace sea

@@ -12,12 +12,15 @@
 //
 // At a route point marked ashore it drives on until the boat runs aground
 // (or reaches the point), taps the leave-boat button, and walks from there
-// (the movement axes, the look axis, running near hunters) to the rest of
-// the route and the level's open destination, keeping out of the hunters'
-// reach. At a point marked aboard it walks back to the boat, taps the
-// button that boards it, and backs the boat off the beach before it drives on.
-// On foot it takes what lies at a point marked pick (walks up, looks at it,
-// presses interact) and crafts at the crafting window where the route says.
+// to the rest of the route and the level's open destination, keeping out of
+// the hunters' reach. On foot it plays as a person does with the pointer
+// locked: keys (W walks, left shift runs, E uses, Tab opens the inventory
+// and the crafting window, B boards) and the mouse's motion (turning and
+// looking up and down); a click at a screen point only while a window has
+// freed the pointer. At a point marked aboard it walks back to the boat,
+// presses B, and backs the boat off the beach before it drives on. On foot
+// it takes what lies at a point marked pick (walks up, looks at it, presses
+// E) and crafts at the crafting window where the route says.
 #pragma once
 
 #include <cstdint>
@@ -30,24 +33,32 @@
 #include "app/bot/LevelPlan.h"
 #include "app/bot/LevelScene.h"
 #include "app/bot/Stride.h"
+#include "platform/input.h"
 
 namespace sea {
 
 // The names the bot drives the boat with, as a player's keys and pad do.
 inline constexpr const char* kThrottleAxis = "Vertical";
 inline constexpr const char* kSteerAxis = "Horizontal";
-// And on foot: the look axis and the run button.
-inline constexpr const char* kLookAxis = "Mouse X";
-inline constexpr const char* kRunButton = "Run";
-inline constexpr const char* kPitchAxis = "Mouse Y";
-inline constexpr const char* kInteractButton = "Interact";
-inline constexpr const char* kCraftingButton = "Crafting";
+// And on foot, the keys a person's hands use: walk, run, use, the inventory, board.
+inline constexpr KeyCode kWalkKey = KeyCode::W;
+inline constexpr KeyCode kRunKey = KeyCode::LeftShift;
+inline constexpr KeyCode kUseKey = KeyCode::E;
+inline constexpr KeyCode kInventoryKey = KeyCode::Tab;
+inline constexpr KeyCode kBoardKey = KeyCode::B;
+inline constexpr KeyCode kFootKeys[] = {kWalkKey, kRunKey, kUseKey, kInventoryKey, kBoardKey};
+// Pixels of mouse motion for one unit of the look the bot wants ("Mouse X"
+// reads 0.1 a pixel): the gain of its hand on the mouse.
+inline constexpr float kMousePixelsPerLook = 10;
 
 using HeldInput = std::vector<std::pair<std::string, float>>;
+using HeldKeys = std::vector<std::pair<KeyCode, bool>>;
 
 struct PilotOrder {
   PilotOrder(HeldInput h = {}) : held(std::move(h)) {}  // implicit: most orders only hold input
   HeldInput held;
+  HeldKeys keys;              // keys held (true) or let go for the next frame
+  Vec2 mouse;                 // the mouse's motion over the next frame, pixels (y up)
   std::optional<Vec2> click;  // a tap at this screen point (from the bottom-left) before the frame
 };
 
@@ -66,16 +77,17 @@ class LevelPilot {
     enum class Leg { Out, Gate, In } leg = Leg::Out;
     Vec3 far, gate, crossing, post, inward;
   };
-  HeldInput huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame);
+  PilotOrder huntFromPost(const Transform& hull, const std::vector<Vec3>& loop, int64_t frame);
 
-  HeldInput hold(float throttle, float steer, bool fire) const;
+  PilotOrder hold(float throttle, float steer, bool fire) const;
   struct FootOrder {
     StrideOrder stride;
-    float pitch = 0;  // "Mouse Y"
-    bool interact = false;
-    bool crafting = false;
+    float pitch = 0;  // look units up (+) or down
+    bool use = false;
+    bool inventory = false;
+    bool board = false;
   };
-  HeldInput holdOnFoot(const FootOrder& order) const;
+  PilotOrder onFoot(const FootOrder& order) const;
   // A walk with the view levelled.
   FootOrder striding(const StrideOrder& order) const;
   PilotOrder pickUp(const Transform& player, const RoutePoint& point);

@@ -1,6 +1,7 @@
 // Writing and reading recorded autoplay runs.
 #include "app/bot/Recording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cinttypes>
@@ -11,6 +12,7 @@
 #include "app/Options.h"
 #include "app/bot/LevelList.h"
 #include "app/bot/StateHash.h"
+#include "engine/input/KeyNames.h"
 
 namespace sea {
 
@@ -86,6 +88,28 @@ void RecordingWriter::click(Vec2 at) {
   recording_.steps.push_back(s);
 }
 
+void RecordingWriter::holdKey(KeyCode key, bool held) {
+  auto it = std::find_if(keys_.begin(), keys_.end(), [&](const auto& k) { return k.first == key; });
+  if (it != keys_.end() && it->second == held) return;
+  if (it == keys_.end() && !held) return;  // never pressed: nothing to let go
+  if (it == keys_.end()) keys_.emplace_back(key, held);
+  else it->second = held;
+  RecordedStep s;
+  s.kind = RecordedStep::Kind::Key;
+  s.key = key;
+  s.value = held ? 1.0f : 0.0f;
+  recording_.steps.push_back(s);
+}
+
+void RecordingWriter::moveMouse(Vec2 perFrame) {
+  if (perFrame == mouse_) return;
+  mouse_ = perFrame;
+  RecordedStep s;
+  s.kind = RecordedStep::Kind::Mouse;
+  s.at = perFrame;
+  recording_.steps.push_back(s);
+}
+
 void RecordingWriter::frameRan(std::optional<uint64_t> stateHash) {
   ++recording_.totalFrames;
   auto& steps = recording_.steps;
@@ -106,6 +130,8 @@ std::string recordingText(const Recording& r) {
       case RecordedStep::Kind::Frames: out += "frames " + std::to_string(s.frames) + "\n"; break;
       case RecordedStep::Kind::Hash: out += "hash " + std::to_string(s.frames) + " " + hex(s.hash) + "\n"; break;
       case RecordedStep::Kind::Click: out += "click " + exact(s.at.x) + " " + exact(s.at.y) + "\n"; break;
+      case RecordedStep::Kind::Key: out += "key " + nameOfKey(s.key) + " " + (s.value != 0 ? "1" : "0") + "\n"; break;
+      case RecordedStep::Kind::Mouse: out += "mouse " + exact(s.at.x) + " " + exact(s.at.y) + "\n"; break;
     }
   }
   out += "end " + std::to_string(r.totalFrames) + "\n";
@@ -186,6 +212,22 @@ ReadRecording parseRecording(const std::string& text, const std::string& fileNam
       s.kind = RecordedStep::Kind::Input;
       s.name = line.substr(std::string("input ").size(), line.rfind(' ') - std::string("input ").size());
       if (!readNumber(w.back(), s.value) || !std::isfinite(s.value)) return bad("the input's value does not read");
+      r.steps.push_back(s);
+    } else if (key == "key" && w.size() >= 3) {
+      // The key's name may hold spaces ("left shift"): it runs up to the last word, 1 or 0.
+      RecordedStep s;
+      s.kind = RecordedStep::Kind::Key;
+      const std::string name = line.substr(4, line.rfind(' ') - 4);
+      std::optional<KeyCode> code = keyFromName(name);
+      if (!code || (w.back() != "0" && w.back() != "1")) return bad("the key does not read");
+      s.key = *code;
+      s.value = w.back() == "1" ? 1.0f : 0.0f;
+      r.steps.push_back(s);
+    } else if (key == "mouse" && w.size() == 3) {
+      RecordedStep s;
+      s.kind = RecordedStep::Kind::Mouse;
+      if (!readNumber(w[1], s.at.x) || !readNumber(w[2], s.at.y) || !std::isfinite(s.at.x) || !std::isfinite(s.at.y))
+        return bad("the mouse's motion does not read");
       r.steps.push_back(s);
     } else if (key == "click" && w.size() == 3) {
       RecordedStep s;

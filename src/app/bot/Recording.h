@@ -10,6 +10,8 @@
 //   levels 1-3
 //   level 1                  the bot starts level 1 from the level selection
 //   input Vertical 1         held from the next frame on, until changed
+//   key left shift 1         a key held (1) or let go (0) from the next frame on
+//   mouse 12.5 -3            the mouse's motion every frame from the next on, in pixels (y up), until changed
 //   click 1180 84            a click at that screen point (from the bottom-left) before the next frame
 //   frames 60                that many frames with the input as held
 //   hash 60 9c1d…            the scene state after frame 60 of the run
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace sea {
@@ -35,14 +38,15 @@ inline constexpr int64_t kHashEveryFrames = 60;
 inline constexpr int64_t kMostRecordedFrames = 20'000'000;
 
 struct RecordedStep {
-  enum class Kind { Level, Input, Frames, Hash, Click };
+  enum class Kind { Level, Input, Frames, Hash, Click, Key, Mouse };
   Kind kind = Kind::Frames;
   int level = 0;        // Level: 1 … 10
   std::string name;     // Input: the axis or button
-  float value = 0;      // Input
+  float value = 0;      // Input; Key: 1 held, 0 let go
   int64_t frames = 0;   // Frames: how many; Hash: after which frame of the run
   uint64_t hash = 0;    // Hash
-  Vec2 at;              // Click: the screen point, from the bottom-left
+  Vec2 at;              // Click: the screen point, from the bottom-left; Mouse: the motion a frame
+  KeyCode key = KeyCode::None;  // Key
 };
 
 struct Recording {
@@ -63,6 +67,9 @@ class RecordingWriter {
   void holdInput(const std::string& name, float value);
   // A click at a screen point before the next frame, as a finger's tap.
   void click(Vec2 at);
+  // A key held or let go, and the mouse's motion a frame, from the next frame on (written when they change).
+  void holdKey(KeyCode key, bool held);
+  void moveMouse(Vec2 perFrame);
   // One frame ran; `stateHash` is given after every kHashEveryFrames-th frame.
   void frameRan(std::optional<uint64_t> stateHash);
 
@@ -71,6 +78,8 @@ class RecordingWriter {
  private:
   Recording recording_;
   std::vector<std::pair<std::string, float>> held_;
+  std::vector<std::pair<KeyCode, bool>> keys_;
+  Vec2 mouse_;
 };
 
 // The file's text, checksum included.

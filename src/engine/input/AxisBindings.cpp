@@ -32,6 +32,8 @@ float applyDeadZone(float v, float deadZone) {
 }
 
 bool bindingHeld(const AxisBinding& b, const RawInput& in) {
+  if (b.kind == BindingKind::GamepadAxis)
+    return b.pressAt > 0 && std::abs(applyDeadZone(in.gamepad[size_t(b.gamepadAxis)], b.deadZone)) >= b.pressAt;
   return b.kind == BindingKind::Keys && anyHeld(b.positive, in);
 }
 
@@ -55,7 +57,9 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smooth
       return {v, v};
     }
     case BindingKind::GamepadAxis: {
-      float v = applyDeadZone(in.gamepad[size_t(b.gamepadAxis)], b.deadZone) * b.sensitivity;
+      const auto axis = size_t(b.gamepadAxis);
+      float v = applyDeadZone(in.gamepad[axis], b.deadZone) * b.sensitivity;
+      if (b.rate > 0) v *= b.rate * deltaTime;
       v = b.invert ? -v : v;
       return {v, v};
     }

@@ -17,7 +17,7 @@ struct BindingValue {
 
 // One frame of `b`; `smoothed` is the binding's own state between frames.
 BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smoothed, float deltaTime);
-// True when a positive key of `b` is held.
+// True when a positive key of `b` is held, or its gamepad axis is past `pressAt`.
 bool bindingHeld(const AxisBinding& b, const RawInput& in);
 // Magnitudes up to `deadZone` become 0; the rest is stretched back to 0 … 1.
 float applyDeadZone(float v, float deadZone);

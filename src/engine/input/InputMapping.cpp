@@ -35,7 +35,7 @@ std::vector<KeyCode> keys(const DataAt& entry, std::string_view key) {
 
 AxisBinding binding(const DataAt& entry) {
   entry.object({"name", "positive", "negative", "mouse", "gamepadAxis", "gravity", "sensitivity", "deadZone", "snap",
-                "invert"});
+                "invert", "rate", "pressAt"});
   AxisBinding b;
   b.positive = keys(entry, "positive");
   b.negative = keys(entry, "negative");
@@ -62,6 +62,11 @@ AxisBinding binding(const DataAt& entry) {
   if (b.deadZone >= 1) entry["deadZone"].refuse("must be below 1");
   b.snap = entry.flag("snap", false);
   b.invert = entry.flag("invert", false);
+  for (const char* padOnly : {"rate", "pressAt"})
+    if (b.kind != BindingKind::GamepadAxis && entry.has(padOnly)) entry[padOnly].refuse("only a gamepadAxis entry takes it");
+  b.rate = number(entry, "rate", 0, 0);
+  b.pressAt = number(entry, "pressAt", 0, 0);
+  if (b.pressAt > 1) entry["pressAt"].refuse("must be at most 1");
   return b;
 }
 

@@ -37,6 +37,13 @@ struct AxisBinding {
   float deadZone = 0;  // magnitudes up to this read 0; the rest is stretched to 0 … 1
   bool snap = false;   // keys: pressing the opposite way starts from 0
   bool invert = false;
+  // Gamepad: the axis held fully over reads as `rate` units a second, a
+  // share each frame (a stick that turns the view as far as a mouse moved
+  // so far); 0 reads the axis as it stands.
+  float rate = 0;
+  // Gamepad: the name's button is held from this magnitude on (a trigger
+  // that fires); 0 never holds it.
+  float pressAt = 0;
 };
 
 struct InputMapping {

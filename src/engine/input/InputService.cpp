@@ -9,6 +9,7 @@
 #include "engine/input/AxisBindings.h"
 #include "engine/input/Rebinding.h"
 #include "engine/input/ScriptedInput.h"
+#include "platform/scene.h"
 
 namespace sea {
 
@@ -119,6 +120,23 @@ void InputService::beginFrame(double realSeconds) {
   for (const auto& [name, state] : names_) resting = resting && state.held == state.heldBefore;
   resting_ = resting;
   std::swap(lastRead_, reading_);
+}
+
+void InputService::holdCursorLock(const Component& by) {
+  std::erase_if(lockHolders_, [](const LockHolder& h) { return h.alive.expired(); });
+  for (const LockHolder& h : lockHolders_)
+    if (h.by == &by) return;
+  lockHolders_.push_back({by.lifeToken(), &by});
+}
+
+void InputService::releaseCursorLock(const Component& by) {
+  std::erase_if(lockHolders_, [&](const LockHolder& h) { return h.alive.expired() || h.by == &by; });
+}
+
+bool InputService::lockHeld() const {
+  for (const LockHolder& h : lockHolders_)
+    if (!h.alive.expired() && h.by->isActiveAndEnabled()) return true;
+  return false;
 }
 
 const InputService::NameState* InputService::find(std::string_view name) const {

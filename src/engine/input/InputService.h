@@ -64,10 +64,14 @@ class InputService {
   bool keyReleasedThisFrame(KeyCode key) const { return !test(keys_, key) && test(previousKeys_, key); }
   Vec2 pointer() const { return pointer_; }
 
-  bool cursorVisible() const { return cursorVisible_; }
+  // Hidden while a holder keeps the pointer locked.
+  bool cursorVisible() const { return cursorVisible_ && !lockHeld(); }
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
-  bool cursorLocked() const { return cursorLocked_; }
+  bool cursorLocked() const { return cursorLocked_ || lockHeld(); }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }
+  // A component that keeps the pointer locked while it plays (platform/input.h).
+  void holdCursorLock(const Component& by);
+  void releaseCursorLock(const Component& by);
 
  private:
   struct NameState {
@@ -81,6 +85,12 @@ class InputService {
   }
   // The name's state, or nullptr (logged once) when nothing maps or sets it.
   const NameState* find(std::string_view name) const;
+  // A holder of the lock is alive and plays.
+  bool lockHeld() const;
+  struct LockHolder {
+    std::weak_ptr<const void> alive;
+    const Component* by = nullptr;
+  };
 
   // Points every mapped name's state at its bindings in mapping_.
   void rebuildNames();
@@ -105,6 +115,7 @@ class InputService {
   Vec2 pointer_;
   bool cursorVisible_ = true;
   bool cursorLocked_ = false;
+  std::vector<LockHolder> lockHolders_;
   mutable std::set<std::string, std::less<>> reportedUnknown_;
 };
 

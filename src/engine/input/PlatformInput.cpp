@@ -30,5 +30,7 @@ void Input::setCursorVisible(bool visible) { input().setCursorVisible(visible); 
 bool Input::cursorVisible() { return input().cursorVisible(); }
 void Input::setCursorLocked(bool locked) { input().setCursorLocked(locked); }
 bool Input::cursorLocked() { return input().cursorLocked(); }
+void Input::holdCursorLock(const Component& by) { input().holdCursorLock(by); }
+void Input::releaseCursorLock(const Component& by) { input().releaseCursorLock(by); }
 
 }  // namespace sea

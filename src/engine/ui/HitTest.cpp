@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/scene/World.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiService.h"
 #include "platform/camera.h"
@@ -59,6 +60,8 @@ Button* ui::hitTest(Vec2 screenPoint) {
 }
 
 bool ui::clickAt(Vec2 screenPoint) {
+  // A locked pointer points at nothing on the screen.
+  if (Engine::current().input().cursorLocked()) return false;
   Engine::current().ui().queueGuiClick(screenPoint, Camera::screenSize());
   Button* button = hitTest(screenPoint);
   return button && button->press();

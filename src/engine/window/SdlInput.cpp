@@ -87,6 +87,7 @@ Vec2 SdlInput::toDrawable(int x, int y) const {
 void SdlInput::holdBack(KeyCode key) {
   if (int(key) <= 0 || int(key) >= kKeyCodeCount) return;
   keys_.reset(size_t(key));
+  pressedSincePoll_.reset(size_t(key));
   heldBack_.set(size_t(key));
 }
 
@@ -97,7 +98,9 @@ bool SdlInput::handle(const SDL_Event& e) {
       KeyCode k = keyFromSdl(e.key.keysym.sym);
       if (k == KeyCode::None) return true;
       if (e.type == SDL_KEYUP) heldBack_.reset(size_t(k));
-      if (!heldBack_.test(size_t(k))) keys_.set(size_t(k), e.type == SDL_KEYDOWN);
+      if (heldBack_.test(size_t(k))) return true;
+      keys_.set(size_t(k), e.type == SDL_KEYDOWN);
+      if (e.type == SDL_KEYDOWN) pressedSincePoll_.set(size_t(k));
       return true;
     }
     case SDL_MOUSEMOTION: {
@@ -111,7 +114,11 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                                                  : e.button.button == SDL_BUTTON_MIDDLE ? 2 : e.button.button - 1;
-      if (b >= 0 && b < kMouseButtons) keys_.set(size_t(int(KeyCode::Mouse0) + b), e.type == SDL_MOUSEBUTTONDOWN);
+      if (b >= 0 && b < kMouseButtons) {
+        const size_t k = size_t(int(KeyCode::Mouse0) + b);
+        keys_.set(k, e.type == SDL_MOUSEBUTTONDOWN);
+        if (e.type == SDL_MOUSEBUTTONDOWN) pressedSincePoll_.set(k);
+      }
       if (!locked_) pointer_ = toDrawable(e.button.x, e.button.y);
       return true;
     }
@@ -137,8 +144,11 @@ bool SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::poll(RawInput& into) {
+  // A press let go again before this poll still counts for one frame.
+  const std::bitset<kKeyCodeCount> held = keys_ | pressedSincePoll_;
+  pressedSincePoll_.reset();
   for (size_t k = 0; k < size_t(kKeyCodeCount); ++k)
-    if (keys_.test(k)) into.press(KeyCode(int(k)));
+    if (held.test(k)) into.press(KeyCode(int(k)));
   into.mouseMotion += motion_;
   into.scroll += scroll_;
   motion_ = {};

@@ -2,7 +2,8 @@
 // events become held keys, mouse buttons, motion, wheel steps, the pointer's
 // place (bottom-left origin, in drawing pixels) and the axes and buttons of
 // every game controller SDL's controller database knows. The window loop
-// hands each event to `handle`; the input service polls once a frame. A
+// hands each event to `handle`; the input service polls once a frame (a key
+// or button pressed and let go between two polls reads as held for one). A
 // key the window keeps for itself (Escape's pause) is held back: the game
 // sees it up until it is let go.
 #pragma once
@@ -36,6 +37,8 @@ class SdlInput : public InputSource {
   bool leftHeld() const { return keys_.test(size_t(KeyCode::Mouse0)); }
   // Shows, hides, frees or holds the pointer as the input service asks.
   void applyCursor(bool visible, bool locked);
+  // The pointer is held (SDL's relative mode): motion reads, no place does.
+  bool locked() const { return locked_; }
 
  private:
   Vec2 toDrawable(int x, int y) const;
@@ -45,6 +48,7 @@ class SdlInput : public InputSource {
   SDL_Window* window_;
   std::bitset<kKeyCodeCount> keys_;
   std::bitset<kKeyCodeCount> heldBack_;
+  std::bitset<kKeyCodeCount> pressedSincePoll_;  // pressed (and maybe let go) since the last poll
   Vec2 motion_;
   float scroll_ = 0;
   std::optional<Vec2> pointer_;

@@ -98,7 +98,9 @@ void WindowLoop::handle(const SDL_Event& e) {
       closed_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !pause_.paused && !pause_.showControls) {
+      // A held pointer points at nothing: the press is the game's (a shot), not a button's.
+      if (e.button.button == SDL_BUTTON_LEFT && input_->pointer() && !input_->locked() && !pause_.paused &&
+          !pause_.showControls) {
         pressAt(*input_->pointer(), screen);
         drag_->begin(*input_->pointer());
       }
@@ -107,7 +109,7 @@ void WindowLoop::handle(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) drag_->end();
       break;
     case SDL_MOUSEMOTION:
-      if (input_->pointer()) drag_->move(*input_->pointer());
+      if (input_->pointer() && !input_->locked()) drag_->move(*input_->pointer());
       break;
     default:
       break;
@@ -127,8 +129,11 @@ const ScreenNote* WindowLoop::noteNow() {
 
 void WindowLoop::present() {
   const bool noted = pause_.paused || pause_.showControls;
-  input_->applyCursor(engine_.input().cursorVisible() || noted, engine_.input().cursorLocked() && !noted);
-  PointerState pointer{input_->pointer(), input_->leftHeld()};
+  // The pause, the list of controls and the host's overlays want the pointer free.
+  const HostScreen* hs = engine_.host().screen();
+  const bool free = noted || (hs && hs->overlay.kind != OverlayKind::None);
+  input_->applyCursor(engine_.input().cursorVisible() || free, engine_.input().cursorLocked() && !free);
+  PointerState pointer{input_->locked() ? std::nullopt : input_->pointer(), input_->leftHeld()};
   renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noteNow());
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/input.h"
 #include "kits/survival/Crafting.h"
 #include "kits/survival/World.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"
 #include "platform/ui_layout.h"
 #include "kits/survival/CraftingMenu.h"
+#include "kits/survival/HudMessage.h"
 #include "kits/survival/QueueElement.h"
 #include "kits/survival/ScriptableSingleton.h"
 
@@ -129,6 +129,34 @@ const char* craftStatusText(CraftStatus s) {
 
 void CraftingQueue::onStart() { Recipes(); }
 
+std::string CraftingQueue::refusalText(CraftStatus s, const std::string& itemName, int amount) {
+  const ItemDatabase* db = Inventory() ? Inventory()->Database() : nullptr;
+  auto item = db ? db->FindItemByName(itemName) : nullptr;
+  const std::string shown = item ? item->DisplayName : itemName;
+  switch (s) {
+    case CraftStatus::MissingMaterials: {
+      // The first material short, and by how much: "无法制作 箭：缺少 石头×1".
+      const RecipeBook* book = Recipes();
+      auto recipe = book ? book->FindRecipe(itemName) : nullptr;
+      for (const RequiredItem& need : recipe ? recipe->RequiredItems : std::vector<RequiredItem>{}) {
+        const int lacking = need.Amount * amount - Inventory()->GetItemCount(need.Name);
+        auto needed = db->FindItemByName(need.Name);
+        if (lacking > 0)
+          return "无法制作 " + shown + "：缺少 " + (needed ? needed->DisplayName : need.Name) + "×" +
+                 std::to_string(lacking);
+      }
+      return "无法制作 " + shown + "：材料不够";
+    }
+    case CraftStatus::QueueFull: return "无法制作 " + shown + "：制作队列已满";
+    case CraftStatus::NoRecipe: return "无法制作 " + shown + "：没有配方";
+    case CraftStatus::UnknownItem: return "无法制作 " + shown + "：配方里有不认识的物品";
+    case CraftStatus::NoInventory: return "无法制作 " + shown + "：没有背包";
+    case CraftStatus::BadAmount: return "无法制作 " + shown + "：数量至少为 1";
+    case CraftStatus::Queued: break;
+  }
+  return {};
+}
+
 const RecipeBook* CraftingQueue::Recipes() {
   if (m_Recipes) return m_Recipes.get();
   return ScriptableSingleton<RecipeBook>::Instance();
@@ -150,6 +178,7 @@ CraftStatus CraftingQueue::TryCraft(const std::string& itemName, int amount) {
   auto refuse = [&](CraftStatus s) {
     logWarning("[CraftingQueue] - Cannot craft " + std::to_string(amount) + " '" + itemName + "': " +
                craftStatusText(s));
+    HudMessage::Show(refusalText(s, itemName, amount));
     return s;
   };
   if (amount < 1) return refuse(CraftStatus::BadAmount);
@@ -273,10 +302,6 @@ void RecipeList::describe(TypeInfo<RecipeList>& t) {
   t.field("m_Menu", &RecipeList::m_Menu);
   t.field("m_Queue", &RecipeList::m_Queue);
   t.op("Refresh", &RecipeList::Refresh);
-}
-
-void CraftingWindowToggle::onFrame() {
-  if (Input::buttonDown("Crafting")) Toggle();
 }
 
 void CraftingWindowToggle::Toggle() { m_Window->setActive(!m_Window->activeSelf()); }

@@ -78,7 +78,8 @@ class CraftingQueue : public Script {
   // Reads the recipes, so that a broken recipe table is reported when the
   // level starts, not at the first craft.
   void onStart() override;
-  // Checks and queues a request; anything but Queued is logged and takes nothing.
+  // Checks and queues a request; anything but Queued is logged, said on the
+  // HUD (what is missing) and takes nothing.
   CraftStatus TryCraft(const std::string& itemName, int amount);
   // The window's recipe buttons: TryCraft with m_CraftAmount.
   void Craft(std::string itemName);
@@ -91,6 +92,8 @@ class CraftingQueue : public Script {
   static void describe(TypeInfo<CraftingQueue>& t);
 
  private:
+  // What the HUD says of a refusal, in the player's words.
+  std::string refusalText(CraftStatus s, const std::string& itemName, int amount);
   void On_Cancel(QueueElement& element);
   void On_Complete(QueueElement& element);
   void startFirstWaiting();
@@ -132,11 +135,11 @@ class RecipeList : public Script {
   static void describe(TypeInfo<RecipeList>& t);
 };
 
-// Opens and closes the crafting window (a button or the "Crafting" input button).
+// Opens and closes the crafting window (its buttons; the inventory window
+// opens it beside itself, survival/InventoryWindow.h).
 class CraftingWindowToggle : public Script {
  public:
   Ref<SceneObject> m_Window;
-  void onFrame() override;
   void Toggle();
   static void describe(TypeInfo<CraftingWindowToggle>& t);
 };

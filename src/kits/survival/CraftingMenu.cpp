@@ -2,6 +2,7 @@
 #include "kits/survival/CraftingMenu.h"
 
 #include "platform/scenes.h"
+#include "platform/ui_layout.h"
 
 namespace sea {
 
@@ -45,6 +46,15 @@ void CraftingMenu::On_CategorySelected(CraftingCategory& category) {
     if (!highlight.activeSelf()) highlight.setActive(true);
     if (highlight.transform().siblingIndex() != 0) highlight.transform().setAsFirstSibling();
     highlight.transform().setPosition(category.transform().position());
+    // On a canvas the place is the layout's: the highlight takes the category's.
+    auto* from = category.getComponent<RectLayout>();
+    auto* to = highlight.getComponent<RectLayout>();
+    if (from && to) {
+      to->anchorMin = from->anchorMin;
+      to->anchorMax = from->anchorMax;
+      to->pivot = from->pivot;
+      to->anchoredPosition = from->anchoredPosition;
+    }
   }
   if (m_CategoryName) m_CategoryName->text = category.m_DisplayName;
   SelectedCategory.Set(&category);

@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/scenes.h"
 #include "kits/survival/HideSwitchAttribute.h"
+#include "kits/survival/PointerLock.h"
 #include "kits/survival/ItemHolder.h"
 #include "kits/survival/ShowOnlyAttribute.h"
 
@@ -52,14 +53,17 @@ void HotbarSelector::onFrame() {
   if (!bar || !player_) return;
   for (int i = 1; i <= 9; ++i)
     if (Input::buttonDown("Slot" + std::to_string(i))) SelectSlot(i - 1);
+  const int count = int(bar->Slots().size());
+  auto stepBy = [&](int step) { SelectSlot(((std::max(m_SelectedSlot, 0) + step) % count + count) % count); };
+  if (!m_NextSlotButton.empty() && Input::buttonDown(m_NextSlotButton)) stepBy(1);
+  if (!m_PreviousSlotButton.empty() && Input::buttonDown(m_PreviousSlotButton)) stepBy(-1);
   if (!m_SelectByScrolling) return;
   scroll_ += Input::axis("Mouse ScrollWheel");
   player_->ScrollValue.Set(scroll_);
   if (std::fabs(scroll_) < m_ScrollThreshold) return;
-  const int count = int(bar->Slots().size());
   const int step = scroll_ > 0 ? -1 : 1;  // the wheel forward goes to the slot on the left
   scroll_ = 0;
-  SelectSlot(((std::max(m_SelectedSlot, 0) + step) % count + count) % count);
+  stepBy(step);
 }
 
 void HotbarSelector::describe(TypeInfo<HotbarSelector>& t) {
@@ -67,6 +71,8 @@ void HotbarSelector::describe(TypeInfo<HotbarSelector>& t) {
   t.field("m_ScrollThreshold", &HotbarSelector::m_ScrollThreshold);
   t.attribute("m_ScrollThreshold", std::make_shared<HideSwitchAttribute>("m_SelectByScrolling", true, 16.0f));
   t.field("m_SelectedSlot", &HotbarSelector::m_SelectedSlot);
+  t.field("m_NextSlotButton", &HotbarSelector::m_NextSlotButton);
+  t.field("m_PreviousSlotButton", &HotbarSelector::m_PreviousSlotButton);
   t.attribute("m_SelectedSlot", std::make_shared<ShowOnlyAttribute>());
   t.op("SelectSlot", &HotbarSelector::SelectSlot);
 }
@@ -98,6 +104,8 @@ bool EquipmentHands::Try_ChangeEquippedItem(std::shared_ptr<ItemInstance> item) 
   if (target) {
     target->Equip(*player_, item);
     target->object().setActive(true);
+  } else if (item && item->Data().Category == "Weapon") {
+    logWarning(Component::describe() + ": no first-person object holds '" + item->Name() + "'; the hands stay empty");
   }
   equipped_ = target;
   player_->EquippedItem.Set(std::move(item));
@@ -110,7 +118,12 @@ void EquipmentHands::describe(TypeInfo<EquipmentHands>& t) { t.field("m_WeaponHo
 
 void PlayerInput::onFrame() {
   if (!player_) player_ = hubAbove(*this);
-  if (!player_) return;
+  // A press while a window has the pointer is the window's, and so is one
+  // that began then: the click on 上岸 or on a window's 关闭 fires nothing.
+  const bool taking = viewTakesInput(*this);
+  const bool began = taking && tookInput_;
+  tookInput_ = taking;
+  if (!player_ || !began) return;
   if (Input::buttonDown("Fire1"))
     player_->AttackOnce.Try();
   else if (Input::button("Fire1"))

@@ -1,5 +1,5 @@
 // The survival kit's equipping: the hotbar selection (number keys "Slot1"
-// … "Slot9" and the scroll wheel), the hands that show the first-person
+// … "Slot9", the scroll wheel, a pad's shoulder buttons), the hands that show the first-person
 // object of the equipped item and pass attacks to it, and the player's
 // attack, interact and reload buttons.
 #pragma once
@@ -14,6 +14,10 @@ class HotbarSelector : public Script {
   bool m_SelectByScrolling = true;
   float m_ScrollThreshold = 0.3f;  // wheel travel that moves the selection one slot
   int m_SelectedSlot = -1;         // none yet
+  // Input buttons that step to the next and the previous slot (a pad's
+  // shoulder buttons); empty: none.
+  std::string m_NextSlotButton = "NextSlot";
+  std::string m_PreviousSlotButton = "PreviousSlot";
 
   void onStart() override;
   void onFrame() override;
@@ -44,11 +48,13 @@ class EquipmentHands : public Script {
 
 class PlayerInput : public Script {
  public:
+  void onEnable() override { tookInput_ = false; }
   void onFrame() override;
   static void describe(TypeInfo<PlayerInput>&) {}
 
  private:
   Ref<PlayerEventHandler> player_;
+  bool tookInput_ = false;  // the view took input the frame before
 };
 
 }  // namespace sea

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/survival/PointerLock.h"
 #include "platform/input.h"
 
 namespace sea {
@@ -108,7 +109,8 @@ void FirstPersonController::move(Vec2 input, float dt) {
 void FirstPersonController::onFrame() {
   const float dt = Time::deltaTime();
   if (dt <= 0) return;
-  look({Input::axis("Mouse X"), Input::axis("Mouse Y")});
+  // While a window has the pointer, the mouse moves it, not the view.
+  look(viewTakesInput(*this) ? Vec2{Input::axis("Mouse X"), Input::axis("Mouse Y")} : Vec2{});
   Vec2 input{Input::axis("Horizontal"), Input::axis("Vertical")};
   if (input.length() > 1) input = input.normalized();
   move(input, dt);

@@ -118,6 +118,12 @@ std::shared_ptr<const ItemData> ItemDatabase::FindItemByName(const std::string& 
   return nullptr;
 }
 
+int ItemDatabase::IndexOf(int id) const {
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (Items[i]->Id == id) return int(i);
+  return -1;
+}
+
 ItemInstance::ItemInstance(std::shared_ptr<const ItemData> data, std::vector<ItemProperty> propertyValues)
     : data_(std::move(data)), properties_(std::move(propertyValues)) {}
 
@@ -151,7 +157,7 @@ const std::vector<std::shared_ptr<ItemHolder>>& ItemContainer::Slots() {
 bool ItemContainer::TryAddItem(const std::shared_ptr<const ItemData>& item, int amount, int& added) {
   added = 0;
   if (!item || amount <= 0) return false;
-  if (!m_RequiredCategory.empty() && item->Category != m_RequiredCategory) return false;
+  if (!Accepts(*item)) return false;
   for (int pass = 0; pass < 2 && added < amount; ++pass)
     for (const auto& holder : Slots()) {
       if (added >= amount) break;
@@ -181,6 +187,10 @@ int ItemContainer::RemoveItems(const std::string& name, int amount) {
     taken += removed;
   }
   return taken;
+}
+
+bool ItemContainer::Accepts(const ItemData& item) const {
+  return m_RequiredCategory.empty() || item.Category == m_RequiredCategory;
 }
 
 void ItemContainer::Clear() {

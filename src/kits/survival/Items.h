@@ -53,6 +53,8 @@ struct ItemDatabase {
   static constexpr const char* kTypeName = "ItemDatabase";
   std::vector<std::shared_ptr<const ItemData>> Items;
   std::shared_ptr<const ItemData> FindItemByName(const std::string& name) const;
+  // The item's place in the table (its icon's cell), or -1.
+  int IndexOf(int id) const;
   static bool fromData(const Value& data, ItemDatabase& out, std::string& why);
 };
 
@@ -101,6 +103,8 @@ class ItemContainer : public Script {
   // Removes up to `amount` of the named item; answers how many went.
   int RemoveItems(const std::string& name, int amount);
   void Clear();
+  // The container takes this kind of item (m_RequiredCategory).
+  bool Accepts(const ItemData& item) const;
 
   static void describe(TypeInfo<ItemContainer>& t);
 

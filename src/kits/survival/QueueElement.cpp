@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "kits/survival/ItemIcons.h"
 #include "platform/scenes.h"
 
 namespace sea {
@@ -23,6 +24,7 @@ void QueueElement::Initialize(const CraftData& craftData, InventoryController& i
   for (const RequiredItem& need : craftData.RecipeData->RequiredItems)
     inventory.RemoveItems(need.Name, need.Amount * craftData.Amount);
   m_Result = craftData.Item;
+  if (m_Icon) showItemIcon(m_Icon->object(), m_Result.get());
   m_AmountToCraftRemained = craftData.Amount;
   show(craftData.RecipeData->Duration, 0);
   m_CraftData = craftData;

@@ -53,6 +53,13 @@ void FPObject::Equip(PlayerEventHandler& player, std::shared_ptr<ItemInstance> i
   item_ = std::move(item);
 }
 
+void FPObject::onFrame() {
+  const float settle = 1.5f * Time::deltaTime();  // metres a second back to the hand
+  Vec3 at = transform().localPosition();
+  Vec3 off = rest_ - at;
+  transform().setLocalPosition(off.length() <= settle ? rest_ : at + off.normalized() * settle);
+}
+
 InventoryController* FPObject::inventory() const { return findFirst<InventoryController>(true); }
 
 void FPObject::hit(const RaycastHit& at, float damage, float impulse, Vec3 direction, const Ref<SceneObject>& effect) {
@@ -89,6 +96,7 @@ bool FPMelee::TryAttackOnce() {
   RaycastHit at;
   const Ray ray{aim().position(), aim().forward()};
   if (castPastPlayer(ray, m_Range, at)) hit(at, m_Damage, m_Impulse, ray.direction, m_HitEffect);
+  kick({0, 0.05f, 0.45f});
   return true;
 }
 
@@ -114,6 +122,7 @@ bool FPBow::TryAttackOnce() {
     flight->m_Shooter = player() ? &player()->object() : nullptr;
   }
   arrow.setActive(true);
+  kick({0, 0, -0.08f});
   return true;
 }
 
@@ -171,6 +180,13 @@ int FPFirearm::AmmoInMagazine() const {
 
 bool FPFirearm::shoot() {
   if (Time::time() < next_ || reloading_ || !Item()) return false;
+  if (!Item()->HasProperty(kMagazine)) {
+    // The item table gives this gun no magazine: it cannot be loaded, and says so once.
+    if (!warned_) logWarning(Component::describe() + ": '" + Item()->Name() + "' has no '" + kMagazine +
+                             "' property in the item database; it cannot fire");
+    warned_ = true;
+    return false;
+  }
   const int loaded = AmmoInMagazine();
   if (loaded <= 0) {
     TryReload();
@@ -185,10 +201,16 @@ bool FPFirearm::shoot() {
     if (castPastPlayer(ray, m_Range, at)) hit(at, m_Damage, m_Impulse, ray.direction, m_HitEffect);
   }
   if (m_MuzzleFlash) m_MuzzleFlash->emit(6);
+  kick({0, 0.02f, -0.1f});
   if (player())
     if (auto* body = player()->getComponent<FirstPersonController>())
       body->AddRecoil(m_RecoilPitch, Random::range(-0.3f, 0.3f) * m_RecoilPitch);
   return true;
+}
+
+void FPFirearm::onDisable() {
+  reloading_ = false;
+  FPObject::onDisable();
 }
 
 bool FPFirearm::TryReload() {
@@ -237,6 +259,11 @@ bool FPConsumable::TryAttackOnce() {
   };
   restore(p->Hunger, "Hunger Restore");
   restore(p->Thirst, "Thirst Restore");
+  if (const ItemProperty* heal = Item()->FindProperty("Health Restore")) {
+    HealthEventData d;
+    d.Delta = heal->Value;
+    p->ChangeHealth.Try(d);
+  }
   useOne();
   return true;
 }
@@ -261,6 +288,7 @@ bool FPThrowable::TryAttackOnce() {
     }
   }
   thrown.setActive(true);
+  kick({0, 0.1f, 0.3f});
   if (auto* body = thrown.getComponent<Rigidbody>())
     body->setVelocity((aim().forward() + Vec3::up() * 0.3f).normalized() * m_ThrowSpeed);
   useOne();

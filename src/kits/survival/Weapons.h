@@ -2,7 +2,7 @@
 // is equipped. Spears swing and hit what is in reach, the bow shoots arrows
 // that fly and fall, guns fire rays from a magazine kept in the item's
 // "Ammo in magazine" property, reload from the inventory and kick the view
-// up; food is eaten; burning things are thrown, and the thrown copy carries
+// up; food is eaten and bandages heal; burning things are thrown, and the thrown copy carries
 // the item's world scripts (a burning log burns out, and is fire to the
 // sharks while it lasts). A hit goes to the entity hub of what was hit as a
 // health change (with point, direction and impulse), pushes bodies and
@@ -25,6 +25,9 @@ class FPObject : public Script {
 
   void Equip(PlayerEventHandler& player, std::shared_ptr<ItemInstance> item);
   const std::shared_ptr<ItemInstance>& Item() const { return item_; }
+  void onCreate() override { rest_ = transform().localPosition(); }
+  // The held thing settles back where the hand holds it after a kick.
+  void onFrame() override;
   virtual bool TryAttackOnce() { return false; }
   virtual bool TryAttackContinuously() { return false; }
   virtual bool TryReload() { return false; }
@@ -40,10 +43,13 @@ class FPObject : public Script {
   bool castPastPlayer(const Ray& ray, float range, RaycastHit& out) const;
   // Takes one of the held stack from the holder it lies in.
   void useOne();
+  // Jolts the held thing by `offset` (local): a spear's thrust, a gun's recoil.
+  void kick(Vec3 offset) { transform().setLocalPosition(rest_ + offset); }
 
  private:
   Ref<PlayerEventHandler> player_;
   std::shared_ptr<ItemInstance> item_;
+  Vec3 rest_;
 };
 
 class FPMelee : public FPObject {
@@ -119,7 +125,7 @@ class FPFirearm : public FPObject {
   bool TryAttackOnce() override { return !m_Automatic && shoot(); }
   bool TryAttackContinuously() override { return m_Automatic && shoot(); }
   bool TryReload() override;
-  void onDisable() override { reloading_ = false; }
+  void onDisable() override;
   static void describe(TypeInfo<FPFirearm>& t);
 
  private:
@@ -127,6 +133,7 @@ class FPFirearm : public FPObject {
   Routine C_Reload();
   float next_ = 0;
   bool reloading_ = false;
+  bool warned_ = false;  // of an item without a magazine
 };
 
 class FPThrowable : public FPObject {

@@ -5,6 +5,7 @@
 
 #include "kits/survival/PlayerSleep.h"
 #include "kits/survival/EntityEventHandler.h"
+#include "kits/survival/HudMessage.h"
 #include "kits/survival/Items.h"
 #include "platform/scenes.h"
 #include "kits/survival/StabilityPoint.h"
@@ -18,6 +19,13 @@ void Interactable::describe(TypeInfo<Interactable>& t) { t.field("m_InteractionT
 void PickupItem::OnInteract(PlayerEventHandler&) {
   auto* inventory = findFirst<InventoryController>(true);
   if (!inventory || m_Amount <= 0) return;
+  const ItemDatabase* db = inventory->Database();
+  if (!db || !db->FindItemByName(m_ItemName)) {
+    // A pick-up the item table does not know stays where it lies.
+    logError(Component::describe() + ": no item '" + m_ItemName + "' in the item database; it stays");
+    HudMessage::Show("拿不起来：不认识的物品");
+    return;
+  }
   for (const char* container : {"Inventory", "Hotbar"}) {
     if (m_Amount <= 0) break;
     if (!inventory->GetContainerWithName(container)) continue;
@@ -26,6 +34,7 @@ void PickupItem::OnInteract(PlayerEventHandler&) {
     m_Amount -= added;
   }
   if (m_Amount <= 0) destroy(object());
+  else HudMessage::Show("背包已满，" + m_InteractionText + " 留在原地");
 }
 
 void PickupItem::describe(TypeInfo<PickupItem>& t) {

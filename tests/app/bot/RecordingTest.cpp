@@ -22,6 +22,14 @@ Recording sampleRun() {
   w.holdInput("Mouse X", -2.5f);
   w.click({1180.25f, 84.5f});
   w.frameRan(std::nullopt);
+  // On foot: keys held and let go, the mouse's motion.
+  w.holdKey(KeyCode::LeftShift, true);
+  w.holdKey(KeyCode::W, true);
+  w.moveMouse({12.5f, -3});
+  w.frameRan(std::nullopt);
+  w.holdKey(KeyCode::LeftShift, false);
+  w.moveMouse({});
+  w.frameRan(std::nullopt);
   return w.recording();
 }
 
@@ -36,14 +44,14 @@ std::string bodyOf(const std::string& text) { return text.substr(0, text.rfind("
 
 TEST(Recording, WhatIsWrittenReadsBackStepForStep) {
   Recording run = sampleRun();
-  EXPECT_EQ(run.totalFrames, 131);
+  EXPECT_EQ(run.totalFrames, 133);
   ReadRecording back = parseRecording(recordingText(run), "run.rec");
   ASSERT_TRUE(back.recording) << back.error;
   const Recording& r = *back.recording;
   EXPECT_EQ(r.seed, 42u);
   EXPECT_EQ(r.frameTime, 1.0 / 30.0);
   EXPECT_EQ(r.levels, (std::vector<int>{1, 2, 3, 7}));
-  EXPECT_EQ(r.totalFrames, 131);
+  EXPECT_EQ(r.totalFrames, 133);
   ASSERT_EQ(r.steps.size(), run.steps.size());
   for (size_t i = 0; i < r.steps.size(); ++i) {
     SCOPED_TRACE(i);
@@ -55,7 +63,10 @@ TEST(Recording, WhatIsWrittenReadsBackStepForStep) {
     EXPECT_EQ(r.steps[i].hash, run.steps[i].hash);
     EXPECT_EQ(r.steps[i].at.x, run.steps[i].at.x);
     EXPECT_EQ(r.steps[i].at.y, run.steps[i].at.y);
+    EXPECT_EQ(r.steps[i].key, run.steps[i].key);
   }
+  EXPECT_NE(recordingText(run).find("key left shift 1\nkey w 1\nmouse 12.5 -3\nframes 1\nkey left shift 0\nmouse 0 0\n"),
+            std::string::npos);
 }
 
 TEST(Recording, UnchangedInputIsNotWrittenAgain) {
@@ -89,6 +100,9 @@ TEST(Recording, OtherFilesAndDamagedOnesAreRefusedWithTheReason) {
       {checksummed("sharksea-recording 1\nlevels 1\nclick 10 up\nend 0\n"), "line 3: the click's point"},
       {checksummed("sharksea-recording 1\nlevels 1\nframes 2\n"), "it has no \"end\" line"},
       {checksummed("sharksea-recording 1\nlevels 1\njump\nend 0\n"), "line 3: cannot read \"jump\""},
+      {checksummed("sharksea-recording 1\nlevels 1\nkey lft 1\nend 0\n"), "line 3: the key does not read"},
+      {checksummed("sharksea-recording 1\nlevels 1\nkey w 2\nend 0\n"), "line 3: the key does not read"},
+      {checksummed("sharksea-recording 1\nlevels 1\nmouse 1 nan\nend 0\n"), "line 3: the mouse's motion"},
       // Frame times and counts a replay could not get through, and numbers past their type.
       {checksummed("sharksea-recording 1\nframe-time inf\nlevels 1\nend 0\n"),
        "line 2: the frame time is not a number of seconds from 0.001 to 1"},

@@ -180,6 +180,9 @@ TEST_F(InputAxes, ABrokenMappingIsRefusedWithWhereAndWhyAndTheOldOneStays) {
       {R"({"axes": [{"name": "X", "gamepadAxis": 9}]})", "m.json: /axes/0/gamepadAxis: expected an axis number"},
       {R"({"axes": [{"name": "X", "gamepadAxis": 1, "deadZone": 1}]})", "m.json: /axes/0/deadZone: must be below 1"},
       {R"({"axes": [{"name": "X", "mouse": "x", "speed": 2}]})", "m.json: /axes/0/speed: unknown member"},
+      {R"({"axes": [{"name": "X", "mouse": "x", "rate": 2}]})", "m.json: /axes/0/rate: only a gamepadAxis entry"},
+      {R"({"axes": [{"name": "X", "gamepadAxis": 5, "pressAt": 1.5}]})", "m.json: /axes/0/pressAt: must be at most 1"},
+      {R"({"axes": [{"name": "X", "gamepadAxis": 5, "pressAt": -1}]})", "m.json: /axes/0/pressAt: -1 is out of range"},
       // Numbers past their field's type, and nesting past what the file needs.
       {R"({"axes": [{"name": "X", "gamepadAxis": 4294967296}]})",
        "m.json: /axes/0/gamepadAxis: expected an axis number 0 to 7, got 4294967296"},
