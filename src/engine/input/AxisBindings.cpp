@@ -61,7 +61,9 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smooth
       float v = applyDeadZone(in.gamepad[axis], b.deadZone) * b.sensitivity;
       if (b.rate > 0) v *= b.rate * deltaTime;
       v = b.invert ? -v : v;
-      return {v, v};
+      // A stick read as a rate moves as far as the frame is long: held, it
+      // reads otherwise at another frame time.
+      return {v, v, b.rate <= 0 || v == 0};
     }
   }
   return {};
