@@ -188,8 +188,9 @@ void readObject(Value& v, std::string& at, int parent, SceneBlueprint& bp) {
   if (!v.isObject()) throw Refused{at, std::string("expected an object, got ") + Value::kindName(v.kind())};
   Value* members[size_t(ObjectMember::Count)] = {};
   for (auto& [key, value] : v.asObject()) {
+    const std::string& name = key;  // a lambda may not take a structured binding (clang 14)
     const auto known = std::find_if(std::begin(kObjectMembers), std::end(kObjectMembers),
-                                    [&](const char* k) { return key == k; });
+                                    [&](const char* k) { return name == k; });
     if (known == std::end(kObjectMembers))
       throw Refused{at + "/" + escapePointer(key), "unknown member '" + key + "'"};
     Value*& slot = members[size_t(known - std::begin(kObjectMembers))];
