@@ -75,6 +75,8 @@ constexpr Pair kPairs[] = {
     {"gameplay drawn at render scale 0.5", "BM_Gameplay_DrawHalfScale", "BM_Gameplay_Draw", "at render scale 1", 0,
      Measure::Real},
     {"texts shown in English", "BM_Texts_ShownInEnglish", "BM_Texts_Copied", "copying them", 0, Measure::Cpu},
+    {"level 10's frame drawn against the cheapest full-screen pass", "BM_Gameplay_DrawLevel10", "BM_FullScreenQuad_Draw",
+     "one textured quad over the frame", 0, Measure::Real},
     {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
     {"gameplay from the level selection", "BM_Gameplay_LoadFromSelection", "BM_Gameplay_ParseSceneFiles",
      "parsing its scene files", 3, Measure::Real},

@@ -4,11 +4,14 @@
 //   BM_Gameplay_PhysicsStep  the physics alone: one fixed step of the world
 //   BM_Gameplay_Draw         drawing the frame, waited for to the end
 //   BM_Gameplay_DrawAtNoon   the same frame with the hour set to noon
-// Level 2 after its objective panel, the boat driving ahead, at night as the
-// level is played (the boat's and the lighthouse's lamps burning). The
-// pairs in the ratio table are drawing against logic and physics, and the
-// night's lamps against the same frame at noon without them; the counters
-// give the milliseconds and the cores Mesa draws with (LP_NUM_THREADS or all).
+//   BM_Gameplay_DrawLevel10  level 10's frame, the heaviest to draw
+// Level 2 (or 10) after its objective panel, the boat driving ahead, at the
+// level's own hour (level 2 at night, the boat's and the lighthouse's lamps
+// burning). The pairs in the ratio table are drawing against logic and
+// physics, the night's lamps against the same frame at noon without them,
+// and the heaviest level's drawing against the cheapest full-screen pass
+// (quad_bench.cpp); the counters give the cores Mesa draws with
+// (LP_NUM_THREADS or all).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -42,11 +45,11 @@ double drawingCores() {
   return double(std::thread::hardware_concurrency());
 }
 
-// The gameplay scene of level 2, a few seconds into driving; at the hour
-// given, or at the level's own.
+// The gameplay scene of a level (its index), a few seconds into driving; at
+// the hour given, or at the level's own.
 class Level {
  public:
-  explicit Level(std::optional<float> hour = std::nullopt) {
+  explicit Level(int index = 1, std::optional<float> hour = std::nullopt) {
     profile_ = std::filesystem::temp_directory_path() / ("sharksea-render-bench-" + std::to_string(::getpid()));
     EngineConfig c;
     c.contentDir = SEA_CONTENT_DIR;
@@ -54,7 +57,7 @@ class Level {
     c.cacheDir = profile_;
     engine_ = std::make_unique<Engine>(c);
     engine_->frame();
-    PlayerPositionManager::currentLevel = 1;
+    PlayerPositionManager::currentLevel = index;
     std::string why;
     ok_ = engine_->scenes().loadNow("gameplay", &why);
     if (!ok_) return;
@@ -100,7 +103,7 @@ BENCHMARK(BM_Gameplay_PhysicsStep)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // The level's frame drawn off-screen at `hour` (the level's own time when
 // none), the 3D scene at `renderScale` of the picture.
-void drawLevel(benchmark::State& state, std::optional<float> hour, float renderScale = 1) {
+void drawLevel(benchmark::State& state, int index, std::optional<float> hour, float renderScale = 1) {
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   try {
@@ -110,7 +113,7 @@ void drawLevel(benchmark::State& state, std::optional<float> hour, float renderS
     return state.SkipWithError(e.what());
   }
   {
-    Level level(hour);
+    Level level(index, hour);
     if (!level.ok()) return state.SkipWithError("the gameplay scene did not load");
     level.engine().render().setRenderScale(renderScale);
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
@@ -120,14 +123,17 @@ void drawLevel(benchmark::State& state, std::optional<float> hour, float renderS
   renderer.reset();
 }
 
-void BM_Gameplay_Draw(benchmark::State& state) { drawLevel(state, std::nullopt); }
+void BM_Gameplay_Draw(benchmark::State& state) { drawLevel(state, 1, std::nullopt); }
 BENCHMARK(BM_Gameplay_Draw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-void BM_Gameplay_DrawAtNoon(benchmark::State& state) { drawLevel(state, 12.0f); }
+void BM_Gameplay_DrawAtNoon(benchmark::State& state) { drawLevel(state, 1, 12.0f); }
 BENCHMARK(BM_Gameplay_DrawAtNoon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawLevel(state, std::nullopt, 0.5f); }
+void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawLevel(state, 1, std::nullopt, 0.5f); }
 BENCHMARK(BM_Gameplay_DrawHalfScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+void BM_Gameplay_DrawLevel10(benchmark::State& state) { drawLevel(state, 9, std::nullopt); }
+BENCHMARK(BM_Gameplay_DrawLevel10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 }  // namespace
 }  // namespace sea::bench

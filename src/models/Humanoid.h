@@ -1,6 +1,7 @@
-// The bones of the humanoid model ("procedural:humanoid"), named after the
-// body parts of a humanoid rig, parents before children. The ragdoll puts
-// its bodies on them.
+// The bones of the people's model ("procedural:humanoid", described in
+// content/models/people.json), named after the body parts of a humanoid
+// rig, parents before children, in the order the model lists them. The
+// ragdoll puts its bodies on them.
 #pragma once
 
 #include <array>

@@ -1,5 +1,7 @@
-// Sound: clips, audio sources on scene objects, the one listener, the
-// global volume, and sound sets (a list of clips to pick from at random).
+// Sound: clips, audio sources on scene objects, clips played where
+// something happens, the one listener, the global volume, the mix of
+// master, music and effects volumes, and sound sets (a list of clips to
+// pick from at random).
 //
 // Playback state (playing, paused, position) is kept by the engine in
 // real time, the same with a sound device and without: headless runs and
@@ -22,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/enum_text.h"
+#include "platform/math.h"
 #include "platform/reflect.h"
 
 namespace sea {
@@ -81,6 +85,11 @@ class AudioSource : public Component {
   void unPause();
   // Plays `clip` once over whatever the source plays, at volume × scale.
   void playOneShot(AudioClipPtr clip, float volumeScale = 1);
+  // Plays `clip` once, heard from `position` (a source of its own that
+  // outlives any object: a shark's bite as it goes); an effect.
+  static void playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1);
+  // Plays `clip` once, heard alike everywhere (a button's click); an effect.
+  static void playClip(AudioClipPtr clip, float volume = 1);
   bool isPlaying() const;
   // Seconds into `clip`; setting it jumps there.
   float time() const;

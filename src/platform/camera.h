@@ -149,6 +149,9 @@ struct RenderSettings {
   static void setSkyHorizonColor(Color c);
   static Color skyBottomColor();
   static void setSkyBottomColor(Color c);
+  // Share of the sky the clouds cover, 0 … 1 (kept within).
+  static float cloudCover();
+  static void setCloudCover(float cover);
   // How much of a point `distance` away is hidden by fog: 0 … 1, 0 with fog off.
   static float fogAmount(float distance);
   static void resetToDefaults();
@@ -167,6 +170,7 @@ struct RenderLook {
   Color skyTopColor{0.33f, 0.55f, 0.85f, 1};
   Color skyHorizonColor{0.75f, 0.85f, 0.95f, 1};
   Color skyBottomColor{0.28f, 0.33f, 0.38f, 1};
+  float cloudCover = 0.45f;  // share of the sky the clouds cover, 0 … 1
 };
 
 // A scene's render settings, as a component of some object of the scene.
@@ -186,6 +190,7 @@ class RenderSettingsAsset : public Component {
   Color skyTopColor = RenderLook{}.skyTopColor;
   Color skyHorizonColor = RenderLook{}.skyHorizonColor;
   Color skyBottomColor = RenderLook{}.skyBottomColor;
+  float cloudCover = RenderLook{}.cloudCover;
 
   void apply() const;
   void onCreate() override;

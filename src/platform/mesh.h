@@ -132,12 +132,15 @@ using MeshPtr = std::shared_ptr<Mesh>;
 // The shared meshes, by name: the engine's basic shapes
 //   primitive:box, primitive:sphere, primitive:capsule, primitive:cylinder,
 //   primitive:plane (10 × 10 units, 10 × 10 cells), primitive:quad
-// and the game's own models, "procedural:NAME", each added once at start-up
-// with SEA_REGISTER_MESH and built on first use.
+// and models, "procedural:NAME": those added in code at start-up with
+// SEA_REGISTER_MESH, and those described in content/models/*.json
+// (docs/models.md), which is how the game's own models are made. Each is
+// built on first use.
 struct Meshes {
   using Maker = MeshPtr (*)();
   // The shared mesh of that name, or nullptr with the reason.
   static MeshPtr find(std::string_view name, std::string& why);
+  // Every name find() knows in the current engine.
   static std::vector<std::string> names();
   // Makes `maker` build the shared mesh "procedural:NAME"; false (and
   // nothing changes) for a name already taken.

@@ -8,6 +8,7 @@
 // made on first use and kept, so changing it never touches the shared one.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,55 @@ class SkinnedMeshRenderer : public Renderer {
   static void describe(TypeInfo<SkinnedMeshRenderer>& t);
 
  private:
+  // Mesh space to this object's space through each bone, as they stand now.
+  std::vector<Mat4> skinMatrices() const;
+  void bake(Mesh& out, const std::vector<Mat4>& skin) const;
   mutable std::unique_ptr<Mesh> posed_;
+  // What the posed mesh was made from.
+  mutable std::vector<Mat4> posedSkin_;
+  mutable const Mesh* posedFrom_ = nullptr;
+  mutable uint64_t posedVersion_ = 0;
+};
+
+// A ribbon left lying on the water behind a moving object: its wake, or the
+// foam along its sides. A point is kept each time the object has gone
+// `minVertexDistance` from the last one; each lives `time` seconds of game
+// time, widening from `startWidth` to `endWidth` as it ages while its alpha
+// falls from `startAlpha` to 0; across, its alpha is strongest along its
+// two edges and fades out at its rims. The ribbon lies flat, across the way the
+// object went, at the object's height or, with `onSurface`, at the world
+// height `surfaceHeight` (on the water however the boat pitches); it is
+// worked out only when drawn, so a run with no window pays nothing for it.
+class TrailRenderer : public Renderer {
+ public:
+  float time = 2;
+  bool onSurface = false;
+  float surfaceHeight = 0;
+  float startWidth = 0.5f;
+  float endWidth = 2;
+  float minVertexDistance = 0.5f;
+  float startAlpha = 1;
+
+  // Forgets the points so far: the ribbon starts again from here.
+  void clear();
+  // Keeps a point where the object is now, if it has gone far enough, and
+  // lets the oldest ones go; the engine calls it once a frame.
+  void record();
+
+  Bounds bounds() const override;
+  const Mesh* drawnMesh() const override;
+  void onEnable() override;
+  void onDisable() override;
+  static void describe(TypeInfo<TrailRenderer>& t);
+
+ private:
+  struct Point {
+    Vec3 position;
+    double born;
+  };
+  Vec3 here() const;
+  std::deque<Point> points_;
+  mutable std::unique_ptr<Mesh> ribbon_;
 };
 
 }  // namespace sea

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/gui.h"
 #include "platform/enum_text.h"
 #include "platform/reflect.h"
@@ -161,6 +162,7 @@ class Button : public Component {
  public:
   bool interactable = true;
   std::vector<ButtonBinding> onClick;
+  AudioClipPtr clickSound;  // heard (everywhere alike) as the button is pressed
   // Tint of the button's image while it is not interactable (for drawing).
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
 

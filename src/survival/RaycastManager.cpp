@@ -46,7 +46,11 @@ void RaycastManager::onFrame() {
 
 bool RaycastManager::Try_InteractOnce() {
   const MaybeRaycast& data = Player().RaycastData.Get();
-  if (data && data->IsInteractive && data->InteractableObject) data->InteractableObject->OnInteract(Player());
+  if (data && data->IsInteractive && data->InteractableObject) {
+    Interactable& used = *data->InteractableObject;
+    if (used.m_InteractionSound) AudioSource::playClipAtPoint(used.m_InteractionSound, used.transform().position());
+    used.OnInteract(Player());
+  }
   return true;
 }
 

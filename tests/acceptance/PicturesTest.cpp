@@ -3,10 +3,16 @@
 // and a level at its start show what a player must see, the minimap shows
 // the sea filmed from above, a sea's bump map ripples its surface, a
 // camera deep in fog sees mostly fog, fog particles fade into the
-// background near the camera, and clear water shows its floor.
+// background near the camera, and clear water shows its floor; every
+// family of the game's models, each model drawn alone, is drawn, lit and of
+// its size; the sea runs on from a rippling tile into the open sea without
+// a seam, sharp close by, and meets a sky of gradient, sun and clouds at the
+// horizon.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "DisplayTest.h"
@@ -158,13 +164,17 @@ TEST_F(Pictures, AtNightTheBoatAndTheSeaStayReadable) {
   Picture shot = shoot(drive, "night");
   ASSERT_GT(shot.width(), 0);
   auto luma = [](Pixel p) { return 0.3 * p.r + 0.59 * p.g + 0.11 * p.b; };
-  long lit = 0, all = 0;
-  for (int y = 180; y < 330; y += 3)  // the boat, in the middle below the horizon
-    for (int x = 560; x < 720; x += 3) {
-      ++all;
-      lit += luma(shot.at(x, y)) > 90;
-    }
-  EXPECT_GT(double(lit) / double(all), 0.5) << "the boat stands out, no black shape";
+  auto meanLuma = [&](int fromX, int toX) {
+    double sum = 0;
+    long all = 0;
+    for (int y = 180; y < 330; y += 3)  // the boat's rows, in the middle below the horizon
+      for (int x = fromX; x < toX; x += 3, ++all) sum += luma(shot.at(x, y));
+    return sum / double(all);
+  };
+  // The boat (its deck in its lamp's light, its painted hull and dark outboard) against the sea on either side.
+  const double boat = meanLuma(560, 720), beside = (meanLuma(380, 520) + meanLuma(760, 900)) / 2;
+  EXPECT_GT(boat, 70) << "the boat stands out, no black shape";
+  EXPECT_GT(boat, beside * 1.5) << "brighter than the sea around it";
   double sum = 0;
   long blue = 0, count = 0;
   for (int y = 20; y < 150; y += 3)  // the sea before the boat, between the controls
@@ -307,6 +317,167 @@ TEST_F(Pictures, ACameraDeepInFogSeesMostlyFog) {
   EXPECT_GT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 0.75) << "fog colour (0.8, 0.55, 0.3) dominates";
   EXPECT_LT(shot.shareNear(shot.whole(), {204, 140, 77}, 12), 1.0) << "the near box still shows through";
   expectCleanEnd(drive);
+}
+
+// One of the game's models on the stage, and what it should measure: its
+// length across the picture (its +Z turned to run across), or its height.
+struct Subject {
+  const char* mesh;
+  float metres;
+  bool height = false;
+};
+
+struct ModelFamily {
+  const char* name;
+  std::vector<Subject> subjects;
+  float spacing;  // metres between them, along x
+  Vec3 eye;       // the camera's place; it looks along +Z at them
+};
+
+// A subject's pixels on the stage's magenta, in the band of the picture it stands in.
+struct Silhouette {
+  int pixels = 0, minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+  double light = 0;  // mean brightness of its pixels
+  std::set<int> colours;
+};
+
+Silhouette silhouetteIn(const Picture& p, int fromX, int toX) {
+  Silhouette s;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = std::max(fromX, 0); x < std::min(toX, p.width()); ++x) {
+      Pixel c = p.at(x, y);
+      if (c.r > 200 && c.b > 200 && c.g < 60) continue;  // the stage's background
+      ++s.pixels;
+      s.minX = std::min(s.minX, x), s.maxX = std::max(s.maxX, x);
+      s.minY = std::min(s.minY, y), s.maxY = std::max(s.maxY, y);
+      s.light += (c.r + c.g + c.b) / 3.0;
+      s.colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+    }
+  if (s.pixels) s.light /= s.pixels;
+  return s;
+}
+
+TEST_F(Pictures, EachFamilyOfModelsIsDrawnLitAndOfItsSize) {
+  const ModelFamily families[] = {
+      {"boats", {{"procedural:boat1", 5.6f}, {"procedural:boat2", 6.9f}, {"procedural:boat3", 5.0f},
+                 {"procedural:boat4", 7.4f}}, 9, {13.5f, 1, -26}},
+      {"the shark", {{"procedural:shark", 3.4f}}, 0, {0, 0.2f, -9}},
+      {"people", {{"procedural:humanoid", 1.78f, true}, {"procedural:swimmer", 1.8f, true},
+                  {"procedural:swimmerClothes", 1.36f, true}}, 1.5f, {1.5f, 0.9f, -6}},
+      {"guns and the bow", {{"procedural:bow", 1.36f, true}, {"procedural:rifle", 1.17f},
+                            {"procedural:shotgun", 1.4f}, {"procedural:huntingRifle", 1.5f}}, 2, {3, 0, -7}},
+      {"spears, sword and revolver", {{"procedural:woodenSpear", 1.98f}, {"procedural:ironSpear", 2.1f},
+                                     {"procedural:sword", 1.02f}, {"procedural:revolver", 0.33f}},
+       2.8f, {4.2f, 0, -11}},
+      {"an island", {{"procedural:island", 28}}, 0, {0, 1, -34}},
+      {"a palm", {{"procedural:palm", 5.6f, true}}, 0, {0, 2.5f, -14}},
+      {"rocks, bushes and small props", {{"procedural:rock", 2.3f}, {"procedural:bush", 1.45f},
+                                        {"procedural:buoy", 1.9f, true}, {"procedural:barrel", 0.9f, true}},
+       4, {6, 0.5f, -14}},
+      {"a lighthouse and a gate", {{"procedural:lighthouse", 14.4f, true}, {"procedural:gatePost", 8.6f, true}}, 10,
+       {5, 3, -34}},
+      {"a dock", {{"procedural:dock", 15}}, 0, {0, 0, -40}},
+  };
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("modelStage"));
+  for (const ModelFamily& family : families) {
+    SCOPED_TRACE(family.name);
+    for (size_t i = 0; i < 4; ++i) {
+      std::string subject = "/Subject" + std::to_string(i + 1);
+      if (i < family.subjects.size()) {
+        ASSERT_TRUE(drive.send("setfield " + subject + " MeshFilter mesh " + family.subjects[i].mesh)["ok"]);
+        drive.send("move " + subject + " " + std::to_string(family.spacing * float(i)) + " 0 0");
+      } else {
+        drive.send("move " + subject + " -300 0 0");
+      }
+    }
+    drive.send("move /Eye " + std::to_string(family.eye.x) + " " + std::to_string(family.eye.y) + " " +
+               std::to_string(family.eye.z));
+    ASSERT_TRUE(drive.send("setfield /Sun Light intensity 1.1")["ok"]);
+    drive.send("step 1");
+    Picture lit = shoot(drive, std::string("family") + std::to_string(&family - families));
+    drive.send("setfield /Sun Light intensity 0");
+    drive.send("step 1");
+    Picture dark = shoot(drive, std::string("familyDark") + std::to_string(&family - families));
+    ASSERT_GT(lit.width(), 0);
+    // Pixels a metre at the subjects' depth: a 40° view 720 pixels high.
+    const float perMetre = 720 / (2 * -family.eye.z * std::tan(20 * kPi / 180));
+    for (size_t i = 0; i < family.subjects.size(); ++i) {
+      const Subject& s = family.subjects[i];
+      SCOPED_TRACE(s.mesh);
+      float centre = 640 + (family.spacing * float(i) - family.eye.x) * perMetre;
+      int half = family.spacing > 0 ? int(family.spacing * perMetre / 2) : 640;
+      Silhouette shape = silhouetteIn(lit, int(centre) - half, int(centre) + half);
+      Silhouette unlit = silhouetteIn(dark, int(centre) - half, int(centre) + half);
+      ASSERT_GT(shape.pixels, 150) << "drawn";
+      float measured = float(s.height ? shape.maxY - shape.minY : shape.maxX - shape.minX) / perMetre;
+      EXPECT_NEAR(measured, s.metres, s.metres * 0.12f) << "its size on the screen";
+      EXPECT_GT(shape.light, unlit.light * 1.25) << "lit by the sun";
+      EXPECT_GT(shape.colours.size(), 8u) << "shaded and coloured, not one flat tone";
+    }
+  }
+  expectCleanEnd(drive);
+}
+
+// Mean colour and how much each pixel differs from its right neighbour, over a rect.
+struct Surface {
+  double r = 0, g = 0, b = 0, roughness = 0;
+};
+
+Surface surfaceOf(const Picture& p, const Rect& area) {
+  Surface s;
+  long n = 0;
+  for (int y = int(area.y); y < int(area.y + area.height); y += 2)
+    for (int x = int(area.x); x < int(area.x + area.width); x += 2) {
+      Pixel a = p.at(x, y), c = p.at(x + 1, y);
+      s.r += a.r, s.g += a.g, s.b += a.b;
+      s.roughness += std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b);
+      ++n;
+    }
+  s.r /= double(n), s.g /= double(n), s.b /= double(n), s.roughness /= double(n);
+  return s;
+}
+
+TEST_F(Pictures, TheSeaRunsOnWithoutASeamSharpCloseByAndMeetsTheSkyAtTheHorizon) {
+  // The camera 3 m above a rippling tile, a second tile and the open sea beyond, the sun low ahead.
+  // The far tile scrolls its texture at its own pace: shot twice, alike but for that pace.
+  auto shotWithFarScroll = [&](const char* speed, const std::string& name) {
+    testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("seaAndSky"));
+    EXPECT_TRUE(drive.send(std::string("setfield /Sea/Far WaterMoverjs scrollSpeed ") + speed)["ok"]);
+    drive.send("step 30");
+    Picture shot = shoot(drive, name);
+    expectCleanEnd(drive);
+    return shot;
+  };
+  Picture withTile = shotWithFarScroll("0.4", "seaAlike");
+  Picture scrolled = shotWithFarScroll("7", "seaScrolled");
+  ASSERT_GT(withTile.width(), 0);
+  const Rect farTile{100, 300, 1080, 40};  // where the second tile lies, 50 … 100 m out
+  long differ = 0, all = 0;
+  for (int y = int(farTile.y); y < int(farTile.y + farTile.height); ++y)
+    for (int x = int(farTile.x); x < int(farTile.x + farTile.width); ++x, ++all) {
+      Pixel a = withTile.at(x, y), b = scrolled.at(x, y);
+      differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+    }
+  EXPECT_LT(double(differ) / double(all), 0.01) << "a tile's own scroll shows no seam against its neighbours";
+
+  const Rect nearby{100, 0, 1080, 240};  // the sea close below the camera
+  Surface tile = surfaceOf(withTile, nearby);
+  EXPECT_GT(tile.roughness, 2) << "ripples close by are sharp, not a blur";
+  EXPECT_GT(tile.b, tile.r + 40) << "blue water";
+
+  // Just above and just below the horizon (the middle row) the colours meet.
+  Surface above = surfaceOf(withTile, {0, 362, 1280, 4}), below = surfaceOf(withTile, {0, 354, 1280, 4});
+  EXPECT_NEAR(above.g, below.g, 14);
+  EXPECT_NEAR(above.b, below.b, 14) << "the far sea fades into the sky's horizon";
+  // Up the sky the blue deepens between the clouds, which break it up; the sun's disc stands out ahead.
+  auto deepest = [&](int y) {
+    int r = 255;
+    for (int x = 0; x < 1280; x += 2) r = std::min(r, withTile.at(x, y).r);
+    return r;
+  };
+  EXPECT_LT(deepest(700), deepest(380) - 40) << "a gradient from the pale horizon to a deep blue overhead";
+  EXPECT_GT(surfaceOf(withTile, {0, 560, 1280, 150}).roughness, 1) << "clouds";
+  EXPECT_GT(withTile.countBrighterThan({610, 490, 60, 60}, 245), 200) << "the sun's disc";
 }
 
 // Fog particles around the camera, which the fog's fade darkens more every

@@ -11,6 +11,7 @@
 #include "platform/particles.h"
 #include "platform/render.h"
 #include "progress/TimeManager.h"
+#include "setup/ChaseCamera.h"
 #include "setup/PlayerPositionManager.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
@@ -61,6 +62,8 @@ TEST_F(GameplaySea, TheSurfaceRipplesNearTheCameraOnly) {
 }
 
 TEST_F(GameplaySea, ACameraThatDipsUnderTheSurfaceSeesTheUnderwaterLook) {
+  // Held where the test puts it: the driving camera keeps above the sea by itself.
+  testing::componentOrFail<ChaseCamera>(*camera).setEnabled(false);
   camera->transform().setPosition(scale(camera->transform().position(), {1, 0, 1}) + Vec3{0, -3, 0});
   engine.runFor(0.1);
   EXPECT_TRUE(fog->IsUnderwater());

@@ -3,7 +3,7 @@
 // shots), and the driving camera and the minimap (with the sharks on it,
 // filmed from above by its own camera) ride with the kept hull;
 // every level opens with only its own group, placed at its start, without a
-// script fault.
+// script fault; an island's shore stops the boat in the water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/shell/Log.h"
 #include "engine/core/scene/SceneManager.h"
+#include "engine/input/InputService.h"
 #include "enemies/LevelFailedVideoManager.h"
 #include "platform/camera.h"
 #include "kits/minimap/MinimapCamera.h"
@@ -138,6 +139,21 @@ TEST_F(GameplayScene, EveryLevelOpensWithOnlyItsOwnGroupAtItsStart) {
     EXPECT_EQ(active("/Canvas/BoatToManButton"), level != 0);
     engine.runFor(1);
   }
+  EXPECT_EQ(faults(), "");
+}
+
+TEST_F(GameplayScene, AnIslandsShoreStopsTheBoatInTheWaterNotOnTheGrass) {
+  open(3, 0);  // level 4: the north island at (1200, 290), 14 m round
+  Time::setTimeScale(1);
+  SceneObject& boat = testing::findOrFail("/PlayerHolder/Boat1");
+  boat.transform().setPositionAndRotation({1200, 0.5f, 255}, Quat::identity());
+  testing::componentOrFail<Rigidbody>(boat).setVelocity({0, 0, 8});
+  engine->input().set("Vertical", 1);
+  engine.runFor(8);
+  Vec3 at = boat.transform().position();
+  EXPECT_LT(at.z, 290 - 12.2f + 0.5f) << "held at the waterline";
+  EXPECT_GT(at.z, 290 - 22.0f) << "it did reach the shore";
+  EXPECT_LT(at.y, 0.8f) << "floating, not up on the beach";
   EXPECT_EQ(faults(), "");
 }
 

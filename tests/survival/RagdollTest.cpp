@@ -16,7 +16,7 @@ namespace {
 
 class HumanoidRagdoll : public ::testing::Test {
  protected:
-  testing::TestEngine engine;
+  testing::TestEngine engine{SEA_CONTENT_DIR};
   SceneObject& ground = testing::ground(0);
   SceneObject& figure = createObject("Figure");
   SkinnedMeshRenderer& skin = figure.addComponent<SkinnedMeshRenderer>();

@@ -6,6 +6,7 @@ with its hands, inventory and HUD; the switch between boat and foot.
 gameplay.py calls add_content(scene) on the scene it is building.
 """
 import onfoot_hud
+import sounds
 from gameplay_parts import CAR_CAMERA, DRIVING_CONTROLS, HOLDER
 from onfoot_hud import layout
 
@@ -52,16 +53,22 @@ def ground(island):
     return vertices, indices
 
 
-def box_model(name, position, size, mesh="primitive:box", rotation=(0, 0, 0)):
+def box_model(name, position, size, mesh="primitive:box", rotation=(0, 0, 0), material=None):
+    renderer = {"type": "MeshRenderer"}
+    if material:
+        renderer["fields"] = {"materials": [material]}
     return {"name": name, "position": list(position), "rotation": list(rotation), "scale": list(size),
-            "components": [{"type": "MeshFilter", "fields": {"mesh": mesh}}, {"type": "MeshRenderer"}]}
+            "components": [{"type": "MeshFilter", "fields": {"mesh": mesh}}, renderer]}
 
 
 def pickup(name, item, amount, position, text, size=(0.4, 0.4, 0.4)):
     return {"name": name, "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"size": list(size)}},
-        {"type": "PickupItem", "fields": {"m_ItemName": item, "m_Amount": amount, "m_InteractionText": text}}],
-        "children": [box_model("Model", (0, 0, 0), size)]}
+        {"type": "PickupItem", "fields": {"m_ItemName": item, "m_Amount": amount, "m_InteractionText": text,
+                                          "m_InteractionSound": "generated:pickup"}}],
+        # Shaped and painted as the item's icon shows it.
+        "children": [box_model("Model", (0, 0, 0), size, onfoot_hud.SHAPES[item][0],
+                               material=onfoot_hud.SHAPES[item][3])]}
 
 
 def campfire(position, lit):
@@ -71,11 +78,12 @@ def campfire(position, lit):
                                         "m_BurnTime": 600, "m_NeedsWood": not lit,
                                         "m_InteractionText": "点燃篝火"}}],
         "children": [
-            box_model("Logs", (0, 0.1, 0), (0.6, 0.2, 0.6), "primitive:cylinder"),
+            box_model("Logs", (0, 0.1, 0), (0.6, 0.2, 0.6), "primitive:cylinder", material="torchPole"),
             {"name": "FireLight", "position": [0, 0.8, 0], "components": [
                 {"type": "Light", "fields": {"type": "point", "color": [1, 0.6, 0.3, 1], "intensity": 0, "range": 0}},
                 {"type": "Firelight", "fields": {"m_LightIntensity": 1.5, "m_LightRange": 8}}]},
             {"name": "Flames", "position": [0, 0.4, 0], "components": [
+                sounds.fire_crackle(),
                 {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.5}},
                 {"type": "FireDamage", "fields": {"m_DamagePerSecond": 30}},
                 {"type": "ParticleSystem", "fields": {"startLifetime": 0.8, "startSpeed": 1.2, "startSize": 0.3,
@@ -87,7 +95,7 @@ def sleeping_bag(position):
     return {"name": "SleepingBag", "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"size": [0.9, 0.2, 2], "center": [0, 0.1, 0]}},
         {"type": "SleepingBag", "fields": {"m_SpawnPoint": "./WakePoint", "m_InteractionText": "睡觉"}}],
-        "children": [box_model("Model", (0, 0.1, 0), (0.9, 0.2, 2)),
+        "children": [box_model("Model", (0, 0.1, 0), (0.9, 0.2, 2), material="paintBlue"),
                      {"name": "WakePoint", "position": [1.2, 0.2, 0]}]}
 
 
@@ -102,28 +110,28 @@ def target(position):
         {"type": "EntityEventHandler"},
         {"type": "EntityVitals", "fields": {"m_HealthRegeneration": {"m_Enabled": False}, "m_Resistance": 0.1}},
         {"type": "EntityDeathHandler", "fields": {"m_DestroyDelay": 3}}],
-        "children": [box_model("Model", (0, 1.2, 0), (1.2, 2.4, 0.4))]}
+        "children": [box_model("Model", (0, 1.2, 0), (1.2, 2.4, 0.4), material="sand")]}
 
 
 def building_piece(position):
     corners = [[x, 0.3, z] for x in (-1.4, 1.4) for z in (-1.4, 1.4)]
-    return {"name": "WoodenFoundation", "position": list(position), "components": [
+    return {"name": "WoodenFoundation", "tag": "Wood", "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"size": [3, 0.4, 3], "center": [0, 0.2, 0]}},
         {"type": "BuildingPiece", "fields": {"m_StabilityPoints": [
             {"m_Name": f"Corner{i + 1}", "m_Position": c, "m_Direction": [0, -1, 0], "m_Distance": 0.6}
             for i, c in enumerate(corners)]}}],
-        "children": [box_model("Model", (0, 0.2, 0), (3, 0.4, 3))]}
+        "children": [box_model("Model", (0, 0.2, 0), (3, 0.4, 3), material="dock")]}
 
 
 def shack(position):
     return {"name": "Shack", "position": list(position), "children": [
         {"name": "BackWall", "position": [0, 1.2, 2], "components": [
             {"type": "BoxCollider", "fields": {"size": [4, 2.4, 0.2]}}],
-         "children": [box_model("Model", (0, 0, 0), (4, 2.4, 0.2))]},
+         "children": [box_model("Model", (0, 0, 0), (4, 2.4, 0.2), material="dock")]},
         {"name": "Door", "position": [-0.6, 1.1, -2], "components": [
             {"type": "BoxCollider", "fields": {"size": [1.2, 2.2, 0.1], "center": [0.6, 0, 0]}},
             {"type": "Door", "fields": {"m_InteractionText": "开门"}}],
-         "children": [box_model("Model", (0.6, 0, 0), (1.2, 2.2, 0.1))]}]}
+         "children": [box_model("Model", (0.6, 0, 0), (1.2, 2.2, 0.1), material="torchPole")]}]}
 
 
 def island(number, plan):
@@ -269,6 +277,9 @@ def first_person_player():
         {"type": "EquipmentHands", "fields": {"m_WeaponHolder": HANDS}},
         {"type": "PlayerSleep"},
         {"type": "StartupItems"},
+        {"type": "PlayerSounds", "fields": {
+            "m_SandStep": "generated:stepSand", "m_WoodStep": "generated:stepWood", "m_Hurt": "generated:hurt",
+            "m_AttackSounds": [{"m_ItemName": item, "m_Sound": clip} for item, clip in sounds.ATTACK_SOUNDS]}},
         {"type": "PointerLock", "fields": {"m_FreeWhileShown": POINTER_WANTED_BY}}],
         "children": [
             {"name": "Head", "position": [0, 1.6, 0], "children": [
@@ -314,7 +325,7 @@ def templates():
         {"type": "ParticleDestroyer", "fields": {"m_MinDuration": 0.2, "m_MaxDuration": 0.4}}]}
     arrow = {"name": "Arrow", "components": [{"type": "ArrowProjectile", "fields": {
         "m_Damage": 40, "m_HitEffect": "/Templates/HitEffect"}}],
-        "children": [box_model("Shaft", (0, 0, 0), (0.03, 0.03, 0.7))]}
+        "children": [box_model("Shaft", (0, 0, 0), (0.03, 0.03, 0.7), material="dock")]}
     return {"name": "Templates", "active": False,
             "children": [hit, arrow, thrown("BurningLog", (0.6, 0.15, 0.15), 0.6), thrown("ThrownTorch", (0.5, 0.05, 0.05), 0.3)]}
 
@@ -325,7 +336,7 @@ def thrown(name, size, heat):
     return {"name": name, "components": [
         {"type": "Rigidbody", "fields": {"mass": 2}},
         {"type": "BoxCollider", "fields": {"size": list(size)}}],
-        "children": [box_model("Model", (0, 0, 0), size),
+        "children": [box_model("Model", (0, 0, 0), size, material="torchPole"),
                      {"name": "Flames", "components": [
                          {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": heat}},
                          {"type": "FireDamage", "fields": {"m_DamagePerSecond": 20}},

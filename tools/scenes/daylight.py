@@ -4,10 +4,10 @@ content/levels.json's "timesOfDay"), and the lamps that burn from dusk to
 dawn: one on each hull, the lighthouse's on level 2, torches at the beaches
 where the player lands on levels 5, 8 and 9. gameplay.py calls `add_content`
 with the scene being built."""
-from gameplay_parts import model
+from gameplay_parts import MAST_TOPS, model
 
 # The light a lamp gives at full strength: colour, intensity, range (m).
-BOAT_LAMP = ([1, 0.86, 0.62, 1], 0.6, 14)
+BOAT_LAMP = ([1, 0.86, 0.62, 1], 1.5, 11)
 LIGHTHOUSE_LAMP = ([1, 0.93, 0.75, 1], 2.4, 90)
 TORCH = ([1, 0.62, 0.28, 1], 1.8, 16)
 
@@ -34,9 +34,9 @@ def add_content(scene):
     lamps = []
     holder = next(o for o in scene.roots if o["name"] == "PlayerHolder")
     for hull in holder["children"]:
-        hull["children"].append(lamp("Lamp", BOAT_LAMP, (0, 2.2, -0.6), glow_scale=0.18))
+        hull["children"].append(lamp("Lamp", BOAT_LAMP, MAST_TOPS[hull["name"]], glow_scale=0.14))
         lamps.append(f"/PlayerHolder/{hull['name']}/Lamp")
-    scene.add_to_level(1, lamp("LighthouseLamp", LIGHTHOUSE_LAMP, (412, 12.6, 186), glow_scale=0.9))
+    scene.add_to_level(1, lamp("LighthouseLamp", LIGHTHOUSE_LAMP, (412, 17.1, 186), glow_scale=0.9))
     lamps.append("/Levels/Level2/LighthouseLamp")
     for index, places in TORCHES.items():
         for i, place in enumerate(places):

@@ -10,6 +10,9 @@ gameplay.py calls add_content(scene) after ashore.py's.
 import json
 import os
 
+import sounds
+from gameplay_parts import figure, shark_model
+
 PLAYER = "/FirstPersonPlayer"
 HUD = "/FPSCanvas/HUD"
 CRAFT = HUD + "/Crafting"
@@ -50,11 +53,6 @@ def ui_button(name, words, bindings, colour=(0.1, 0.3, 0.45, 0.85), **place):
         "children": [label("Label", words, stretch=((0, 0), (1, 1)), size=(0, 0))]}
 
 
-def box(name, size, position=(0, 0, 0)):
-    return {"name": name, "position": list(position), "scale": list(size), "components": [
-        {"type": "MeshFilter", "fields": {"mesh": "primitive:box"}}, {"type": "MeshRenderer"}]}
-
-
 # ---- enemies ----
 
 def mortal(height):
@@ -77,7 +75,7 @@ def hunter(name, position, speed):
         {"type": "EnemyHealth", "fields": {"MinDist": 0.5, "MoveSpeed": speed, "animator": ".",
                                            "DangerImage": WARNING + "/DangerImage",
                                            "SaveLifeText": WARNING + "/SaveLifeText"}}] + mortal(1.7),
-        "children": [box("Model", (0.6, 1.7, 0.4), (0, 0.85, 0))]}
+        "children": [figure("Model", "hunter")]}
 
 
 def walker(name, position):
@@ -86,7 +84,7 @@ def walker(name, position):
         {"type": "Animator", "fields": {"controller": "walker"}},
         {"type": "EnemyMovePunching", "fields": {"Player": PLAYER, "MoveSpeed": 1, "MinDist": 1.5,
                                                  "animator": "."}}] + mortal(1.8),
-        "children": [box("Model", (0.6, 1.8, 0.4), (0, 0.9, 0))]}
+        "children": [figure("Model", "walker")]}
 
 
 def cannibal():
@@ -98,6 +96,7 @@ def cannibal():
                                             "radius": 0.4}},
         {"type": "Animator", "fields": {"controller": "cannibal"}},
         {"type": "AIAnimator"},
+        {"type": "EntitySounds", "fields": {"m_Hit": "generated:hit"}},
         {"type": "AudioSource", "fields": {"spatial": True, "minDistance": 3, "maxDistance": 40, "playOnAwake": False}},
         {"type": "AIBrain", "fields": {"m_AttackDistance": 2, "m_SightRadius": 25, "m_HearingRadius": 6,
                                        "m_AudioSource": "."}},
@@ -107,7 +106,7 @@ def cannibal():
                                      "m_ScreamInterval": [1.5, 3]}},
         {"type": "Attack", "fields": {"m_Damage": 5, "m_AttackInterval": 1.5}},
         {"type": "CapsuleCollider", "fields": {"center": [0, 1.1, 0], "height": 2.2, "radius": 0.45}}],
-        "children": [box("Model", (0.7, 2.1, 0.5), (0, 1.05, 0))]}
+        "children": [figure("Model", "cannibal", scale=(1.15, 1.15, 1.15))]}
 
 
 def enemy_templates():
@@ -137,7 +136,7 @@ def path_shark_pair(n, waypoints, edge):
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "WaypointMover", "fields": {"waypoints": [f"./../PathShark{n}Route/W{i}" for i in
                                                            range(len(waypoints))], "speed": 3}}],
-        "children": [box("Model", (0.8, 0.6, 2.4))]}
+        "children": [shark_model(swimming_by_parent=True)]}
     route = {"name": f"PathShark{n}Route", "children": [
         {"name": f"W{i}", "position": list(p)} for i, p in enumerate(waypoints)]}
     twin = hunter(f"AttackShark{n}", waypoints[0], 2.5)
@@ -173,7 +172,8 @@ def danger_warning():
     """On the gameplay canvas, shown aboard and on foot alike, under the clock."""
     image = {"name": "DangerImage", "active": False, "components": [
         layout(anchor=(0.5, 1), pos=(0, -90), size=(70, 70), pivot=(0.5, 1)),
-        {"type": "Image", "fields": {"color": [0.9, 0.1, 0.1, 0.85], "raycastTarget": False}}]}
+        {"type": "Image", "fields": {"sprite": "warning", "color": [0.95, 0.2, 0.1, 1], "raycastTarget": False}},
+        sounds.source(sounds.SHARK_WARNING)]}
     text = dict(label("SaveLifeText", "危险！猎人来了，快逃！", font=28, anchor=(0.5, 1), pos=(0, -165),
                       size=(600, 46), pivot=(0.5, 1)), active=False)
     return {"name": "HunterWarning", "components": [layout(stretch=((0, 0), (1, 1)), size=(0, 0))],
@@ -244,7 +244,8 @@ def crafting():
     queue = {"name": "Queue", "components": [
         layout(anchor=(0, 1), pos=(20, -100), size=(230, 440), pivot=(0, 1)),
         {"type": "CraftingQueue", "fields": {"m_ElementTemplate": f"{CRAFT}/Templates/QueueElement",
-                                             "m_Inventory": PLAYER + "/Inventory", "m_MaxElements": 8}}]}
+                                             "m_Inventory": PLAYER + "/Inventory", "m_MaxElements": 8,
+                                             "m_CompleteSound": "generated:craftDone"}}]}
     toggle = ui_button("CraftButton", "制作", [{"target": CRAFT, "script": "CraftingWindowToggle", "op": "Toggle"}],
                        anchor=(1, 0), pos=(-20, 86), size=(120, 44), pivot=(1, 0))
     return {"name": "Crafting", "components": [

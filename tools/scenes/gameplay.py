@@ -22,6 +22,7 @@ import gameplay_road  # noqa: E402
 import gameplay_vehicles  # noqa: E402
 import scenery  # noqa: E402
 import sea  # noqa: E402
+import sounds  # noqa: E402
 from gameplay_parts import FOLLOWER, GM, HOLDER, final_destination  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 
@@ -58,6 +59,7 @@ class GameplayScene:
             game_manager(),
             {"name": "TimeManager", "components": [{"type": "TimeManager", "fields": {
                 "mMarlinor": "levels", "mGameManager": GM, "timeText": "/Canvas/Clock"}}]},
+            level_music(),
         ] + gameplay_canvas.objects()
 
     def add_to_level(self, index, *objects):
@@ -87,6 +89,13 @@ def level_setup():
         "playerHolder": HOLDER, "Girl": FOLLOWER + "/Girl", "Boy": FOLLOWER + "/Boy",
         "blockOut": "/Canvas/BlockOut", "boatToManBtn": "/Canvas/BoatToManButton",
         "SharkCounterText": "/Canvas/SharkCounter"}}]}
+
+
+def level_music():
+    """The music of the level's mood."""
+    return {"name": "LevelMusic", "components": [
+        sounds.source(None, loop=True, volume=0.35, play_on_awake=False, music=True),
+        {"type": "LevelMusic", "fields": {"levelClips": ["generated:" + m for m in sounds.LEVEL_MUSIC]}}]}
 
 
 def game_manager():

@@ -3,6 +3,7 @@ the shark counter, the pause and leave-boat buttons, the driving controls
 (three control sets and the control-mode buttons), the minimap, the danger
 warning, the cover shown until the boat is placed, and the five panels;
 beside the canvas, the minimap's camera."""
+import sounds
 from gameplay_parts import GM
 from menus import loading_look
 from ui import button, canvas, image, layout, settings_button, settings_menu, text
@@ -16,12 +17,14 @@ def gm_button(name, label, op, x):
                   anchor=(0.5, 0), pivot=(0.5, 0))
 
 
-def panel(name, title, buttons, extra=()):
+def panel(name, title, buttons, extra=(), cue=None):
     """A centred panel, opaque: what lies under it on the canvas (the danger
-    warning, the controls) never shows through; the world moves on around it."""
+    warning, the controls) never shows through; the world moves on around it.
+    `cue` is heard as it opens."""
+    sound = [sounds.source(cue)] if cue else []
     return {"name": name, "components": [
         layout(pos=(0, 0), size=PANEL_SIZE),
-        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 1]}}],
+        {"type": "Image", "fields": {"sprite": "panel", "color": [0.02, 0.12, 0.25, 1]}}] + sound,
         "children": [text("Title", title, font=44, anchor=(0.5, 1), pos=(0, -30), size=(600, 70))]
         + list(extra) + buttons}
 
@@ -96,9 +99,11 @@ def minimap_camera():
 
 def danger_image():
     """The warning of the level 1 ambush, shown while the sharks wake."""
-    warning = image("DangerImage", "danger", (1, 0.15, 0.1, 0.85), pos=(0, 120), size=(360, 120))
+    warning = image("DangerImage", "panel", (0.55, 0.05, 0.04, 0.85), pos=(0, 120), size=(400, 120))
     warning["active"] = False
-    warning["children"] = [text("Label", "危险！鲨鱼来了", font=40, stretch=((0, 0), (1, 1)), size=(0, 0))]
+    warning["components"].append(sounds.source(sounds.SHARK_WARNING))
+    warning["children"] = [image("Sign", "warning", (0.95, 0.2, 0.1, 1), anchor=(0, 0.5), pos=(60, 0), size=(96, 96)),
+                           text("Label", "危险！鲨鱼来了", font=40, stretch=((0.25, 0), (1, 1)), size=(0, 0))]
     return warning
 
 
@@ -136,10 +141,10 @@ def objects():
                                        main_menu(220)]),
         panel("LevelCompletePanel", "任务完成",
               [restart(-220), gm_button("NextButton", "下一关", "nextLevel", 0), main_menu(220)],
-              [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))]),
-        panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)]),
+              [stars(), text("Reward", "", font=34, pos=(0, -10), size=(600, 60))], cue="generated:levelComplete"),
+        panel("LevelFailedPanel", "任务失败", [restart(-120), main_menu(120)], cue="generated:levelFailed"),
         # The clock above says "时间到"; the panel says what it means.
         panel("TimesUpPanel", "任务失败", [restart(-120), main_menu(120)],
-              [text("Hint", "没能在限定时间内抵达。", font=30, pos=(0, 20), size=(640, 90))]),
+              [text("Hint", "没能在限定时间内抵达。", font=30, pos=(0, 20), size=(640, 90))], cue="generated:levelFailed"),
         cover(),
     ]), minimap_camera()]

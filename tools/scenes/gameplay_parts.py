@@ -1,10 +1,13 @@
 """Paths and small builders shared by the gameplay scene's modules: models,
 cameras, trigger volumes, sharks and destinations (see docs/scene-format.md)."""
+import sounds
 
 GM = "/GameManager"
 HOLDER = "/PlayerHolder"
 BOAT1 = HOLDER + "/Boat1"  # the first hull (vehicles 0 and 1)
 BOAT2 = HOLDER + "/Boat2"  # the second hull (vehicles 2 and 3)
+# Where each hull's lamp sits: the top of its mast (content/models/boats.json).
+MAST_TOPS = {"Boat1": (0, 1.8, -0.2), "Boat2": (0, 2.66, -1.1)}
 # Rides with whichever hull the vehicle set-up kept: the driving camera, the
 # level 1 children, and the point the sharks swim at.
 FOLLOWER = "/BoatFollower"
@@ -28,10 +31,14 @@ def place(obj, position=None, rotation=None, scale=None, active=None, tag=None):
     return obj
 
 
-def model(name, mesh, materials, children=(), **where):
-    """A mesh drawn with one material a sub-mesh; rigged models draw skinned."""
+def model(name, mesh, materials, children=(), root_bone=None, **where):
+    """A mesh drawn with one material a sub-mesh; rigged models draw skinned,
+    their bones made below `root_bone` (a path; this object without one)."""
     if mesh in ("procedural:shark", "procedural:humanoid"):
-        draw = [{"type": "SkinnedMeshRenderer", "fields": {"mesh": mesh, "materials": list(materials)}}]
+        fields = {"mesh": mesh, "materials": list(materials)}
+        if root_bone:
+            fields["rootBone"] = root_bone
+        draw = [{"type": "SkinnedMeshRenderer", "fields": fields}]
     else:
         draw = [{"type": "MeshFilter", "fields": {"mesh": mesh}},
                 {"type": "MeshRenderer", "fields": {"materials": list(materials)}}]
@@ -58,15 +65,22 @@ def trigger(size, center=(0, 0, 0)):
 
 
 def figure(name, material, **where):
-    return model(name, "procedural:humanoid", [material], **where)
+    """A person: skin, hair and face as they are, the clothes in `material`'s colour."""
+    return model(name, "procedural:humanoid", ["skin", material], **where)
 
 
 # Hunting sharks are drawn large, so their fins stand out of the sea from afar.
 HUNTING_SIZE = (1.6, 1.6, 1.6)
 
 
-def shark_model(name="Model", **where):
-    return model(name, "procedural:shark", ["shark"], **where)
+def shark_model(name="Model", swimming_by_parent=False, **where):
+    """A shark's body. Its swim (the tail sways, the head follows) comes from
+    the parent's animator when `swimming_by_parent`, else from its own."""
+    if swimming_by_parent:
+        return model(name, "procedural:shark", ["shark"], root_bone="..", **where)
+    made = model(name, "procedural:shark", ["shark"], **where)
+    made["components"].append({"type": "Animator", "fields": {"controller": "swimmingShark"}})
+    return made
 
 
 # A running shark's jaws: a trigger sphere round the head of the drawn shark
@@ -85,8 +99,9 @@ def running_shark(name, position, speed, min_dist=BITE_HOLD, active=True):
         {"type": "SphereCollider", "fields": JAWS},
         {"type": "Animator", "fields": {"controller": "runningShark"}},
         {"type": "RunningSharks", "fields": {"MinDist": min_dist, "MoveSpeed": speed, "animator": ".",
-                                             "PlayerBoat": FOLLOWER}}],
-        "children": [shark_model(scale=HUNTING_SIZE)]}, active=active)
+                                             "PlayerBoat": FOLLOWER}},
+        sounds.shark_voice(FOLLOWER)],
+        "children": [shark_model(scale=HUNTING_SIZE, swimming_by_parent=True)]}, active=active)
 
 
 def chasing_shark(name, position, yaw=0, active=True):
@@ -99,8 +114,9 @@ def chasing_shark(name, position, yaw=0, active=True):
                       {"type": "Animator", "fields": {"controller": "chasingShark"}},
                       {"type": "SharkController", "fields": {"swimSpeed": 4, "turnRate": 80}},
                       {"type": "SharkChaseAttackScript", "fields": {"chaseTarget": FOLLOWER}},
-                      {"type": "ChasingSharkPosition", "fields": {"posy": SEA_Y}}],
-                  "children": [shark_model(scale=HUNTING_SIZE)]}, active=active)
+                      {"type": "ChasingSharkPosition", "fields": {"posy": SEA_Y}},
+                      sounds.shark_voice(FOLLOWER)],
+                  "children": [shark_model(scale=HUNTING_SIZE, swimming_by_parent=True)]}, active=active)
 
 
 def circling_shark(name, centre, radius, speed):
@@ -144,7 +160,20 @@ def wake_up_trigger(name, position, shark, size=(80, 8, 4)):
 
 
 def finish_line(name, z, x, width=80):
-    """A line across the water that a shark must not cross; the boat passes through."""
+    """A line across the water that a shark must not cross; the boat passes
+    through. Its floats lie on the water in lengths of 20 m."""
+    floats = [model(f"Floats{i + 1}", "procedural:floatLine", ["plain"], position=(-width / 2 + 10 + 20 * i, 0, 0))
+              for i in range(int(width // 20))]
     return {"name": name, "tag": "SharkFinishLine", "position": [x, 0, z], "components": [
-        trigger((width, 8, 1))], "children": [
-        model("Buoys", "primitive:box", ["finishLine"], position=(0, 0.1, 0), scale=(width, 0.2, 0.4))]}
+        trigger((width, 8, 1))], "children": [{"name": "Buoys", "children": floats}]}
+
+
+def island(name, centre, size=1.0, children=()):
+    """An island with its beach, palms and rocks, the surf round its shore,
+    and a wall at the waterline that stops a boat (it cannot drive onto the
+    sand). `size` scales it across; its radius is 14 m at size 1."""
+    shore = {"name": "Shore", "components": [
+        {"type": "CapsuleCollider", "fields": {"radius": 12.2, "height": 40, "center": [0, -6, 0]}}]}
+    surf = model("Surf", "procedural:shoreFoam", ["foam"], position=(0, 0.54, 0))
+    return model(name, "procedural:island", ["island"], position=(centre[0], -0.5, centre[1]),
+                 scale=(size, 1, size), children=[shore, surf] + list(children))

@@ -5,7 +5,7 @@ wake-up triggers and the finish lines of levels 6 and 10.
 Positions are in the level group's frame, which lies at the world origin:
 level n's sea is around x = 400 (n - 1)."""
 from gameplay_parts import (BOAT1, CAR_CAMERA, DANGER_IMAGE, DRIVING_CONTROLS, FOLLOWER, HUNTING_SIZE, SEA_Y, camera,
-                            chasing_shark, circling_shark, figure, finish_line, intermediate_stop, model,
+                            chasing_shark, circling_shark, figure, finish_line, intermediate_stop, island, model,
                             place, running_shark, shark_model, trigger, wake_up_trigger)
 
 # Running sharks that would follow the boat over a finish line hold this far
@@ -75,14 +75,14 @@ def level1():
             intermediate_stop("Stop", (0, 0, 60), "../Destination", size=(24, 6, 16), active=False),
             wake_up_trigger("WakeUp", (0, 0, 120), "../LurkingShark"),
             running_shark("LurkingShark", (45, SEA_Y, 175), 2, active=False),
-            model("Dock", "primitive:box", ["dock"], position=(10, 0.3, 205), scale=(6, 0.6, 14))]
+            model("Dock", "procedural:dock", ["plain"], position=(10, 0, 205))]
 
 
 def reef_island(name, centre, size=1.5):
-    """An island the boat cannot pass through."""
-    return model(name, "procedural:island", ["sand", "grass"], position=(centre[0], -0.5, centre[1]),
-                 scale=(size, 1, size), children=[{"name": "Reef", "components": [
-                     {"type": "BoxCollider", "fields": {"size": [26, 8, 26]}}]}])
+    """An island the boat cannot pass through, with reefs breaking the water round it."""
+    reefs = [model(f"Reef{i + 1}", "procedural:reef", ["plain"], position=p, rotation=(0, 70 * i, 0))
+             for i, p in enumerate([(13, 0.5, 4), (-11, 0.5, -8), (2, 0.5, -14)])]
+    return island(name, centre, size, children=[{"name": "Reef"}] + reefs)
 
 
 def level2():
@@ -93,8 +93,16 @@ def level2():
             running_shark("RunningShark1", (480, SEA_Y, 150), 2),
             running_shark("RunningShark2", (290, SEA_Y, 175), 2),
             chasing_shark("ChasingShark1", (440, SEA_Y, -25)), chasing_shark("ChasingShark2", (360, SEA_Y, -20)),
-            model("Lighthouse", "primitive:cylinder", ["lighthouse"], position=(412, 6, 186), scale=(3, 12, 3)),
-            model("Buoy", "primitive:sphere", ["buoy"], position=(400, 0.2, 186), scale=(1.5, 1.5, 1.5))]
+            lighthouse("Lighthouse", (412, 186)),
+            model("Buoy", "procedural:buoy", ["plain"], position=(400, 0, 186), scale=(1.3, 1.3, 1.3))]
+
+
+def lighthouse(name, at):
+    """A lighthouse on its rocks, its lantern at the top (the lamp that burns
+    in it at night is daylight.py's)."""
+    lantern = model("Lantern", "procedural:lighthouseLamp", ["lamp"], position=(0, 12.5, 0))
+    return model(name, "procedural:lighthouse", ["plain"], position=(at[0], -0.4, at[1]), scale=(1.4, 1.4, 1.4),
+                 children=[lantern])
 
 
 def level4():
@@ -107,9 +115,9 @@ def level4():
             chasing_shark("ChasingShark1", (1230, SEA_Y, -30)), chasing_shark("ChasingShark2", (1170, SEA_Y, -25)),
             circling_shark("CirclingShark", (1235, 70), 10, 1),
             intermediate_stop("FishingStop", (1200, 0, 110), "../Destination", children=[
-                model("FishingBoat", "procedural:boat4", ["fishingBoat", "boatDeck"], position=(9, 0.2, 2))]),
+                model("FishingBoat", "procedural:boat4", ["fishingBoat", "boatDeck"], position=(9, 0.1, 2))]),
             wake_up_trigger("WakeUp", (1200, 0, 145), "../NewSharks"), fresh,
-            model("Island", "procedural:island", ["sand", "grass"], position=(1200, -0.5, 290))]
+            island("Island", (1200, 290))]
 
 
 def level6():
@@ -118,7 +126,7 @@ def level6():
     sharks = [running_shark(f"RunningShark{i + 1}", (x, SEA_Y, z), 3.5, LINE_HOLD)
               for i, (x, z) in enumerate([(1950, 40), (2050, 70), (1940, 130), (2060, 160)])]
     return sharks + [finish_line("FinishLine", 240, 2000, width=240),
-                     model("Pier", "primitive:box", ["dock"], position=(2012, 0.3, 268), scale=(6, 0.6, 20))]
+                     model("Pier", "procedural:dock", ["plain"], position=(2012, 0, 268), scale=(1, 1, 20 / 14))]
 
 
 def level10():
@@ -134,8 +142,8 @@ def level10():
             intermediate_stop("Stop", (3600, 0, 180), "../Destination"),
             wake_up_trigger("WakeUp", (3600, 0, 215), "../LateSharks"), late,
             finish_line("FinishLine", 380, 3600, width=240),
-            model("Gate", "primitive:box", ["gate"], position=(3588, 4, 404), scale=(1, 8, 1)),
-            model("Gate2", "primitive:box", ["gate"], position=(3612, 4, 404), scale=(1, 8, 1))]
+            model("Gate", "procedural:gatePost", ["plain"], position=(3588, 0, 404)),
+            model("Gate2", "procedural:gatePost", ["plain"], position=(3612, 0, 404))]
 
 
 # Level index: the level's content and whether its final destination waits

@@ -3,34 +3,47 @@ player holder, what rides with the kept one (driving camera, the level 1
 children), the vehicle set-up that keeps one hull and paints it, and one
 failure sequence per vehicle with its dummy figure and three shots."""
 import scenery
+import sounds
 from gameplay_parts import BOAT1, BOAT2, CAR_CAMERA, GM, HOLDER, camera, figure, model, shark_model
 
 # Per vehicle number: the hull mesh and the paint its dummy figure wears.
 VEHICLES = [("procedural:boat1", "paintBlue"), ("procedural:boat1", "paintYellow"),
-            ("procedural:boat3", "paintWhite"), ("procedural:boat3", "paintRed")]
+            ("procedural:boat2", "paintWhite"), ("procedural:boat2", "paintRed")]
 P1_TEXTURE, P2_TEXTURE = "solid:#2a6fdb", "solid:#e8b020"
 ENGINE = {"engineTorque": 4000, "engineRPM": 5000, "topSpeed": 12}
 
 
-def hull(name, mesh):
+def hull(name, mesh, trim_mesh):
     """A drivable boat: body, hull shape and the vehicle kit. Its model (`B`),
     tagged "Boat" for the failure sequence that hides it, carries the painted
-    mesh as the first child of its first child, and a trim strip painted alike."""
+    mesh as the first child of its first child, and the rubbing strake along
+    its gunwale painted alike."""
     painted = model("Hull", mesh, ["boatHull", "boatDeck"])
-    trim = model("Trim", "primitive:box", ["boatHull"], position=(0, 0.45, 0), scale=(2.05, 0.08, 4.1))
+    trim = model("Trim", trim_mesh, ["boatHull"])
     return {"name": name, "tag": "Player", "active": False, "position": [0, 0.5, 0], "components": [
         {"type": "Rigidbody", "fields": {"mass": 800}},
         {"type": "BoxCollider", "fields": {"size": [2, 0.6, 4]}},
         {"type": "BoatController", "fields": dict(
             {"hullPoints": [[-1, 0, -2], [1, 0, -2], [-1, 0, 2], [1, 0, 2], [0, 0, 0]], "draft": 0.25}, **ENGINE)},
         {"type": "AudioSource", "fields": {"clip": "generated:engineHum", "loop": True, "volume": 0.6,
-                                           "spatial": True}}],
+                                           "spatial": True}},
+        {"type": "BoatSounds", "fields": {"engine": ".", "water": "./WaterSound", "splash": sounds.SPLASH}}],
         "children": [{"name": "Model", "tag": "Boat", "children": [{"name": "Body", "children": [painted, trim]}]},
-                     scenery.wake()]}
+                     scenery.wake(),
+                     {"name": "WaterSound", "components": [
+                         sounds.source("generated:waterRush", loop=True, spatial=True, volume=0)]}]}
 
 
 def player_holder():
-    return {"name": "PlayerHolder", "children": [hull("Boat1", VEHICLES[0][0]), hull("Boat2", VEHICLES[2][0])]}
+    return {"name": "PlayerHolder", "children": [hull("Boat1", VEHICLES[0][0], "procedural:boatTrim1"),
+                                                 hull("Boat2", VEHICLES[2][0], "procedural:boatTrim2")]}
+
+
+def chase_camera():
+    """The driving camera: on a spring behind the boat, looking a little ahead."""
+    made = camera("CarCamera", (0, 4, -9), (15, 0, 0), fov=60)
+    made["components"].append({"type": "ChaseCamera", "fields": {"target": ".."}})
+    return made
 
 
 def boat_follower():
@@ -38,7 +51,7 @@ def boat_follower():
         {"type": "BoatFollower", "fields": {"playerHolder": HOLDER}},
         {"type": "AudioListener"}],
         "children": [
-            camera("CarCamera", (0, 4, -9), (15, 0, 0), fov=60),
+            chase_camera(),
             figure("Girl", "girl", position=(-0.4, 0.6, -0.8), scale=(0.7, 0.7, 0.7)),
             figure("Boy", "boy", position=(0.4, 0.6, -0.8), scale=(0.75, 0.75, 0.75))]}
 

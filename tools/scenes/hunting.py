@@ -11,7 +11,8 @@ import math
 
 from ui import layout, text
 
-from gameplay_parts import FOLLOWER
+import sounds
+from gameplay_parts import FOLLOWER, shark_model
 
 BOAT = FOLLOWER  # rides with the hull the vehicle set-up kept
 FIRE_BUTTON = "/Canvas/FireButton"
@@ -29,6 +30,7 @@ def fire_particles():
             "startLifetime": [0.5, 0.9], "startSpeed": [1.5, 3], "startSize": [0.4, 0.9],
             "startColor": [[1, 0.85, 0.2, 1], [1, 0.3, 0.05, 1]], "rateOverTime": 40,
             "shape": "cone", "shapeAngle": 15, "shapeRadius": 0.4, "simulationSpace": "world"}},
+        sounds.fire_crackle(),
         {"type": "Light", "fields": {"type": "point", "color": [1, 0.55, 0.2, 1], "intensity": 2, "range": 8}}]}
 
 
@@ -37,7 +39,9 @@ def barrel_template():
     return {"name": "BurningBarrel", "components": [
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 2.5}},
         {"type": "ObjectDestructor", "fields": {"m_TimeOut": BARREL_LIFETIME, "m_DetachChildren": False}}],
-        "children": [fire_particles()]}
+        "children": [fire_particles(), {"name": "Barrel", "components": [
+            {"type": "MeshFilter", "fields": {"mesh": "procedural:barrel"}},
+            {"type": "MeshRenderer", "fields": {"materials": ["plain"]}}]}]}
 
 
 def fire_dropper():
@@ -67,7 +71,9 @@ def shark_body(name, position):
     """A shark's trigger box (its contact with fire and the boat) and its animator."""
     return {"name": name, "tag": "Sharks", "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 3]}},
-        {"type": "Animator", "fields": {"controller": "huntedShark"}}]}
+        {"type": "Animator", "fields": {"controller": "huntedShark"}},
+        sounds.shark_voice(BOAT)],
+        "children": [shark_model(swimming_by_parent=True)]}
 
 
 def hunted_shark(name, position):

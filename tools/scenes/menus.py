@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import sounds  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 from shopparts import menu_music  # noqa: E402
 from ui import button, canvas, image, layout, settings_button, settings_menu, text  # noqa: E402
@@ -104,6 +105,7 @@ def loading_look(bar_value=0):
 
 def loading():
     return {"objects": [
+        sounds.music("Music", "generated:loadingMusic", 0.4),
         {"name": "LoadingManager", "components": [{"type": "LoadingManager", "fields": {
             "LevelName": "gameplay", "loadingText": "/Canvas/LoadingText",
             "loadingSlider": "/Canvas/LoadingSlider"}}]},

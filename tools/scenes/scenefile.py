@@ -1,6 +1,8 @@
 """Writes a scene as JSON that reads well in a review: one member a line,
 with short lists of numbers (positions, sizes, colours) kept on one line.
 
+Every button of a scene written here clicks as it is pressed (sounds.py).
+
 Each file names the generator that wrote it in a top-level "generatedBy"
 member, so that a reader knows not to edit it by hand and
 tools/check_generated.py knows what to run again. A generator writes under
@@ -8,6 +10,8 @@ the repository, or under the folder given as `--out DIR`."""
 import argparse
 import json
 import os
+
+from sounds import add_click_sounds
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -37,6 +41,7 @@ def write_scene(path, scene, generator):
     """Writes `scene` to `path`, relative to the repository
     ("content/scenes/shop.json"); `generator` is the generating script's
     __file__, named in the file."""
+    add_click_sounds(scene.get("objects", []))
     by = os.path.relpath(os.path.abspath(generator), REPO).replace(os.sep, "/")
     target = os.path.join(_output_root(), path)
     os.makedirs(os.path.dirname(target), exist_ok=True)

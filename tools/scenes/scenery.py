@@ -33,9 +33,21 @@ def _walk(objects):
         yield from _walk(o.get("children", []))
 
 
+WATERLINE = -0.4  # about where the sea's surface lies below a drivable boat's origin
+
+
+def _foam_trail(name, position, time, widths, alpha):
+    return {"name": name, "position": list(position), "components": [{"type": "TrailRenderer", "fields": {
+        "materials": ["foam"], "time": time, "startWidth": widths[0], "endWidth": widths[1],
+        "onSurface": True, "surfaceHeight": 0.04,
+        "minVertexDistance": 0.6, "startAlpha": alpha, "castShadows": False}}]}
+
+
 def wake():
-    """Foam left on the water behind a boat's stern."""
-    return {"name": "Wake", "position": [0, 0.3, -2.4], "components": [{"type": "ParticleSystem", "fields": {
-        "simulationSpace": "world", "startLifetime": [1.2, 2.2], "startSpeed": [0.2, 0.9],
-        "startSize": [0.6, 1.4], "startColor": [0.95, 0.98, 1, 0.5], "rateOverTime": 16,
-        "maxParticles": 400, "shape": "box", "shapeBoxSize": [1.8, 0.05, 0.5]}}]}
+    """The foam a moving boat leaves: the wake spreading behind its stern and
+    the wash along each side from the bow's shoulders. A boat at rest leaves
+    none; what it left fades as it ages."""
+    return {"name": "Wake", "children": [
+        _foam_trail("Stern", (0, WATERLINE, -2.4), 4, (1.6, 8), 0.95),
+        _foam_trail("PortBow", (-0.85, WATERLINE, 1.3), 1.4, (0.4, 2.6), 0.85),
+        _foam_trail("StarboardBow", (0.85, WATERLINE, 1.3), 1.4, (0.4, 2.6), 0.85)]}

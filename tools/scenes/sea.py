@@ -96,6 +96,14 @@ def effects(roads):
     return {"name": "SeaEffects", "children": children}
 
 
+def wreck(n, road):
+    """The burnt-out boat the smoke beside a level's road rises from."""
+    (sx, sz), (ex, ez) = road
+    return {"name": "Wreck", "position": [(sx + ex) / 2 + 41, 0, (sz + ez) / 2 - 2], "rotation": [0, 35 * n, 0],
+            "components": [{"type": "MeshFilter", "fields": {"mesh": "procedural:wreck"}},
+                           {"type": "MeshRenderer", "fields": {"materials": ["wreck", "wreck"]}}]}
+
+
 def _full_screen_cameras(objects):
     """The objects tagged "MainCamera" that fill the screen when they show (not insets)."""
     for _, o in _walk(objects):
@@ -116,5 +124,5 @@ def add_content(scene):
     # played level's sea only, and a frame does not ripple and scroll the
     # tiles of nine other levels.
     for index, road in enumerate(roads):
-        scene.add_to_level(index, surface(_tile_cells([road])))
+        scene.add_to_level(index, surface(_tile_cells([road])), wreck(index + 1, road))
     scene.add_root(*ensure_linear_fog(objects), water(cells), water_areas(cells), effects(roads))

@@ -29,14 +29,18 @@ def title(words):
     return text("Title", words, font=56, anchor=(0.5, 1), pos=(0, -50), size=(700, 90))
 
 
-def stage():
-    """The camera and light the carousel models are seen with."""
+def stage(sea_level=0.3):
+    """The camera and light the carousel models are seen with, over the open
+    sea under the sky: a still patch of the sea's water the open sea carries
+    on to the horizon."""
     return [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.2, -4], "rotation": [8, 0, 0],
-         "components": [{"type": "Camera", "fields": {"clearFlags": "solidColor",
-                                                      "backgroundColor": list(SEA_BLUE), "fieldOfView": 50}}]},
+         "components": [{"type": "Camera", "fields": {"clearFlags": "skybox", "fieldOfView": 50}}]},
         {"name": "Light", "rotation": [50, -30, 0],
          "components": [{"type": "Light", "fields": {"type": "directional", "intensity": 1.1}}]},
+        {"name": "Sea", "position": [0, sea_level, 6], "scale": [3, 1, 3], "components": [
+            {"type": "MeshFilter", "fields": {"mesh": "primitive:plane"}},
+            {"type": "MeshRenderer", "fields": {"materials": ["seaWater"], "castShadows": False}}]},
     ]
 
 

@@ -87,7 +87,7 @@ def vehicle_shop():
     return {"objects": stage() + [
         menu_music(),
         {"name": "Boats", "position": [-3.1, 0.3, 3], "children": [
-            model(name, mesh, [paint, "shopDeck"], i == 0, rotation=(0, 120, 0), scale=(0.42, 0.42, 0.42))
+            model(name, mesh, [paint, "shopDeck"], i == 0, rotation=(0, 120, 0), scale=(0.56, 0.56, 0.56))
             for i, (name, mesh, paint, *_rest) in enumerate(BOATS)]},
         {"name": "SelectionManager", "components": [{"type": "SelectionManager", "fields": {
             "vehicles": [f"/Boats/{b[0]}" for b in BOATS], "descriptions": [V_DESC + b[0] for b in BOATS],

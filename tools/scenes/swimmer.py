@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from environment import (add_sea_floor, add_sun, add_underwater_fog, camera_water_fog,  # noqa: E402
                          ensure_linear_fog, surface_components)
+import sounds  # noqa: E402
 from scenefile import write_scene  # noqa: E402
 
 SWIMMER = "/Swimmer"
@@ -116,6 +117,7 @@ def sword():
 
 def scene():
     demo = {"objects": [
+        sounds.music("Music", "generated:swimmerMusic", 0.35),
         {"name": CAMERA[1:], "tag": "MainCamera", "position": list(CAMERA_START), "components": [
             {"type": "Camera", "fields": {"farClipPlane": 500}},
             {"type": "CharacterCamera", "fields": {"character": SWIMMER, "angle": -90}},

@@ -43,6 +43,10 @@ void AudioSource::stop() { audio().stop(*this); }
 void AudioSource::pause() { audio().pause(*this); }
 void AudioSource::unPause() { audio().unPause(*this); }
 void AudioSource::playOneShot(AudioClipPtr c, float volumeScale) { audio().playOneShot(*this, std::move(c), volumeScale); }
+void AudioSource::playClipAtPoint(AudioClipPtr c, Vec3 position, float volume) {
+  audio().playFree(std::move(c), volume, true, position);
+}
+void AudioSource::playClip(AudioClipPtr c, float volume) { audio().playFree(std::move(c), volume, false, {}); }
 bool AudioSource::isPlaying() const { return audio().isPlaying(*this); }
 float AudioSource::time() const { return audio().time(*this); }
 void AudioSource::setTime(float seconds) { audio().setTime(*this, seconds); }

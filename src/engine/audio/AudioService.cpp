@@ -10,12 +10,15 @@
 
 namespace sea {
 
-AudioService::AudioService(Engine& engine) : engine_(engine), clips_(engine.config().contentDir, engine.log()) {
+AudioService::AudioService(Engine& engine)
+    : engine_(engine), clips_(engine.config().contentDir, engine.config().cacheDir, engine.log()) {
   const std::string& device = engine.config().audioDevice;
   if (!device.empty()) {
     std::string why;
     backend_ = openOpenAl(device == "default" ? "" : device, device == "loopback", why);
-    if (!backend_) engine.log().write(LogLevel::Warning, "audio: " + why + " ('" + device + "'); playing silently");
+    if (!backend_)
+      engine.log().write(LogLevel::Warning,
+                         "audio: no sound: " + why + " ('" + device + "'); the game plays on silently");
   }
   if (!backend_) backend_ = std::make_unique<SilentBackend>();
 }
@@ -70,6 +73,11 @@ void AudioService::playOneShot(AudioSource& source, AudioClipPtr clip, float vol
   voices_.push_back({nextVoice_++, &source, std::move(clip), true, volumeScale});
 }
 
+void AudioService::playFree(AudioClipPtr clip, float volume, bool spatial, Vec3 at) {
+  if (!clip) return;
+  voices_.push_back({nextVoice_++, nullptr, std::move(clip), true, clamp01(volume), 0, false, 1, spatial, at});
+}
+
 bool AudioService::isPlaying(const AudioSource& source) const {
   const Voice* v = mainVoice(source);
   return v && !v->paused;
@@ -105,6 +113,15 @@ void AudioService::setMix(float master, float music, float effects) {
   effects_ = clamp01(effects);
 }
 
+VoiceView AudioService::viewOf(const Voice& v) const {
+  const AudioSource* s = v.source;
+  float mix = s && s->music ? music_ : effects_;
+  if (!s) return {v.id, v.clip, v.serial, v.position, v.paused, false, v.volumeScale * mix, 1, v.spatial, v.at, 2, 300};
+  return {v.id, v.clip, v.serial, v.position, v.paused, !v.oneShot && s->loop,
+          s->mute ? 0.0f : clamp01(s->volume) * v.volumeScale * mix, std::max(s->pitch, 0.01f), s->spatial,
+          s->transform().position(), s->minDistance, s->maxDistance};
+}
+
 void AudioService::warnOnceAboutListeners() {
   if (warnedListeners_) return;
   size_t active = std::count_if(listeners_.begin(), listeners_.end(),
@@ -126,21 +143,15 @@ void AudioService::update(float realSeconds) {
   }
   std::vector<VoiceView> views;
   views.reserve(voices_.size());
-  for (const Voice& v : voices_) {
-    const AudioSource& s = *v.source;
-    views.push_back({v.id, v.clip, v.serial, v.position, v.paused, !v.oneShot && s.loop,
-                     s.mute ? 0.0f : clamp01(s.volume) * v.volumeScale * (s.music ? music_ : effects_),
-                     std::max(s.pitch, 0.01f), s.spatial,
-                     s.transform().position(), s.minDistance, s.maxDistance});
-  }
+  for (const Voice& v : voices_) views.push_back(viewOf(v));
   backend_->sync(views, heard);
 
   for (Voice& v : voices_) {
     if (v.paused) continue;
-    v.position += realSeconds * std::max(v.source->pitch, 0.01f);
+    v.position += realSeconds * (v.source ? std::max(v.source->pitch, 0.01f) : 1.0f);
     float length = v.clip->length();
     if (v.position < length) continue;
-    bool loops = !v.oneShot && v.source->loop && length > 0;
+    bool loops = !v.oneShot && v.source && v.source->loop && length > 0;
     v.position = loops ? std::fmod(v.position, length) : -1.0f;
   }
   std::erase_if(voices_, [](const Voice& v) { return v.position < 0; });

@@ -33,6 +33,8 @@ class AudioService {
   void pause(AudioSource& source);
   void unPause(AudioSource& source);
   void playOneShot(AudioSource& source, AudioClipPtr clip, float volumeScale);
+  // A one-shot of no source: heard from `at` when spatial, else everywhere alike.
+  void playFree(AudioClipPtr clip, float volume, bool spatial, Vec3 at);
   bool isPlaying(const AudioSource& source) const;
   float time(const AudioSource& source) const;
   void setTime(AudioSource& source, float seconds);
@@ -62,14 +64,18 @@ class AudioService {
  private:
   struct Voice {
     int id;
-    AudioSource* source;
+    AudioSource* source;  // nullptr for a free one-shot
     AudioClipPtr clip;
     bool oneShot;
     float volumeScale = 1;
     float position = 0;  // seconds
     bool paused = false;
     uint32_t serial = 1;
+    bool spatial = false;  // a free one-shot's: heard from `at`
+    Vec3 at = Vec3::zero();
   };
+  // What the backend is shown of a voice this frame.
+  VoiceView viewOf(const Voice& v) const;
   Voice* mainVoice(const AudioSource& source);
   const Voice* mainVoice(const AudioSource& source) const;
   void startMain(AudioSource& source, float at);

@@ -71,7 +71,7 @@ const SoundBook& ClipLibrary::book() {
 
 AudioClipPtr ClipLibrary::generate(const std::string& name, std::string_view sound, std::string& why) {
   const SoundBook& described = book();
-  if (auto it = described.sounds.find(sound); it != described.sounds.end()) return synthesize(name, it->second);
+  if (auto it = described.sounds.find(sound); it != described.sounds.end()) return made(name, it->first, it->second);
   if (!described.fileError.empty() || described.refused.count(sound)) return silence(name);  // logged with the book
   why = "unknown generated sound '";
   why += name;
@@ -83,6 +83,17 @@ AudioClipPtr ClipLibrary::generate(const std::string& name, std::string_view sou
   }
   why += ')';
   return nullptr;
+}
+
+AudioClipPtr ClipLibrary::made(const std::string& name, const std::string& sound, const SoundDescription& d) {
+  if (AudioClipPtr kept = cache_.find(name, sound, d)) return kept;
+  AudioClipPtr clip = synthesize(name, d);
+  std::string why;
+  if (!cache_.keep(sound, d, *clip, why) && !warnedCache_) {
+    warnedCache_ = true;
+    log_.write(LogLevel::Warning, "sounds: " + why + "; generated sounds are made again on every start");
+  }
+  return clip;
 }
 
 bool ClipLibrary::soundSet(std::string_view name, SoundSet& out, std::string& why) {

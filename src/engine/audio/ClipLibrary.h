@@ -2,9 +2,10 @@
 // shared, and the named sound sets of content/soundsets.json
 // ({"footsteps": ["sounds/step1.wav", "sounds/step2.wav"]}). Generated
 // clips ("generated:NAME") are made from the descriptions of
-// content/sounds.json, read on the first such name. A sound file that
-// cannot be read, and a generated sound whose description is refused, is
-// logged once and plays as 0.1 s of silence.
+// content/sounds.json, read on the first such name, and kept in the cache
+// folder (SoundCache.h) so that the next run reads them instead of making
+// them again. A sound file that cannot be read, and a generated sound whose
+// description is refused, is logged once and plays as 0.1 s of silence.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/SoundCache.h"
 #include "engine/audio/SoundFile.h"
 #include "platform/audio.h"
 
@@ -22,7 +24,9 @@ class Log;
 
 class ClipLibrary {
  public:
-  ClipLibrary(std::filesystem::path contentDir, Log& log) : contentDir_(std::move(contentDir)), log_(log) {}
+  // `cacheDir` empty: generated sounds are made on every run.
+  ClipLibrary(std::filesystem::path contentDir, const std::filesystem::path& cacheDir, Log& log)
+      : contentDir_(std::move(contentDir)), cache_(cacheDir.empty() ? cacheDir : cacheDir / "sounds"), log_(log) {}
 
   // The clip, or nullptr with the reason for a name of no known form.
   AudioClipPtr find(std::string_view name, std::string& why);
@@ -35,8 +39,13 @@ class ClipLibrary {
   AudioClipPtr generate(const std::string& name, std::string_view sound, std::string& why);
   const SoundBook& book();
 
+  // A described sound's clip: from the cache, or made and kept there.
+  AudioClipPtr made(const std::string& name, const std::string& sound, const SoundDescription& d);
+
   std::filesystem::path contentDir_;
+  SoundCache cache_;
   Log& log_;
+  bool warnedCache_ = false;
   std::optional<SoundBook> book_;
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
 };

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/QuietSoundLibraries.h"
 
 namespace sea {
 
@@ -167,6 +168,7 @@ std::unique_ptr<AudioBackend> openOpenAl(const std::string& deviceName, bool loo
                        ALC_FREQUENCY, kLoopbackRate, 0};
     std::copy(std::begin(format), std::end(format), attributes);
   } else {
+    quietenSoundLibraries();
     device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
   }
   if (!device) {

@@ -101,6 +101,7 @@ void Engine::frame(double realSeconds) {
   particles_->simulate(float(clock_->deltaTime()));  // particles move after routines
   anim_->evaluate(float(clock_->deltaTime()));  // bones posed before the late frame
   world_->dispatchLateFrame();
+  render_->recordTrails();  // wakes keep where their boats ended the frame
   ui_->beginGui();
   world_->dispatchGui();
   ui_->endGui();

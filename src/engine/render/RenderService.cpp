@@ -11,11 +11,17 @@
 namespace sea {
 
 RenderService::RenderService(Engine& engine)
-    : textures_(engine.config().contentDir, engine.log()), materials_(textures_) {}
+    : meshes_(engine.config().contentDir, engine.log()),
+      textures_(engine.config().contentDir, engine.log()),
+      materials_(textures_) {}
 
 void RenderService::resetSceneSettings() {
   look_ = RenderLook{};
   sun_ = nullptr;
+}
+
+void RenderService::recordTrails() {
+  for (TrailRenderer* t : trails_) t->record();
 }
 
 void RenderService::setRenderScale(float scale) {
@@ -30,7 +36,7 @@ RenderService& renderService() { return Engine::current().render(); }
 
 MeshPtr Meshes::find(std::string_view name, std::string& why) { return renderService().meshes().find(name, why); }
 
-std::vector<std::string> Meshes::names() { return MeshLibrary::names(); }
+std::vector<std::string> Meshes::names() { return renderService().meshes().names(); }
 
 bool Meshes::add(std::string_view name, Maker maker) { return MeshLibrary::add(name, maker); }
 

@@ -40,6 +40,10 @@ class RenderService {
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  void add(TrailRenderer& t) { trails_.push_back(&t); }
+  void remove(TrailRenderer& t) { std::erase(trails_, &t); }
+  // Every live trail keeps where its object is now (once a frame, after the late frame).
+  void recordTrails();
 
   MeshLibrary& meshes() { return meshes_; }
   TextureLibrary& textures() { return textures_; }
@@ -53,6 +57,7 @@ class RenderService {
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<Renderer*> renderers_;
+  std::vector<TrailRenderer*> trails_;
   MeshLibrary meshes_;
   TextureLibrary textures_;
   MaterialLibrary materials_;

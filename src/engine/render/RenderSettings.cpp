@@ -35,6 +35,8 @@ Color RenderSettings::skyHorizonColor() { return look().skyHorizonColor; }
 void RenderSettings::setSkyHorizonColor(Color c) { look().skyHorizonColor = c; }
 Color RenderSettings::skyBottomColor() { return look().skyBottomColor; }
 void RenderSettings::setSkyBottomColor(Color c) { look().skyBottomColor = c; }
+float RenderSettings::cloudCover() { return look().cloudCover; }
+void RenderSettings::setCloudCover(float cover) { look().cloudCover = clamp01(cover); }
 
 float RenderSettings::fogAmount(float distance) {
   const RenderLook& l = look();
@@ -71,6 +73,7 @@ void RenderSettingsAsset::apply() const {
   l.skyTopColor = skyTopColor;
   l.skyHorizonColor = skyHorizonColor;
   l.skyBottomColor = skyBottomColor;
+  l.cloudCover = clamp01(cloudCover);
   renderService().sun() = sun;
 }
 
@@ -89,6 +92,7 @@ void RenderSettingsAsset::describe(TypeInfo<RenderSettingsAsset>& t) {
   t.field("skyTopColor", &RenderSettingsAsset::skyTopColor);
   t.field("skyHorizonColor", &RenderSettingsAsset::skyHorizonColor);
   t.field("skyBottomColor", &RenderSettingsAsset::skyBottomColor);
+  t.field("cloudCover", &RenderSettingsAsset::cloudCover);
 }
 
 SEA_REGISTER(RenderSettingsAsset);

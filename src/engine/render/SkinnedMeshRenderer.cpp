@@ -1,5 +1,7 @@
 // Skinned meshes: binding the rig's bones to transforms and posing the
 // mesh by them on the CPU.
+#include <cstring>
+
 #include "platform/render.h"
 #include "platform/scenes.h"
 
@@ -23,22 +25,30 @@ void SkinnedMeshRenderer::bindBones() {
   }
 }
 
-void SkinnedMeshRenderer::bakeMesh(Mesh& out) const {
-  if (!sharedMesh) {
-    out.clear();
-    return;
-  }
-  const Mesh& rest = *sharedMesh;
-  out = rest;
-  const auto& weights = rest.boneWeights();
-  const auto& bind = rest.bindPoses();
-  if (weights.empty() || bind.empty()) return;
+std::vector<Mat4> SkinnedMeshRenderer::skinMatrices() const {
+  const auto& bind = sharedMesh->bindPoses();
   Mat4 toLocal = transform().worldToLocalMatrix();
   std::vector<Mat4> skin(bind.size());
   for (size_t i = 0; i < bind.size(); ++i) {
     Transform* bone = i < bones.size() ? bones[i].get() : nullptr;
     skin[i] = bone ? toLocal * bone->localToWorldMatrix() * bind[i] : Mat4::identity();
   }
+  return skin;
+}
+
+void SkinnedMeshRenderer::bakeMesh(Mesh& out) const {
+  if (!sharedMesh) {
+    out.clear();
+    return;
+  }
+  bake(out, skinMatrices());
+}
+
+void SkinnedMeshRenderer::bake(Mesh& out, const std::vector<Mat4>& skin) const {
+  const Mesh& rest = *sharedMesh;
+  out = rest;
+  const auto& weights = rest.boneWeights();
+  if (weights.empty() || skin.empty()) return;
   const auto& vertices = rest.vertices();
   const auto& normals = rest.normals();
   std::vector<Vec3> posed(vertices.size()), turned(normals.size());
@@ -61,8 +71,18 @@ void SkinnedMeshRenderer::bakeMesh(Mesh& out) const {
 
 const Mesh* SkinnedMeshRenderer::drawnMesh() const {
   if (!sharedMesh) return nullptr;
+  // Posed again only when a bone (or the mesh) has moved since: drawing asks
+  // for it several times a frame (sorting, shadows, each camera).
+  std::vector<Mat4> skin = skinMatrices();
+  bool same = posed_ && posedFrom_ == sharedMesh.get() && posedVersion_ == sharedMesh->version() &&
+              skin.size() == posedSkin_.size() &&
+              std::memcmp(skin.data(), posedSkin_.data(), skin.size() * sizeof(Mat4)) == 0;
+  if (same) return posed_.get();
   if (!posed_) posed_ = std::make_unique<Mesh>();
-  bakeMesh(*posed_);
+  bake(*posed_, skin);
+  posedSkin_ = std::move(skin);
+  posedFrom_ = sharedMesh.get();
+  posedVersion_ = sharedMesh->version();
   return posed_.get();
 }
 

@@ -8,6 +8,7 @@ namespace sea {
 
 bool Button::press() {
   if (!interactable || !isActiveAndEnabled()) return false;
+  if (clickSound) AudioSource::playClip(clickSound);
   runBindings(*this, "click", onClick);
   World& world = Engine::current().world();
   for (auto& listener : listeners_.snapshot()) world.guard(*this, "click listener", [&] { listener(); });
@@ -20,6 +21,7 @@ void Button::describe(TypeInfo<Button>& t) {
   t.field("interactable", &Button::interactable);
   t.field("onClick", &Button::onClick);
   t.field("disabledColor", &Button::disabledColor);
+  t.field("clickSound", &Button::clickSound);
   t.op("press", &Button::press);
 }
 

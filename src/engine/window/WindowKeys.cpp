@@ -17,6 +17,8 @@ WindowKey routeEvent(const SDL_Event& e, WindowPause& pause, SdlInput& input) {
     else pause.paused = !pause.paused;
   } else if (key == SDLK_F1) {
     pause.showControls = !pause.showControls;
+  } else if (key == SDLK_F3) {
+    pause.showFrameMeter = !pause.showFrameMeter;
   } else if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
     taken = WindowKey::ToggleFullscreen;
   } else {

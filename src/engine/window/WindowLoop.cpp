@@ -134,7 +134,9 @@ void WindowLoop::present() {
   const bool free = noted || (hs && hs->overlay.kind != OverlayKind::None);
   input_->applyCursor(engine_.input().cursorVisible() || free, engine_.input().cursorLocked() && !free);
   PointerState pointer{input_->locked() ? std::nullopt : input_->pointer(), input_->leftHeld()};
-  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noteNow());
+  const std::string meter = pause_.showFrameMeter ? meter_.line() : std::string();
+  renderer_->draw(engine_, window_.drawableWidth(), window_.drawableHeight(), pointer, noteNow(),
+                  pause_.showFrameMeter ? &meter : nullptr);
 }
 
 bool WindowLoop::step(double seconds) {
@@ -149,12 +151,24 @@ void WindowLoop::run(const std::function<bool(double shownSeconds)>& done) {
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
   double shown = 0;
+  auto ms = [](Steady::time_point a, Steady::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+  FrameSplit split;
   while (pumpEvents() && !engine_.quitRequested()) {
     auto now = Steady::now();
-    double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
+    double frame = std::chrono::duration<double>(now - last).count();
+    double dt = std::min(kLongestFrame, frame);
+    // The time since the last swap that neither logic nor drawing took was spent waiting.
+    split.waitMs = std::max(0.0, frame * 1000 - split.logicMs - split.drawMs);
+    meter_.record(frame, split, renderer_->drawCalls());
     last = now;
     if (!pause_.paused) engine_.frame(dt);
+    auto logicDone = Steady::now();
     present();
+    // While the meter shows, drawing is waited for, so that its time counts as drawing, not as waiting.
+    if (pause_.showFrameMeter) FrameRenderer::finish();
+    auto drawn = Steady::now();
+    split.logicMs = ms(now, logicDone);
+    split.drawMs = ms(logicDone, drawn);
     shown += dt;
     if (done(shown)) return;
     window_.swap();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/gl/ScreenNote.h"
+#include "engine/window/FrameMeter.h"
 #include "engine/window/WindowKeys.h"
 
 namespace sea {
@@ -94,6 +95,7 @@ class WindowLoop {
   std::unique_ptr<OnScreenControls> touchControls_;
   std::unique_ptr<SliderDrag> drag_;
   WindowPause pause_;
+  FrameMeter meter_;
   bool followSettings_;
   bool closed_ = false;
   std::optional<std::chrono::steady_clock::time_point> unsavedToldAt_;

@@ -248,6 +248,7 @@ void CraftingQueue::On_Cancel(QueueElement& element) {
 }
 
 void CraftingQueue::On_Complete(QueueElement& element) {
+  if (m_CompleteSound) AudioSource::playClip(m_CompleteSound);
   std::erase_if(elements_, [&](const Ref<QueueElement>& e) { return e == &element; });
   startFirstWaiting();
 }
@@ -263,6 +264,7 @@ void CraftingQueue::describe(TypeInfo<CraftingQueue>& t) {
   t.field("m_Recipes", &CraftingQueue::m_Recipes);
   t.field("m_MaxElements", &CraftingQueue::m_MaxElements);
   t.field("m_CraftAmount", &CraftingQueue::m_CraftAmount);
+  t.field("m_CompleteSound", &CraftingQueue::m_CompleteSound);
   t.op("Craft", &CraftingQueue::Craft);
   t.op("SetCraftAmount", &CraftingQueue::SetCraftAmount);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/audio.h"
 #include "kits/survival/Items.h"
 #include "platform/script.h"
 #include "platform/ui.h"
@@ -74,6 +75,7 @@ class CraftingQueue : public Script {
   Asset<RecipeBook> m_Recipes;            // unset: the content's recipes
   int m_MaxElements = 8;
   int m_CraftAmount = 1;                  // the amount the window's buttons ask for
+  AudioClipPtr m_CompleteSound;           // heard as each craft is done
 
   // Reads the recipes, so that a broken recipe table is reported when the
   // level starts, not at the first craft.

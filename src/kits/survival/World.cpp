@@ -12,7 +12,10 @@
 
 namespace sea {
 
-void Interactable::describe(TypeInfo<Interactable>& t) { t.field("m_InteractionText", &Interactable::m_InteractionText); }
+void Interactable::describe(TypeInfo<Interactable>& t) {
+  t.field("m_InteractionText", &Interactable::m_InteractionText);
+  t.field("m_InteractionSound", &Interactable::m_InteractionSound);
+}
 
 // ---- pick-ups ----
 

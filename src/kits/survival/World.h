@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/script.h"
@@ -22,6 +23,7 @@ struct StabilityPoint;     // survival/StabilityPoint.h
 class Interactable : public Script {
  public:
   std::string m_InteractionText;  // the prompt shown while looked at
+  AudioClipPtr m_InteractionSound;  // heard from it when it is used (a pick-up's chime, a door)
 
   virtual void OnRaycastStart(PlayerEventHandler& player) { (void)player; }
   virtual void OnRaycastUpdate(PlayerEventHandler& player) { (void)player; }

@@ -118,7 +118,7 @@ TEST(SilentAudio, ADeviceThatDoesNotOpenLeavesTheRunSilentAndSaysSoOnce) {
   EXPECT_FALSE(engine->audio().render(buffer));
   size_t lines = 0;
   for (const LogLine& l : engine->log().all())
-    if (l.text.find("playing silently") != std::string::npos) ++lines;
+    if (l.text.find("plays on silently") != std::string::npos) ++lines;
   EXPECT_EQ(lines, 1u);
   EXPECT_TRUE(engine->log().contains("no such sound device"));
 }

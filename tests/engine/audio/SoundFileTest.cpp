@@ -227,3 +227,76 @@ TEST(DescribedSounds, AFileThatCannotBeTakenLeavesEveryGeneratedSoundSilent) {
 
 }  // namespace
 }  // namespace sea
+
+namespace sea {
+namespace {
+
+// An engine reading the game's sounds, keeping what it makes in `cache`.
+std::unique_ptr<Engine> engineKeepingSoundsIn(const std::filesystem::path& cache, const std::filesystem::path& content) {
+  EngineConfig c;
+  c.contentDir = content;
+  c.profileDir = cache / "profile";
+  c.cacheDir = cache;
+  return std::make_unique<Engine>(c);
+}
+
+std::vector<std::filesystem::path> keptFiles(const std::filesystem::path& cache) {
+  std::vector<std::filesystem::path> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(cache / "sounds", ec)) out.push_back(e.path());
+  return out;
+}
+
+TEST(KeptSounds, AreMadeOnceReadBackOnTheNextStartAndMadeAgainWhenTheFileIsBadOrTheSoundChanged) {
+  testing::TempDir cache;
+  std::string why;
+  std::vector<int16_t> made;
+  {
+    auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR);
+    made = AudioClips::find("generated:click", why)->samples();
+  }
+  std::vector<std::filesystem::path> files = keptFiles(cache.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_TRUE(files[0].filename().string().starts_with("click-")) << files[0];
+
+  // Read back, not made again: a mark put into the kept samples comes out.
+  {
+    std::fstream f(files[0], std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(44);
+    const char mark[2] = {0x34, 0x12};
+    f.write(mark, 2);
+  }
+  {
+    auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR);
+    EXPECT_EQ(AudioClips::find("generated:click", why)->samples()[0], 0x1234);
+  }
+  // A file cut short is made again, whole.
+  std::filesystem::resize_file(files[0], 60);
+  {
+    auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR);
+    EXPECT_EQ(AudioClips::find("generated:click", why)->samples(), made);
+  }
+  EXPECT_GT(std::filesystem::file_size(files[0]), 60u);
+  // A changed description is a new sound, kept beside the old one.
+  SoundsFile changed(R"({"click": {"seconds": 0.05, "voices": [{"hz": 900}]}})");
+  {
+    auto engine = engineKeepingSoundsIn(cache.path(), changed.path());
+    EXPECT_NEAR(AudioClips::find("generated:click", why)->length(), 0.05f, 1e-3f);
+  }
+  EXPECT_EQ(keptFiles(cache.path()).size(), 2u);
+}
+
+TEST(KeptSounds, AFolderThatCannotBeWrittenIsSaidOnceAndTheSoundsStillPlay) {
+  testing::TempDir cache;
+  std::ofstream(cache.path() / "sounds") << "a file where the folder should be";
+  auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR);
+  std::string why;
+  EXPECT_TRUE(AudioClips::find("generated:click", why));
+  EXPECT_TRUE(AudioClips::find("generated:bite", why));
+  int lines = 0;
+  for (const LogLine& l : engine->log().all()) lines += l.text.find("made again on every start") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace sea

@@ -36,7 +36,7 @@ Vec3 centroid(const Mesh& m, const std::vector<int>& t, size_t i) {
 
 class MeshData : public ::testing::Test {
  protected:
-  testing::TestEngine engine;
+  testing::TestEngine engine{SEA_CONTENT_DIR};
 };
 
 TEST_F(MeshData, AnEditThroughTheFilterReadsBackAndLeavesTheSharedMeshAlone) {
@@ -164,39 +164,40 @@ TEST_F(MeshData, EveryShapeAndModelIsSoundAndFacesOutwards) {
     bool round;
     int subMeshes;
   };
+  // The basic shapes, and the game's models with the sub-meshes scenes paint.
   const Case cases[] = {
       {"primitive:box", {}, true, 1},          {"primitive:sphere", {}, true, 1},
       {"primitive:capsule", {}, true, 1},      {"primitive:cylinder", {}, true, 1},
       {"primitive:plane", {}, false, 1},       {"primitive:quad", {}, false, 1},
       {"procedural:boat1", {}, false, 2},      {"procedural:boat2", {}, false, 2},
       {"procedural:boat3", {}, false, 2},      {"procedural:boat4", {}, false, 2},
-      {"procedural:shark", {}, false, 1},      {"procedural:humanoid", {}, false, 1},
       {"procedural:island", {}, false, 2},
-      {"procedural:bow", {}, false, 1},        {"procedural:rifle", {}, false, 1},
-      {"procedural:shotgun", {}, false, 1},    {"procedural:huntingRifle", {}, false, 1},
-      {"procedural:woodenSpear", {}, false, 1}, {"procedural:ironSpear", {}, false, 1},
-      {"procedural:revolver", {}, false, 1},
-      {"procedural:swimmer", {}, false, 1},    {"procedural:swimmerClothes", {}, false, 1},
-      {"procedural:sword", {}, false, 1},
   };
-  ASSERT_EQ(Meshes::names().size(), std::size(cases));
   for (const Case& c : cases) {
     MeshPtr m = shared(c.name);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->name, c.name);
     EXPECT_EQ(m->subMeshCount(), c.subMeshes) << c.name;
-    EXPECT_EQ(m->normals().size(), m->vertexCount()) << c.name;
-    EXPECT_EQ(m->colors().size(), m->vertexCount()) << c.name;
-    EXPECT_GT(m->bounds().size().lengthSquared(), 0) << c.name;
-    std::vector<int> all = m->triangles();
-    ASSERT_FALSE(all.empty()) << c.name;
-    for (int i : all) ASSERT_LT(size_t(i), m->vertexCount()) << c.name;
     if (!c.round) continue;
+    std::vector<int> all = m->triangles();
     for (size_t i = 0; i < all.size(); i += 3) {
       Vec3 n = faceNormal(*m, all, i);
       if (n.lengthSquared() < 1e-12f) continue;  // the poles' slivers
       EXPECT_GT(dot(n, centroid(*m, all, i) - c.center), 0) << c.name << " triangle " << i / 3;
     }
+  }
+  // Every mesh the engine knows, the described models among them.
+  std::vector<std::string> names = Meshes::names();
+  EXPECT_GT(names.size(), 30u);
+  for (const std::string& name : names) {
+    MeshPtr m = shared(name.c_str());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->name, name);
+    EXPECT_EQ(m->normals().size(), m->vertexCount()) << name;
+    EXPECT_EQ(m->colors().size(), m->vertexCount()) << name;
+    EXPECT_GT(m->bounds().size().lengthSquared(), 0) << name;
+    std::vector<int> all = m->triangles();
+    ASSERT_FALSE(all.empty()) << name;
+    for (int i : all) ASSERT_LT(size_t(i), m->vertexCount()) << name;
   }
   EXPECT_TRUE(test::vecNear(shared("primitive:box")->bounds().size(), Vec3::one()));
   EXPECT_TRUE(test::vecNear(shared("primitive:sphere")->bounds().size(), Vec3::one()));

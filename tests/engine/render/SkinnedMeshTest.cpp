@@ -15,7 +15,7 @@ namespace {
 
 class SkinnedMeshes : public ::testing::Test {
  protected:
-  testing::TestEngine engine;
+  testing::TestEngine engine{SEA_CONTENT_DIR};
 
   SkinnedMeshRenderer& skin(const char* model, SceneObject* existingRig = nullptr) {
     SceneObject& body = existingRig ? *existingRig : createObject("Body");
@@ -78,11 +78,13 @@ TEST_F(SkinnedMeshes, AtRestTheBakedMeshIsTheMeshAndAMovedBonePullsOnlyItsVertic
   EXPECT_LT(wide.min().x, 5 - 0.7f) << "the world bounds take in the raised arm";
 }
 
-TEST_F(SkinnedMeshes, TheSharksTailSwingsWithItsBodyBone) {
+TEST_F(SkinnedMeshes, TheSharksTailSwingsWithItsTailBone) {
   SkinnedMeshRenderer& r = skin("procedural:shark");
-  ASSERT_EQ(r.bones.size(), 4u);
-  EXPECT_EQ(r.transform().find("Head/Body/Tail1/Tail2"), r.bones[3].get());
-  r.bones[1]->setLocalEulerAngles({0, 30, 0});
+  ASSERT_EQ(r.bones.size(), 9u) << "the shark rig layout's bones";
+  Transform* tail = r.transform().find("Body/Tail1");
+  ASSERT_TRUE(tail);
+  EXPECT_EQ(r.transform().find("Body/Tail1/Tail2/TailFin"), r.bones[5].get());
+  tail->setLocalEulerAngles({0, 30, 0});
   Mesh posed;
   r.bakeMesh(posed);
   const Mesh& mesh = *r.sharedMesh;

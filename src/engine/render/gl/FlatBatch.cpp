@@ -21,6 +21,7 @@ FlatBatch::~FlatBatch() {
 
 void FlatBatch::begin(GlProgram& program, const Mat4& projection) {
   flush();
+  drawCalls_ = 0;
   program_ = &program;
   program.use();
   program.set("uProj", projection);
@@ -50,6 +51,7 @@ void FlatBatch::flush() {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(FlatVertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+  ++drawCalls_;
   glBindVertexArray(0);
   vertices_.clear();
 }

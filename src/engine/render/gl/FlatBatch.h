@@ -29,8 +29,11 @@ class FlatBatch {
   void rect(float x, float y, float w, float h, Color color, Vec4 shape, GLuint texture, Vec2 uv0 = {0, 0},
             Vec2 uv1 = {1, 1});
   void flush();
+  // Draw calls since the last begin.
+  int drawCalls() const { return drawCalls_; }
 
  private:
+  int drawCalls_ = 0;
   GlProgram* program_ = nullptr;
   GLuint vao_ = 0, vbo_ = 0;
   GLuint texture_ = 0;
@@ -46,6 +49,7 @@ inline Vec4 flatStar(float w, float h) { return {float(shaders::kShapeStar), 0, 
 inline Vec4 flatFin() { return {float(shaders::kShapeFin), 0, 0, 0}; }
 inline Vec4 flatWheel() { return {float(shaders::kShapeWheel), 0, 0, 0}; }
 inline Vec4 flatArrow() { return {float(shaders::kShapeArrow), 0, 0, 0}; }
+inline Vec4 flatWarning() { return {float(shaders::kShapeWarning), 0, 0, 0}; }
 inline Vec4 flatRadialFill(float amount) { return {float(shaders::kShapeRadialFill), amount, 0, 0}; }
 
 }  // namespace sea

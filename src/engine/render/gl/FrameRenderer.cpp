@@ -63,7 +63,8 @@ FrameRenderer::FrameRenderer()
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note) {
+void FrameRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note,
+                         const std::string* corner) {
   if (width < 1 || height < 1) return;
   using Clock = std::chrono::steady_clock;
   GLint framebuffer = 0;
@@ -72,7 +73,7 @@ void FrameRenderer::draw(Engine& engine, int width, int height, const PointerSta
   engine.render().setScreenSize({float(width), float(height)});
   drawScene(engine, width, height, GLuint(framebuffer));
   auto between = Clock::now();
-  ui_->draw(engine, width, height, pointer, note);
+  ui_->draw(engine, width, height, pointer, note, corner);
   scene_->endFrame();
   auto end = Clock::now();
   times_.world = std::chrono::duration<double, std::milli>(between - start).count();
@@ -132,6 +133,8 @@ std::vector<uint8_t> FrameRenderer::readPixels(int width, int height) {
 }
 
 void FrameRenderer::finish() { glFinish(); }
+
+int FrameRenderer::drawCalls() const { return scene_->stats().drawCalls + ui_->drawCalls(); }
 
 bool pictureFolderThere(const std::filesystem::path& file, std::string& why) {
   std::error_code ec;

@@ -32,8 +32,10 @@ class FrameRenderer {
   FrameRenderer();
   ~FrameRenderer();
 
-  // Draws into the framebuffer bound now (the window's), `width` × `height` pixels.
-  void draw(Engine& engine, int width, int height, const PointerState& pointer = {}, const ScreenNote* note = nullptr);
+  // Draws into the framebuffer bound now (the window's), `width` × `height`
+  // pixels; `corner` is a line shown small in the top left corner, if any.
+  void draw(Engine& engine, int width, int height, const PointerState& pointer = {}, const ScreenNote* note = nullptr,
+            const std::string* corner = nullptr);
   // Draws into an off-screen buffer of that size and waits for the GPU to finish.
   void drawOffscreen(Engine& engine, int width, int height, const PointerState& pointer = {},
                      const ScreenNote* note = nullptr);
@@ -45,6 +47,8 @@ class FrameRenderer {
   // Blocks until the GPU has finished what it was given.
   static void finish();
   const FrameDrawTimes& times() const { return times_; }
+  // Draw calls of the last frame drawn: the world's and the UI's.
+  int drawCalls() const;
 
  private:
   struct Offscreen;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/gl/CloudNoise.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ViewMath.h"
 #include "engine/core/scene/World.h"
@@ -56,6 +57,8 @@ Renderer* seaSurface() {
   return top;
 }
 constexpr float kShadowExtent = 45;
+// How far the sky overhead is, for the fog: a little haze in clear air, none of it in thick fog.
+constexpr float kZenithFogDistance = 150;
 // The lit program takes this many lamps, the nearest to the main camera.
 constexpr size_t kMaxLamps = 8;
 // A camera that draws evenly lit (a map) sees the world in this light, whatever the hour.
@@ -97,10 +100,13 @@ FrameLight frameLight(Engine& engine) {
   return f;
 }
 
-// What a material asks of the lit program: which kind of surface (0 lit,
-// 1 unlit, 2 sea; 3, the sea seen by a map, is the drawing's choice) and
-// whether it is blended.
-enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3 };
+// What a material asks of the surface programs: which kind of surface (0 lit,
+// 1 unlit, 2 sea, 4 foam; 3, the sea seen by a map, is the drawing's choice)
+// and whether it is blended.
+enum SurfaceKind { kLitSurface = 0, kUnlitSurface = 1, kSeaSurface = 2, kSeaOnMap = 3, kFoamSurface = 4,
+                   kSubmerged = 5 };
+// How far off things under the water still show through it.
+constexpr float kSeenUnderwater = 70;
 
 struct MaterialUse {
   int kind = kLitSurface;
@@ -115,11 +121,12 @@ MaterialUse useOf(const Material* m, const SceneObject& obj) {
   const bool clearWater = m->shader == "ClearWater";
   if (m->shader == "Water" || clearWater) u.kind = kSeaSurface;
   else if (m->shader == "Unlit") u.kind = kUnlitSurface;
+  else if (m->shader == "Foam") u.kind = kFoamSurface;
   else if (m->shader == "Skybox") u.skip = true;
   // The sea's surface is drawn opaque: the open sea lies under it anyway. Clear
   // water shows what lies beneath it.
-  u.transparent = clearWater || (u.kind != kSeaSurface && (m->shader == "Transparent" || m->shader == "Particles" ||
-                                                           m->color().w < 0.999f));
+  u.transparent = clearWater || (u.kind != kSeaSurface && (u.kind == kFoamSurface || m->shader == "Transparent" ||
+                                                           m->shader == "Particles" || m->color().w < 0.999f));
   return u;
 }
 
@@ -135,15 +142,21 @@ bool inMask(const SceneObject& obj, int mask) { return obj.layer() < 0 || obj.la
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  for (size_t kind = 0; kind < lit_.size(); ++kind) {
-    std::string prelude = "#define LIT_KIND " + std::to_string(kind) + "\n";
-    lit_[kind] = std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kSkinning,
-                                             prelude.c_str());
-  }
+  auto surface = [](const char* name, const char* fragment, const std::string& defines) {
+    std::string vertexPrelude = defines + shaders::kSkinning, prelude = defines + shaders::kSurfaceCommon;
+    return std::make_unique<GlProgram>(name, shaders::kLitVertex, fragment, vertexPrelude.c_str(), prelude.c_str());
+  };
+  lit_[kLitSurface] = surface("lit", shaders::kLitFragment, "#define LIT_KIND 0\n");
+  lit_[kUnlitSurface] = surface("unlit", shaders::kLitFragment, "#define LIT_KIND 1\n");
+  lit_[kSeaSurface] = surface("sea", shaders::kSeaFragment, "#define SEA_SURFACE\n");
+  lit_[kSeaOnMap] = surface("sea on a map", shaders::kSeaFragment, "#define SEA_SURFACE\n#define SEA_ON_MAP\n");
+  lit_[kFoamSurface] = surface("foam", shaders::kFoamFragment, "");
+  lit_[kSubmerged] = surface("seen through the water", shaders::kLitFragment, "#define LIT_KIND 2\n");
   sky_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
   shadows_ = std::make_unique<ShadowMap>();
   glGenVertexArrays(1, &skyVao_);
+  cloudNoise_ = makeCloudNoise();
   backdropSea_ = std::make_shared<Mesh>("backdrop sea");
   backdropSea_->setVertices({{-1500, 0, -1500}, {-1500, 0, 1500}, {1500, 0, 1500}, {1500, 0, -1500}});
   backdropSea_->setNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
@@ -242,6 +255,15 @@ Drawn drawnOf(Renderer& r) {
   return d;
 }
 
+// A surface program's model matrix, and the one its normals go by.
+void placeModel(GlProgram& p, const Mat4& model) {
+  p.set("uModel", model);
+  Mat4 inverse = model.inverse(), normals;
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) normals.m[c][r] = inverse.m[r][c];
+  p.set("uNormalModel", normals);
+}
+
 void setBones(GlProgram& p, const Drawn& d, const GlMesh& gl) {
   bool skinned = gl.skinned && !d.bones.empty();
   p.set("uSkinned", skinned ? 1 : 0);
@@ -268,57 +290,47 @@ void SceneRenderer::drawBackdrop(FrameLight light, int width, int height) {
 }
 
 void SceneRenderer::drawOpenSea(const View& v, const Renderer* like) {
-  // Painted as the scene's own surface, its texture running on across the
-  // world at the same size; opaque, a little below it.
-  Vec2 around{v.eye.x, v.eye.z};
-  float level = -0.15f;
+  // The scene's own surface carried on to the horizon (the sea is shaded in
+  // world space, so it runs on without a seam); opaque, at the same height,
+  // pushed back in depth so that the surface wins where both are: it fills
+  // the cracks where a rippling tile meets a still one, and the troughs
+  // where it shows through are shaded alike.
+  float level = 0;
   Color color{0.03f, 0.2f, 0.4f, 1};
-  Vec4 st{1, 1, 0, 0}, bumpST{1, 1, 0, 0};
   float gloss = 0.9f;
   const Material* m = like && !like->sharedMaterials.empty() ? like->sharedMaterials.front().get() : nullptr;
-  GLuint texture = textures_.white();
-  if (like) {
-    level += like->transform().position().y;
-    Bounds b = like->bounds();
-    float metres = std::max(b.size().x, 0.01f);  // one texture repeat across the surface
-    Vec3 corner = b.min();
-    // A texture of the surface (scale, offset) carried on in world metres about the eye.
-    auto continued = [&](Vec2 scale, Vec2 offset) {
-      return Vec4{scale.x / metres, scale.y / metres, offset.x + (around.x - corner.x) * scale.x / metres,
-                  offset.y + (around.y - corner.z) * scale.y / metres};
-    };
-    if (m) {
-      color = m->color();
-      color.w = 1;
-      st = continued(m->mainTextureScale(), m->mainTextureOffset());
-      bumpST = continued(m->getTextureScale("_BumpMap"), m->getTextureOffset("_BumpMap"));
-      if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
-      texture = textures_.get(m->mainTexture().get());
-    }
+  if (like) level += like->transform().position().y;
+  if (m) {
+    color = m->color();
+    color.w = 1;
+    if (m->hasProperty("_Glossiness")) gloss = m->getFloat("_Glossiness");
   }
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 16);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   const GlMesh& gl = meshes_.get(*backdropSea_);
   Mat4 model;
-  model.m[3][0] = around.x;
+  model.m[3][0] = v.eye.x;
   model.m[3][1] = level;
-  model.m[3][2] = around.y;
+  model.m[3][2] = v.eye.z;
   GlProgram& lit = litFor(kSeaSurface, v);
   lit.use();
-  lit.set("uModel", model);
+  placeModel(lit, model);
   lit.set("uSkinned", 0);
-  lit.set("uVertexColors", 0);
   lit.set("uColor", color);
-  lit.set("uTexST", st);
   lit.set("uGloss", gloss);
-  setBump(lit, m, bumpST);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  lit.set("uSeaLevel", level);
+  if (like) setBump(lit, m, *like);
+  else lit.set("uBumped", 0);
   glBindVertexArray(gl.vao);
   glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   ++stats_.drawCalls;
 }
 
@@ -390,32 +402,94 @@ void SceneRenderer::drawCamera(Engine& engine, Camera& camera, const FrameLight&
   v.cullingMask = camera.cullingMask;
 
   glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     case CameraClearFlags::SolidColor: {
       Color c = camera.backgroundColor;
       glClearColor(c.x, c.y, c.z, c.w);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     }
     case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     case CameraClearFlags::Nothing:
       break;
   }
   setFrameUniforms(v, light);
+  // The opaque world marks where the sea is the nearest surface (stencil 1), for what shows through it.
+  glEnable(GL_STENCIL_TEST);
   drawRenderers(v, false);
   // A sea scene's water runs on to the horizon, under the surface it gives;
   // drawn after the world, it fills only what nothing nearer covers.
-  if (Renderer* sea = seaSurface(); sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
+  Renderer* sea = seaSurface();
+  if (sea && camera.clearFlags == CameraClearFlags::Skybox) drawOpenSea(v, sea);
+  glDisable(GL_STENCIL_TEST);
+  if (sea && camera.targetTexture.empty()) drawSubmerged(v, *sea);
   // The sky after the opaque world: only the pixels nothing covers pay for it.
   if (camera.clearFlags == CameraClearFlags::Skybox && camera.sky) drawSky(v, light);
   setFrameUniforms(v, light);
   drawRenderers(v, true);
   drawParticles(engine, v);
+}
+
+void SceneRenderer::drawSubmerged(const View& v, const Renderer& sea) {
+  const float level = sea.transform().position().y;
+  if (v.along.w > 0.5f || v.eye.y < level) return;  // a map's view, or an eye under the water
+  const Frustum seen(v.viewProj);
+  std::vector<Renderer*> under;
+  for (Renderer* r : renderService().renderers()) {
+    if (!r->object().activeInHierarchy() || !inMask(r->object(), v.cullingMask) || isSea(*r)) continue;
+    Bounds b = r->bounds();
+    if (b.min().y >= level || (b.center - v.eye).length() - b.extents.length() > kSeenUnderwater) continue;
+    if (!seen.mayHold(b.center, b.extents.length())) continue;
+    bool blended = false;
+    for (const MaterialPtr& m : r->sharedMaterials) blended |= useOf(m.get(), r->object()).transparent;
+    if (!blended) under.push_back(r);
+  }
+  if (under.empty()) return;
+  // Where the sea is in front (stencil 1) and the thing lies behind it; each pixel once.
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  GlProgram& p = *lit_[kSubmerged];
+  p.use();
+  p.set("uSeaLevel", level);
+  const Material* water = sea.sharedMaterial().get();
+  p.set("uWaterColor", rgb(water && water->hasProperty("_Color") ? water->color() : Color{0.05f, 0.26f, 0.4f, 1}));
+  for (Renderer* r : under) {
+    Drawn d = drawnOf(*r);
+    if (!d.mesh || d.mesh->vertexCount() == 0) continue;
+    const GlMesh& gl = meshes_.get(*d.mesh);
+    placeModel(p, d.model);
+    setBones(p, d, gl);
+    glBindVertexArray(gl.vao);
+    for (size_t s = 0; s < gl.subMeshes.size(); ++s) {
+      const auto& mats = r->sharedMaterials;
+      const Material* m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
+      p.set("uColor", m && m->hasProperty("_Color") ? m->color() : Color{1, 1, 1, 1});
+      p.set("uTexST", textureST(m, "_MainTex"));
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
+      const auto& range = gl.subMeshes[s];
+      glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
+      ++stats_.drawCalls;
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
@@ -427,8 +501,15 @@ void SceneRenderer::drawSky(const View& v, const FrameLight& light) {
   sky_->set("uSkyBottom", rgb(look.skyBottomColor));
   sky_->set("uSunDir", light.sunDir);
   sky_->set("uSunColor", light.sunColor);
+  sky_->set("uAmbient", rgb(look.ambientLight) * look.ambientIntensity);
+  sky_->set("uCloudCover", clamp01(look.cloudCover));
+  sky_->set("uTime", time_);
+  sky_->set("uCloudTex", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.get(cloudNoise_.get()));
   sky_->set("uFogColor", rgb(look.fogColor));
   sky_->set("uFogAmount", look.fog ? RenderSettings::fogAmount(v.farPlane) : 0.0f);
+  sky_->set("uFogZenith", look.fog ? RenderSettings::fogAmount(std::min(v.farPlane, kZenithFogDistance)) : 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -487,12 +568,16 @@ GlProgram& SceneRenderer::litFor(int kind, const View& v) {
 
 void SceneRenderer::drawRenderers(const View& v, bool transparent) {
   std::vector<std::pair<float, Renderer*>> order;
+  const Frustum seen(v.viewProj);
   for (Renderer* r : renderService().renderers()) {
     if (!r->object().activeInHierarchy() || !inMask(r->object(), v.cullingMask)) continue;
     bool blended = false;
     for (const MaterialPtr& m : r->sharedMaterials) blended |= useOf(m.get(), r->object()).transparent;
     if (blended != transparent) continue;
-    order.emplace_back((r->bounds().center - v.eye).lengthSquared(), r);
+    // What lies wholly outside the view is not sent to be drawn at all.
+    Bounds b = r->bounds();
+    if (!seen.mayHold(b.center, b.extents.length())) continue;
+    order.emplace_back((b.center - v.eye).lengthSquared(), r);
   }
   // Opaque things nearest first, so that what they hide is never shaded;
   // blended ones farthest first, so that each shows through the next.
@@ -529,20 +614,24 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
     GlProgram& lit = litFor(use.kind, v);
     if (&lit != placed) {
       lit.use();
-      lit.set("uModel", d.model);
+      placeModel(lit, d.model);
       setBones(lit, d, gl);
       placed = &lit;
     }
-    Color color = m && m->hasProperty("_Color") ? m->color() : Color{0.75f, 0.75f, 0.75f, 1};
+    // Without a material a mesh shows its own colours.
+    glStencilFunc(GL_ALWAYS, use.kind == kSeaSurface ? 1 : 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    Color color = m && m->hasProperty("_Color") ? m->color() : Color{1, 1, 1, 1};
     // The sea is drawn opaque (clear water is not): a map that shows a
     // camera's picture takes its alpha as it is.
     if (use.kind == kSeaSurface && !use.transparent) color.w = 1;
     lit.set("uColor", color);
-    // A mesh's own vertex colours show only where no material paints it.
-    lit.set("uVertexColors", m ? 0 : 1);
     lit.set("uTexST", textureST(m, "_MainTex"));
     lit.set("uGloss", m && m->hasProperty("_Glossiness") ? m->getFloat("_Glossiness") : 0.15f);
-    if (use.kind == kSeaSurface) setBump(lit, m, textureST(m, "_BumpMap"));
+    if (use.kind == kSeaSurface) {
+      setBump(lit, m, r);
+      lit.set("uSeaLevel", r.transform().position().y);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
     const auto& range = gl.subMeshes[s];
@@ -553,11 +642,13 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
   glBindVertexArray(0);
 }
 
-void SceneRenderer::setBump(GlProgram& p, const Material* m, Vec4 st) {
+void SceneRenderer::setBump(GlProgram& p, const Material* m, const Renderer& surface) {
   TexturePtr bump = m ? m->getTexture("_BumpMap") : nullptr;
   p.set("uBumped", bump ? 1 : 0);
   if (!bump) return;
-  p.set("uBumpST", st);
+  // As many repeats across the surface as the material gives, laid in the world.
+  float repeat = std::max(surface.bounds().size().x, 0.01f) / std::max(m->getTextureScale("_BumpMap").x, 0.01f);
+  p.set("uBumpRepeat", repeat);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, textures_.get(bump.get()));
   glActiveTexture(GL_TEXTURE0);

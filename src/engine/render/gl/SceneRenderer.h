@@ -61,13 +61,17 @@ class SceneRenderer {
   Target& target(const std::string& name);
   void drawCamera(Engine& engine, Camera& camera, const FrameLight& light, int width, int height, GLuint screen);
   void drawSky(const View& v, const FrameLight& light);
+  // What lies under the water near the eye, showing through the sea in
+  // front of it, fading with depth and distance.
+  void drawSubmerged(const View& v, const Renderer& sea);
   void drawRenderers(const View& v, bool transparent);
   void drawRenderer(Renderer& r, const View& v);
   // The lit program for a kind of surface (see MaterialUse) seen in `v`.
   GlProgram& litFor(int kind, const View& v);
-  // The sea's bump map ("_BumpMap" of `m`, its uv the mesh's by `st`: scale,
-  // offset) for the next draws of `p`; none without a material or a bump map.
-  void setBump(GlProgram& p, const Material* m, Vec4 st);
+  // The sea's bump map ("_BumpMap" of `m`) for the next draws of `p`, its
+  // repeats across `surface` laid in the world; none without a material or a
+  // bump map.
+  void setBump(GlProgram& p, const Material* m, const Renderer& surface);
   void drawParticles(Engine& engine, const View& v);
   void setFrameUniforms(const View& v, const FrameLight& light);
   void renderShadows(const FrameLight& light, Vec3 focus);
@@ -77,8 +81,8 @@ class SceneRenderer {
   // (a renderer of the scene's water; nullptr: the menus' plain deep blue at 0).
   void drawOpenSea(const View& v, const Renderer* like);
 
-  // The lit program built for each kind of surface: lit, unlit, sea, the sea on a map.
-  std::array<std::unique_ptr<GlProgram>, 4> lit_;
+  // The program built for each kind of surface: lit, unlit, sea, the sea on a map, foam, seen through the water.
+  std::array<std::unique_ptr<GlProgram>, 6> lit_;
   std::unique_ptr<GlProgram> sky_, flat_;
   std::unique_ptr<ShadowMap> shadows_;
   GlMeshCache meshes_;
@@ -86,6 +90,7 @@ class SceneRenderer {
   FlatBatch particles_;
   GLuint skyVao_ = 0;
   MeshPtr backdropSea_;
+  TexturePtr cloudNoise_;  // the tiling noise the clouds are made of
   std::map<std::string, Target, std::less<>> targets_;
   float time_ = 0;
   SceneDrawStats stats_;

@@ -23,14 +23,16 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
+uniform mat4 uNormalModel;  // the inverse transpose of uModel, for normals
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
-uniform vec4 uBumpST;
+#ifdef SEA_SURFACE
+uniform float uSeaLevel;  // the sea lies flat at its surface's height; its waves are the shading's
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec2 vBumpUv;
 out vec4 vColor;
 out vec4 vLightPos;
 void main() {
@@ -38,10 +40,13 @@ void main() {
   vec4 p = s * vec4(aPosition, 1.0);
   vec3 n = mat3(s) * aNormal;
   vec4 world = uModel * p;
+#ifdef SEA_SURFACE
+  // A tile rippled by its script and the still one beside it meet without a step.
+  world.y = uSeaLevel;
+#endif
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(uModel))) * n;
+  vNormal = mat3(uNormalModel) * n;
   vUv = aUv * uTexST.xy + uTexST.zw;
-  vBumpUv = aUv * uBumpST.xy + uBumpST.zw;
   vColor = aColor;
   // Pushed out along the normal a little, so surfaces do not shadow themselves.
   vLightPos = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0);
@@ -49,44 +54,30 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec2 vBumpUv;
-in vec4 vColor;
+// What every surface program shares: a soft shoulder for bright light, the
+// scene's fog, the haze that carries far things into the horizon's colour
+// (reaching it at the far plane, where the sky shows that colour too, so the
+// sea meets the sky without a seam), and the sun's shadow.
+const char* const kSurfaceCommon = R"(
 in vec4 vLightPos;
-uniform vec4 uColor;
-uniform int uVertexColors;
-uniform sampler2D uMainTex;
-uniform sampler2D uBumpMap;
-uniform int uBumped;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCamPos;
-uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform float uHazeFar;
-uniform float uGloss;
-uniform float uTime;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform vec3 uSunDir;
 // Lamps near the eye (point and spot lights alike): position and range, colour times intensity.
 uniform int uLampCount;
 uniform vec4 uLampAt[8];
 uniform vec3 uLampColor[8];
-out vec4 oColor;
 
-// What the lamps throw on a surface with normal n: light falling off to nothing at each one's range.
-vec3 lampLight(vec3 n) {
+// What the lamps throw on a surface at `at` with normal n: light falling off to nothing at each one's range.
+vec3 lampLight(vec3 at, vec3 n) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < uLampCount; ++i) {
-    vec3 d = uLampAt[i].xyz - vWorld;
+    vec3 d = uLampAt[i].xyz - at;
     float dist = length(d);
     float fall = clamp(1.0 - dist / uLampAt[i].w, 0.0, 1.0);
     sum += uLampColor[i] * (fall * fall) * (0.25 + 0.75 * max(dot(n, d / max(dist, 0.0001)), 0.0));
@@ -101,6 +92,14 @@ float fogAmount(float d) {
   return 0.0;
 }
 
+// Bright light rolls off towards white instead of clipping flat.
+vec3 shoulder(vec3 c) { return mix(c, 0.8 + (c - 0.8) / (1.0 + (c - 0.8) * 2.0), step(0.8, c)); }
+
+vec3 atmosphere(vec3 color, float dist) {
+  color = mix(shoulder(color), uSkyHorizon, smoothstep(uHazeFar * 0.25, uHazeFar, dist));
+  return mix(color, uFogColor, fogAmount(dist));
+}
+
 float sunShadow(vec3 n) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
@@ -113,20 +112,29 @@ float sunShadow(vec3 n) {
       lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
   return lit * 0.25;
 }
+)";
 
-// The slope of a few travelling waves at a point of the sea: their sum's
-// gradient. Each wave: direction, wave number, speed (deep water: sqrt(g k)).
-vec2 waveSlope(vec2 p, float t) {
-  const vec4 w[4] = vec4[4](vec4(0.8, 0.6, 0.35, 1.85), vec4(-0.5, 0.86, 0.55, 2.32), vec4(0.2, -0.98, 0.9, 2.97),
-                            vec4(-0.93, -0.35, 1.7, 4.08));
-  vec2 g = vec2(0.0);
-  for (int i = 0; i < 4; ++i) g += w[i].xy * (cos(dot(w[i].xy, p) * w[i].z + t * w[i].w) * (0.16 / (1.0 + float(i))));
-  return g;
-}
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform vec4 uViewAlong;  // xyz: the way an orthographic camera looks, w 1; w 0: a perspective eye
+uniform float uGloss;
+#if LIT_KIND == 2
+uniform float uSeaLevel;
+uniform vec3 uWaterColor;
+#endif
+out vec4 oColor;
 
 void main() {
-  vec4 base = uColor * texture(uMainTex, vUv);
-  if (uVertexColors != 0) base *= vColor;
+  // The material paints the mesh's own colours (white where a model is to take the paint).
+  vec4 base = uColor * texture(uMainTex, vUv) * vColor;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = uCamPos - vWorld;
@@ -135,54 +143,33 @@ void main() {
   vec3 v = uViewAlong.w > 0.5 ? -uViewAlong.xyz : toEye / max(dist, 0.0001);
   vec3 l = -uSunDir;
   vec3 color;
-#if LIT_KIND == 3
-  // The sea under an orthographic camera (the minimap's, looking straight
-  // down): its plain colour in the sun, without ripples or the texture's
-  // grain, so the tiles and the open sea beyond them read as one sea.
-  color = uColor.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * max(l.y, 0.0)));
+#if LIT_KIND == 1
+  color = base.rgb;
 #elif LIT_KIND == 2
   {
-    // The sea: ripples bend the normal; the sky shows in it at grazing angles.
-    float fade = clamp(dist / 400.0, 0.0, 1.0);
-    vec2 g = waveSlope(vWorld.xz * 0.35, uTime) * (1.0 - 0.7 * fade);
-    if (fade < 1.0) g += waveSlope(vWorld.xz * 1.7, uTime * 1.3) * 0.35 * (1.0 - fade);
-    // Foam on the steep faces of the waves.
-    float crest = smoothstep(0.25, 0.45, length(g)) * (1.0 - fade);
-    if (uBumped != 0 && fade < 1.0) {
-      // The bump map's normal (u along world x, v along z) tilts the surface too.
-      vec3 b = texture(uBumpMap, vBumpUv).xyz * 2.0 - 1.0;
-      g -= b.xy / max(b.z, 0.3) * 0.3 * (1.0 - fade);
-    }
-    n = normalize(vec3(-g.x, 1.0, -g.y) + (n - vec3(0.0, 1.0, 0.0)));
-    float facing = clamp(dot(n, v), 0.0, 1.0);
-    float fresnel = 0.02 + 0.6 * pow(1.0 - facing, 5.0);
-    vec3 r = reflect(-v, n);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y * 2.0, 0.0, 1.0)) * 0.85;
-    float diff = max(dot(n, l), 0.0);
-    vec3 deep = base.rgb * (uAmbient + uSunColor * (0.35 + 0.65 * diff) + lampLight(n) * 2.0);
-    deep = mix(deep, vec3(0.85, 0.92, 0.95), crest * 0.35);
-    vec3 h = normalize(l + v);
-    // Sun glitter on the far water only: close by the ripples are too smooth for sparkles.
-    float glitter = pow(max(dot(n, h), 0.0), 600.0) * 3.0 * smoothstep(15.0, 60.0, dist);
-    if (glitter > 0.004) glitter *= sunShadow(n);
-    color = mix(deep, sky, fresnel) + uSunColor * glitter;
+    // Seen through the water from above: lit by what comes down through it, fading into the
+    // water's own colour the deeper it lies, and gone further off, where the surface mirrors the sky.
+    float below = max(uSeaLevel - vWorld.y, 0.0);
+    float clear = exp(-below * 0.7) * (1.0 - smoothstep(20.0, 70.0, dist));
+    vec3 water = uWaterColor * (uAmbient + uSunColor * 0.5);
+    vec3 lit = base.rgb * (uAmbient + uSunColor * (0.3 + 0.5 * max(dot(n, l), 0.0)) + lampLight(vWorld, n));
+    oColor = vec4(mix(water, lit * vec3(0.7, 0.95, 1.0), 0.25 + 0.5 * clear), 0.85 * clear);
+    if (oColor.a < 0.01) discard;
+    return;
   }
-#elif LIT_KIND == 1
-  color = base.rgb;
 #else
   {
     float diff = max(dot(n, l), 0.0) * sunShadow(n);
     vec3 h = normalize(l + v);
     float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
-    // A little light from below, as the sea throws it back.
+    // A little light from below, as the sea throws it back; a rim of sky light on the edges.
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
-    color = base.rgb * (uAmbient * (1.0 + bounce) + uSunColor * diff + lampLight(n)) + uSunColor * specular * diff;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    color = base.rgb * (uAmbient * (1.0 + bounce + rim) + uSunColor * diff + lampLight(vWorld, n)) +
+            uSunColor * specular * diff;
   }
 #endif
-  float haze = smoothstep(uHazeFar * 0.3, uHazeFar, dist) * 0.7;
-  color = mix(color, uSkyHorizon, haze);
-  color = mix(color, uFogColor, fogAmount(dist));
-  oColor = vec4(color, base.a);
+  oColor = vec4(atmosphere(color, dist), base.a);
 }
 )";
 
@@ -197,37 +184,6 @@ void main() {
 
 const char* const kShadowFragment = R"(
 void main() {}
-)";
-
-const char* const kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
-  gl_Position = vec4(p, 0.9999, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uSkyBottom;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uFogColor;
-uniform float uFogAmount;
-out vec4 oColor;
-void main() {
-  vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
-  vec3 sky = d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(d.y, 0.55)) : mix(uSkyHorizon, uSkyBottom, pow(-d.y, 0.4));
-  float s = max(dot(d, -uSunDir), 0.0);
-  sky += uSunColor * (pow(s, 900.0) * 4.0 + pow(s, 12.0) * 0.25);
-  oColor = vec4(mix(sky, uFogColor, uFogAmount), 1.0);
-}
 )";
 
 const char* const kFlatVertex = R"(
@@ -309,6 +265,21 @@ void main() {
     float spoke = max(across, down) * step(r, 0.8);
     c.a *= max(max(rim, hub), spoke);
     c.rgb *= mix(0.75, 1.1, vUv.y);
+  } else if (shape == 9) {
+    // A warning sign: a rounded triangle in the colour, a pale rim inside its edge and a dark exclamation mark.
+    vec2 p = (vUv - vec2(0.5, 0.4)) * 2.0;
+    const float k = 1.7320508;
+    vec2 q = vec2(abs(p.x) - 0.78, p.y + 0.78 / k);
+    if (q.x + k * q.y > 0.0) q = vec2(q.x - k * q.y, -k * q.x - q.y) / 2.0;
+    q.x -= clamp(q.x, -1.56, 0.0);
+    float d = -length(q) * sign(q.y) - 0.1;
+    float aa = fwidth(d) * 1.2;
+    c.a *= 1.0 - smoothstep(-aa, aa, d);
+    float rim = smoothstep(-0.16 - aa, -0.16 + aa, d);
+    c.rgb = mix(c.rgb, vec3(1.0, 0.96, 0.88), rim);
+    float bar = (1.0 - smoothstep(0.07 - aa, 0.07 + aa, abs(p.x))) * step(-0.1, p.y) * step(p.y, 0.46);
+    float dot = 1.0 - smoothstep(0.09 - aa, 0.09 + aa, length(p - vec2(0.0, -0.3)));
+    c.rgb = mix(c.rgb, vec3(0.1, 0.08, 0.08), max(bar, dot));
   } else if (shape == 7) {
     // An arrow head pointing along +v.
     vec2 p = vUv;

@@ -41,7 +41,8 @@ UiRenderer::UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(
   flat_ = std::make_unique<GlProgram>("flat", shaders::kFlatVertex, shaders::kFlatFragment);
 }
 
-void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note) {
+void UiRenderer::draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note,
+                      const std::string* corner) {
   texts_ = &engine.ui().texts();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -56,6 +57,7 @@ void UiRenderer::draw(Engine& engine, int width, int height, const PointerState&
   drawGuiLabels(engine, height);
   if (const HostScreen* screen = engine.host().screen()) drawHostScreen(*screen, {float(width), float(height)});
   if (note) drawNote(*note, {float(width), float(height)});
+  if (corner) drawCorner(*corner, {float(width), float(height)});
   batch_.flush();
   glDisable(GL_BLEND);
 }
@@ -110,6 +112,9 @@ void UiRenderer::drawImage(const Image& image, const Rect& full, float scale, Co
     batch_.rect(r.x, r.y, r.width, r.height, c, flatTextured(), target, {0, 0}, uv1);
   } else if (sprite == "star") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatStar(r.width, r.height), white_);
+  } else if (sprite == "warning") {
+    float side = std::min(r.width, r.height);
+    batch_.rect(r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side, c, flatWarning(), white_);
   } else if (sprite == "sharkTitle") {
     batch_.rect(r.x, r.y, r.width, r.height, c, flatFin(), white_);
   } else if (sprite == "steeringWheel") {
@@ -243,6 +248,14 @@ void UiRenderer::drawNote(const ScreenNote& note, Vec2 size) {
              {p.x + NoteLayout::kLineInset * unit, p.y + p.height - 130 * unit - lineHeight * float(i + 1),
               p.width - 2 * NoteLayout::kLineInset * unit, lineHeight},
              TextAlignment::MiddleLeft, {1, 1, 1, 1}, true);
+}
+
+void UiRenderer::drawCorner(const std::string& line, Vec2 size) {
+  float unit = std::min(size.x / 1280.0f, size.y / 720.0f);
+  Rect r{8 * unit, size.y - 40 * unit, 620 * unit, 32 * unit};
+  batch_.rect(r.x, r.y, r.width, r.height, {0, 0.02f, 0.06f, 0.7f}, flatRounded(8 * unit, r.width, r.height), white_);
+  drawText(line, int(20 * unit), {r.x + 12 * unit, r.y, r.width - 24 * unit, r.height}, TextAlignment::MiddleLeft,
+           {0.7f, 1, 0.75f, 1}, false);
 }
 
 }  // namespace sea

@@ -30,7 +30,11 @@ class UiRenderer {
   // that show a camera's picture.
   UiRenderer(const FontFile& font, GLuint white, std::function<GLuint(std::string_view)> renderTarget);
 
-  void draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note);
+  // `corner`: a line shown small in the top left corner (the frame meter), if any.
+  void draw(Engine& engine, int width, int height, const PointerState& pointer, const ScreenNote* note,
+            const std::string* corner = nullptr);
+  // Draw calls of the last draw.
+  int drawCalls() const { return batch_.drawCalls(); }
 
  private:
   void drawObject(SceneObject& obj, float scale, const PointerState& pointer, Button* hovered);
@@ -47,6 +51,7 @@ class UiRenderer {
   void drawGuiLabels(Engine& engine, int height);
   void drawHostScreen(const HostScreen& screen, Vec2 size);
   void drawNote(const ScreenNote& note, Vec2 size);
+  void drawCorner(const std::string& line, Vec2 size);
 
   std::unique_ptr<GlProgram> flat_;
   FlatBatch batch_;

@@ -42,4 +42,25 @@ Mat4 perspective(float fovY, float aspect, float nearZ, float farZ) {
   return p;
 }
 
+Frustum::Frustum(const Mat4& vp) {
+  // Gribb and Hartmann: each plane is the matrix's last row plus or minus one of the others.
+  auto row = [&](int r) { return Vec4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
+  const Vec4 w = row(3);
+  for (int i = 0; i < 3; ++i) {
+    const Vec4 r = row(i);
+    planes[2 * i] = {w.x + r.x, w.y + r.y, w.z + r.z, w.w + r.w};
+    planes[2 * i + 1] = {w.x - r.x, w.y - r.y, w.z - r.z, w.w - r.w};
+  }
+  for (Vec4& p : planes) {
+    float n = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    if (n > 0) p = {p.x / n, p.y / n, p.z / n, p.w / n};
+  }
+}
+
+bool Frustum::mayHold(Vec3 c, float radius) const {
+  for (const Vec4& p : planes)
+    if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius) return false;
+  return true;
+}
+
 }  // namespace sea

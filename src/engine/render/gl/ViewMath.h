@@ -14,4 +14,13 @@ Mat4 orthographic(float hw, float hh, float nearZ, float farZ);
 // A perspective projection; `fovY` in degrees.
 Mat4 perspective(float fovY, float aspect, float nearZ, float farZ);
 
+// The six planes of what a view-projection matrix sees, each (normal, d)
+// with the inside where dot(normal, p) + d ≥ 0.
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& viewProj);
+  // False when a sphere lies wholly outside one of the planes.
+  bool mayHold(Vec3 centre, float radius) const;
+};
+
 }  // namespace sea
