@@ -40,6 +40,8 @@ constexpr Pair kPairs[] = {
     {"timed calls, 50 hunters x 500 pending", "BM_TimedCalls_50Hunters", "BM_PriorityQueue_50Hunters",
      "std::priority_queue", 2, Measure::Cpu},
     {"scene load", "BM_Scene_ParseCheckInstantiate", "BM_Json_Parse", "nlohmann-json parse", 3, Measure::Cpu},
+    {"scene load against the engine's JSON reader", "BM_Scene_ParseCheckInstantiate", "BM_Json_EngineParse",
+     "the engine's JSON reader", 3, Measure::Cpu},
     {"JSON object of 200,000 members", "BM_Json_WideObject", "BM_Json_LongList", "a list of as many items", 3,
      Measure::Cpu},
     {"store write", "BM_Store_Write", "BM_RawSqlite_Upsert", "raw SQLite upsert", 1.5, Measure::Real},
@@ -55,7 +57,13 @@ constexpr Pair kPairs[] = {
     {"host message through the queue", "BM_HostMessage_Queued", "BM_HostMessage_Direct", "direct delivery", 0,
      Measure::Cpu},
     {"particles, 10,000 live", "BM_Particles_Simulate10k", "BM_HandLoop_Particles10k", "hand loop", 2, Measure::Cpu},
-    {"physics step", "BM_Physics_ServiceStep", "BM_Bullet_DirectStep", "direct Bullet step", 1.3, Measure::Cpu},
+    {"physics step, 1,000 bodies", "BM_Physics_ServiceStep/1000", "BM_Bullet_DirectStep/1000", "direct Bullet step",
+     1.3, Measure::Cpu},
+    {"physics step, 10,000 bodies", "BM_Physics_ServiceStep/10000", "BM_Bullet_DirectStep/10000",
+     "direct Bullet step", 1.3, Measure::Cpu},
+    {"physics step, 10x the bodies", "BM_Physics_ServiceStep/10000", "BM_Physics_ServiceStep/1000", "1,000 bodies",
+     11, Measure::Cpu},
+    {"walking agents, 10x the count", "BM_Crowd_Walk/250", "BM_Crowd_Walk/25", "25 agents", 11, Measure::Cpu},
     {"fast blades swept, 500", "BM_Physics_ThrownBlades", "BM_Physics_LoweredBlades", "the same blades unswept", 8,
      Measure::Cpu},
     {"kits, 10x the count", "BM_KitStep_2000Boats5000Sharks", "BM_KitStep_200Boats500Sharks", "200 boats and 500 sharks",
@@ -72,6 +80,10 @@ constexpr Pair kPairs[] = {
     {"water ripple, 10,000 vertices", "BM_WaterWave_Ripple10k", "BM_HandLoop_Ripple10k", "hand loop", 2, Measure::Cpu},
     {"gameplay from the level selection", "BM_Gameplay_LoadFromSelection", "BM_Gameplay_ParseSceneFiles",
      "parsing its scene files", 3, Measure::Real},
+    {"start-up to the first frame", "BM_Startup_FirstFrame", "BM_Startup_Version", "sharksea --version", 2,
+     Measure::Real},
+    {"start-up to the start menu's first frame", "BM_Startup_StartMenu", "BM_Startup_Version", "sharksea --version",
+     2, Measure::Real},
 };
 
 struct Sample {
@@ -88,7 +100,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.error_occurred || r.iterations <= 0) continue;
       Sample s{r.real_accumulated_time / double(r.iterations), r.cpu_accumulated_time / double(r.iterations)};
-      const std::string& name = r.run_name.function_name;
+      // A benchmark with arguments is named with them: "BM_Physics_ServiceStep/10000".
+      const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
       if (r.run_type == Run::RT_Iteration) runs_[name].push_back(s);
       else if (r.aggregate_name == "median") medians_[name] = s;
     }

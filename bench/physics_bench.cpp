@@ -1,13 +1,17 @@
 // One physics step through the service against stepping the same Bullet
-// world directly, in a pair:
-//   BM_Physics_ServiceStep  vs BM_Bullet_DirectStep   (aim: within 1.3x)
-// 1,000 dynamic crates resting on a floor (kept awake, so every step does
-// the same work) and 200 trigger zones, each around one crate and heard by a
-// script. The service step adds what the game needs around Bullet's: fields
-// and transforms in, poses written back, touching pairs compared with the
-// step before and the contact calls delivered.
+// world directly, at 1,000 and 10,000 crates, in three pairs:
+//   BM_Physics_ServiceStep/1000   vs BM_Bullet_DirectStep/1000   (aim: within 1.3x)
+//   BM_Physics_ServiceStep/10000  vs BM_Bullet_DirectStep/10000  (aim: within 1.3x)
+//   BM_Physics_ServiceStep/10000  vs BM_Physics_ServiceStep/1000 (ten times the
+//                                                                 bodies: within 11x)
+// Dynamic crates resting on a floor in a grid (kept awake, so every step does
+// the same work) and a trigger zone round every fifth, heard by a script.
+// The service step adds what the game needs around Bullet's: fields and
+// transforms in, poses written back, touching pairs compared with the step
+// before and the contact calls delivered.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "bench_engine.h"
@@ -28,23 +32,24 @@ class ZoneListener : public Script {
 };
 SEA_REGISTER(ZoneListener);
 
-constexpr int kCrates = 1000;
-constexpr int kZones = 200;
-constexpr int kColumns = 40;
+constexpr int kZoneEvery = 5;  // crates to a trigger zone
 constexpr float kSpacing = 1.5f;
 
-// Builds the scene and lets it settle, so both sides start from a world at rest.
-void buildHarbour(Engine& engine) {
+// Builds the scene and lets it settle, so both sides start from a world at
+// rest: `crates` in a square grid on a floor that holds them all.
+void buildHarbour(Engine& engine, int crates) {
+  const int columns = int(std::ceil(std::sqrt(double(crates))));
+  const float side = float(columns) * kSpacing + 10;
   SceneObject& floor = createObject("Floor");
-  floor.transform().setPosition({0, -0.5f, 0});
-  floor.addComponent<BoxCollider>().size = {200, 1, 200};
-  for (int i = 0; i < kCrates; ++i) {
-    const Vec3 at{float(i % kColumns) * kSpacing, 0.5f, float(i / kColumns) * kSpacing};
+  floor.transform().setPosition({side / 2 - 5, -0.5f, side / 2 - 5});
+  floor.addComponent<BoxCollider>().size = {side, 1, side};
+  for (int i = 0; i < crates; ++i) {
+    const Vec3 at{float(i % columns) * kSpacing, 0.5f, float(i / columns) * kSpacing};
     SceneObject& crate = createObject("Crate " + std::to_string(i));
     crate.transform().setPosition(at);
     crate.addComponent<BoxCollider>();
     crate.addComponent<Rigidbody>().sleepThreshold = 0;
-    if (i % (kCrates / kZones) == 0) {
+    if (i % kZoneEvery == 0) {
       SceneObject& zone = createObject("Zone " + std::to_string(i));
       zone.transform().setPosition(at);
       auto& box = zone.addComponent<BoxCollider>();
@@ -61,29 +66,30 @@ void buildHarbour(Engine& engine) {
 }
 
 void BM_Physics_ServiceStep(benchmark::State& state) {
+  const int crates = int(state.range(0));
   BenchEngine engine;
-  buildHarbour(*engine);
+  buildHarbour(*engine, crates);
   PhysicsWorld& physics = engine->physics();
   for (auto _ : state) {
     physics.step(0.02f);
     physics.deliverContacts();
   }
   auto zones = findAll<ZoneListener>();
-  if (zones.size() != size_t(kZones) || zones.front()->stays < state.iterations())
+  if (zones.size() != size_t((crates + kZoneEvery - 1) / kZoneEvery) || zones.front()->stays < state.iterations())
     state.SkipWithError("the zones did not hear their crates every step");
   if (std::string e = engine.firstError(); !e.empty()) state.SkipWithError(e.c_str());
 }
-BENCHMARK(BM_Physics_ServiceStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Physics_ServiceStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The same world, stepped by Bullet alone.
 void BM_Bullet_DirectStep(benchmark::State& state) {
   BenchEngine engine;
-  buildHarbour(*engine);
+  buildHarbour(*engine, int(state.range(0)));
   btDiscreteDynamicsWorld& world = engine->physics().bullet();
   for (auto _ : state) world.stepSimulation(0.02f, 0, 0.02f);
   if (std::string e = engine.firstError(); !e.empty()) state.SkipWithError(e.c_str());
 }
-BENCHMARK(BM_Bullet_DirectStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bullet_DirectStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sea::bench

@@ -1,5 +1,6 @@
-// Scene loading against parsing alone, in a pair:
-//   BM_Scene_ParseCheckInstantiate  vs BM_Json_Parse   (aim: within 3x)
+// Scene loading against parsing alone, in two pairs:
+//   BM_Scene_ParseCheckInstantiate  vs BM_Json_Parse        (aim: within 3x)
+//   BM_Scene_ParseCheckInstantiate  vs BM_Json_EngineParse  (aim: within 3x)
 // and the JSON reader on an object of 200,000 members against a list of as
 // many items (each member's name is checked against the others'; aim:
 // within 3x, which only a linear check keeps):
@@ -9,8 +10,10 @@
 // references (one to its own Text, one to a neighbour or its parent). The
 // engine side reads the text into a checked blueprint and creates every
 // object with its fields and lifecycle calls; clearing the scene between
-// iterations is left out of the time. The baseline is nlohmann-json parsing
-// the same text into its own document.
+// iterations is left out of the time. The baselines are nlohmann-json
+// parsing the same text into its own document, and the engine's own JSON
+// reader (the first step of a load) reading it into a Value: a slower
+// reader shows in the first pair, a slower rest of the load in the second.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -124,6 +127,9 @@ void parseEach(benchmark::State& state, const std::string& text) {
   }
   state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
 }
+
+void BM_Json_EngineParse(benchmark::State& state) { parseEach(state, sceneText()); }
+BENCHMARK(BM_Json_EngineParse)->Unit(benchmark::kMillisecond);
 
 void BM_Json_WideObject(benchmark::State& state) {
   std::string text = "{";

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,20 +33,28 @@ namespace sea {
 // Sound samples, 16 bits, one or two interleaved channels.
 class AudioClip {
  public:
+  using Maker = std::function<std::vector<int16_t>()>;
   AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+  // A clip of a known length whose samples `make` gives the first time they
+  // are asked for: a sound device asks when it first plays the clip, a
+  // silent run never does.
+  AudioClip(std::string name, int sampleRate, int channels, size_t frames, Maker make);
 
   const std::string& name() const { return name_; }
   int sampleRate() const { return sampleRate_; }
   int channels() const { return channels_; }
-  size_t frames() const { return samples_.size() / size_t(channels_); }
+  size_t frames() const { return frames_; }
   float length() const { return float(frames()) / float(sampleRate_); }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  const std::vector<int16_t>& samples() const;
 
  private:
   std::string name_;
   int sampleRate_;
   int channels_;
-  std::vector<int16_t> samples_;
+  size_t frames_;
+  mutable Maker make_;  // until the samples are made
+  mutable std::once_flag made_;
+  mutable std::vector<int16_t> samples_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

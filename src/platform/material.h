@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ namespace sea {
 // An RGBA image, 8 bits a channel, rows from the bottom up.
 class Texture {
  public:
+  using PixelMaker = std::function<std::vector<uint8_t>()>;
   Texture(std::string name, int width, int height, Color fill = {1, 1, 1, 1});
+  // An image whose pixels (width × height × 4 bytes) `make` gives the first
+  // time they are read or changed: the engine's generated textures, which a
+  // run without a window never draws.
+  Texture(std::string name, int width, int height, PixelMaker make);
 
   std::string name;
   float mipMapBias = 0;
@@ -27,7 +33,7 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const;
   // Throws std::out_of_range outside the image.
   Color getPixel(int x, int y) const;
   void setPixel(int x, int y, Color c);
@@ -41,8 +47,10 @@ class Texture {
 
  private:
   size_t offset(int x, int y) const;
+  void makePixels() const;
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
+  mutable PixelMaker make_;  // until the pixels are made
+  mutable std::vector<uint8_t> pixels_;
   bool placeholder_ = false;
   uint64_t version_ = 1;
 };

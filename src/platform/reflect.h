@@ -101,11 +101,19 @@ struct GlobalDesc {
   std::function<bool(const Value&, std::string&)> set;
 };
 
+// The phases of every frame a script type may have code of its own for.
+enum class ScriptPhase : uint8_t { Frame, PhysicsStep, LateFrame, Gui, Count };
+
 class TypeDesc {
  public:
   const std::string& name() const { return name_; }
   bool isScript() const { return isScript_; }
   const std::type_info& cppType() const { return *cppType_; }
+  // A number of its own, from 1 up in the order types are registered.
+  uint32_t index() const { return index_; }
+  // Whether a script type overrides the phase (none is called in a phase it
+  // leaves to Script, whose phases do nothing).
+  bool hasPhase(ScriptPhase p) const { return (phases_ >> unsigned(p)) & 1u; }
   // True for the type itself and every base given with `base<B>()`.
   bool derivesFrom(const std::type_info& t) const;
   bool derivesFrom(const TypeDesc& t) const { return derivesFrom(t.cppType()); }
@@ -119,7 +127,10 @@ class TypeDesc {
  private:
   template <class T> friend class TypeInfo;
   template <class T> friend const TypeDesc& registerType(const char* name);
+  friend const TypeDesc& registerTypeDesc(std::unique_ptr<TypeDesc> desc);
   std::string name_;
+  uint32_t index_ = 0;
+  uint8_t phases_ = 0;  // bits of ScriptPhase
   const std::type_info* cppType_ = nullptr;
   bool isScript_ = false;
   std::vector<const std::type_info*> ancestors_;
@@ -268,6 +279,22 @@ class TypeInfo {
   TypeDesc* desc_;
 };
 
+// The phases a script type has its own code for: its onFrame, say, is
+// Script's unless the type or a base between overrides it.
+template <class T>
+constexpr uint8_t phasesOf() {
+  if constexpr (!std::is_base_of_v<Script, T>) {
+    return 0;
+  } else {
+    using Phase = void (Script::*)();
+    auto own = [](auto member, ScriptPhase p) {
+      return std::is_same_v<decltype(member), Phase> ? 0 : 1 << unsigned(p);
+    };
+    return uint8_t(own(&T::onFrame, ScriptPhase::Frame) | own(&T::onPhysicsStep, ScriptPhase::PhysicsStep) |
+                   own(&T::onLateFrame, ScriptPhase::LateFrame) | own(&T::onGui, ScriptPhase::Gui));
+  }
+}
+
 // Registers T under `name` (called through SEA_REGISTER).
 template <class T>
 const TypeDesc& registerType(const char* name) {
@@ -275,6 +302,7 @@ const TypeDesc& registerType(const char* name) {
   d->name_ = name;
   d->cppType_ = &typeid(T);
   d->isScript_ = std::is_base_of_v<Script, T>;
+  d->phases_ = phasesOf<T>();
   d->ancestors_.push_back(&typeid(T));
   d->factory_ = [] { return std::unique_ptr<Component>(new T()); };
   TypeInfo<T> info(*d);

@@ -29,6 +29,7 @@
 // contact calls. Calls of one phase go in creation order of the scripts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -183,8 +184,10 @@ class Component {
   friend class World;
   friend class SceneObject;
   friend class Script;
+  template <class T> friend class ComponentCast;
   SceneObject* object_ = nullptr;
   const TypeDesc* type_ = nullptr;
+  uint32_t typeIndex_ = 0;  // of type_ (TypeDesc::index), 0 without one
   std::shared_ptr<const char> token_ = std::make_shared<const char>(0);
   LifeToken alive_ = token_;
   bool enabled_ = true;
@@ -312,10 +315,36 @@ class SceneObject {
 
 // ---- templates ----
 
+// A component as a T, or nullptr: what dynamic_cast answers, worked out once
+// for each registered component type and kept, since the T lies at the same
+// place in every component of one type. Scripts look for their neighbours
+// every frame, and dynamic_cast compares type names all the way up the
+// class tree each time. A component of no registered type is cast each time.
+template <class T>
+class ComponentCast {
+ public:
+  static T* of(Component& c) {
+    const uint32_t type = c.typeIndex_;
+    if (type == 0) return dynamic_cast<T*>(&c);
+    if (type >= offsets_.size()) offsets_.resize(type + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets_[type];
+    if (offset == kUnknown) {
+      T* t = dynamic_cast<T*>(&c);
+      offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(&c) : kNotAT;
+      return t;
+    }
+    return offset == kNotAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + offset);
+  }
+
+ private:
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotAT = PTRDIFF_MIN + 1;
+  static inline std::vector<std::ptrdiff_t> offsets_;  // by type index
+};
+
 template <class T>
 T* SceneObject::getComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    if (auto* t = ComponentCast<T>::of(*c); t && !c->destroying_) return t;
   return nullptr;
 }
 
@@ -323,7 +352,7 @@ template <class T>
 std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    if (auto* t = ComponentCast<T>::of(*c); t && !c->destroying_) out.push_back(t);
   return out;
 }
 

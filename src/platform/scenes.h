@@ -74,10 +74,11 @@ std::vector<SceneObject*> findAllWithTag(std::string_view tag);
 std::vector<SceneObject*> sceneRoots();
 // Components of type T in the loaded scenes (active ones unless includeInactive).
 std::vector<Component*> findComponents(const TypeDesc& type, bool includeInactive = false);
+// The first of them, or nullptr.
+Component* findFirstComponent(const TypeDesc& type, bool includeInactive = false);
 template <class T>
 T* findFirst(bool includeInactive = false) {
-  auto all = findComponents(typeOf<T>(), includeInactive);
-  return all.empty() ? nullptr : static_cast<T*>(all.front());
+  return static_cast<T*>(findFirstComponent(typeOf<T>(), includeInactive));
 }
 template <class T>
 std::vector<T*> findAll(bool includeInactive = false) {

@@ -46,8 +46,16 @@ std::optional<Vec3> KitController::LandAhead() {
 }
 
 void KitController::onFrame() {
+  if (ashore_) characterFollows();
   if (!manBTN || !manBTN->activeInHierarchy()) return;
   if (auto* button = manBTN->getComponent<Button>()) button->interactable = LandAhead().has_value();
+}
+
+void KitController::characterFollows() {
+  SceneObject* man = character();
+  if (!man || !firstPerson) return;
+  man->transform().setPosition(firstPerson->transform().position());
+  man->transform().setRotation(firstPerson->transform().rotation());
 }
 
 void KitController::mapFollows(Ref<SceneObject>& followed) {

@@ -2,7 +2,9 @@
 // objects (boat: vehicle camera, boat, its on-screen controls; on foot: the
 // first-person player, its controller, HUD and canvas), shows one set and
 // hides the other, and each time the player leaves the boat puts the on-foot
-// character where the boat is. Every gameplay scene starts in the boat.
+// character where the boat is; ashore the character walks with the player
+// (its feet at the player's), and back aboard it stays where it stood.
+// Every gameplay scene starts in the boat.
 // The boat is the hull the vehicle set-up keeps, also in the first frames
 // while the other hull is on its way out; the minimap, when it is given,
 // follows the boat, and the player on foot while ashore.
@@ -41,6 +43,7 @@ class KitController : public Script {
   void onCreate() override;
   void onStart() override { BoatControllerActivate(); }
   // Aboard: the leave-boat button is offered only where there is land.
+  // Ashore: the character keeps to the player.
   void onFrame() override;
   void BoatControllerActivate();
   void FirstPersonActivate();
@@ -56,6 +59,7 @@ class KitController : public Script {
   // The kept hull, looked up again while Player is empty or on its way out.
   SceneObject* boat();
   void mapFollows(Ref<SceneObject>& followed);
+  void characterFollows();
   bool ashore_ = false;
 };
 

@@ -1,7 +1,8 @@
 // Pictures of the real program drawn with OpenGL (Mesa's software renderer
 // under Xvfb when no display is there): the start menu, the level selection
 // and a level at its start show what a player must see, the minimap shows
-// the sea filmed from above, a sea's bump map ripples its surface, a
+// the sea filmed from above, the first view ashore looks out over the
+// beach, a sea's bump map ripples its surface, a
 // camera deep in fog sees mostly fog, fog particles fade into the
 // background near the camera, and clear water shows its floor; every
 // family of the game's models, each model drawn alone, is drawn, lit and of
@@ -186,6 +187,27 @@ TEST_F(Pictures, AtNightTheBoatAndTheSeaStayReadable) {
     }
   EXPECT_GT(sum / double(count), 22) << "the sea is dark blue, not black";
   EXPECT_GT(double(blue) / double(count), 0.9);
+  expectCleanEnd(drive);
+}
+
+// Stepping ashore on level 8's beach: the first view is of the island, not
+// of the inside of the character that stands for the player.
+TEST_F(Pictures, TheFirstViewAshoreLooksOutOverTheBeach) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, {"--content", SEA_CONTENT_DIR, "--profile", profile_.path().string()});
+  ASSERT_TRUE(drive.send("setglobal PlayerPositionManager.currentLevel 7")["ok"]);
+  ASSERT_TRUE(drive.send("load gameplay")["ok"]);
+  drive.send("run 2.5");
+  ASSERT_TRUE(drive.send("click /Canvas/ObjectivePanel/StartButton")["ok"]);
+  drive.send("run 6.5");
+  ASSERT_TRUE(drive.send("move /PlayerHolder/Boat1 2800 0 80")["ok"]);  // its bow on the south beach
+  drive.send("step 2");
+  ASSERT_TRUE(drive.send("click /Canvas/BoatToManButton")["ok"]);
+  drive.send("run 1");
+  ASSERT_TRUE(drive.send("get /FirstPersonPlayer")["activeInHierarchy"]);
+  Picture shot = shoot(drive, "firstViewAshore");
+  ASSERT_GT(shot.width(), 0);
+  const Rect view{200, 200, 880, 320};  // the middle of the view, clear of the HUD
+  EXPECT_LT(shot.shareNear(view, shot.at(640, 420), 16), 0.5) << "the view is not one flat colour";
   expectCleanEnd(drive);
 }
 

@@ -103,6 +103,23 @@ TEST_F(BoatAndFoot, BackToTheBoatLeavesTheCharacterWhereItStood) {
   EXPECT_TRUE(boat->activeSelf());
 }
 
+// The character that stands for the player stays with the player ashore:
+// left at the landing it stood in the first view and behind the player.
+TEST_F(BoatAndFoot, AshoreTheCharacterWalksWithThePlayer) {
+  kit->FirstPersonActivate();
+  SceneObject& player = testing::findOrFail("/FirstPerson");
+  SceneObject& man = testing::findOrFail("/ManHolder/Man");
+  player.transform().setPosition({30, 0.3f, 40});
+  player.transform().setEulerAngles({0, 45, 0});
+  engine->frame();
+  EXPECT_NEAR(distance(man.transform().position(), {30, 0.3f, 40}), 0, 1e-4f);
+  EXPECT_NEAR(angle(man.transform().rotation(), player.transform().rotation()), 0, 0.01f);
+  kit->BoatControllerActivate();
+  player.transform().setPosition({0, 0, 0});
+  engine->frame();
+  EXPECT_NEAR(distance(man.transform().position(), {30, 0.3f, 40}), 0, 1e-4f) << "aboard it stays where it stood";
+}
+
 TEST_F(BoatAndFoot, GoesAshoreOnlyWhereThereIsLand) {
   // The seat (the landing mark) over land, over deep sea, and the boat gone.
   EXPECT_TRUE(offered());

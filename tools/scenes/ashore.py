@@ -15,6 +15,10 @@ CAMERA = "/FirstPersonPlayer/Head/Bob/Camera"
 PLAYER = "/FirstPersonPlayer"
 HUD = "/FPSCanvas/HUD"
 # What takes the pointer from the view while it shows: the on-foot windows and the level's panels.
+# The layer of the character that stands for the player on foot: it walks
+# with the player and casts its shadow, but the player's own eyes, inside
+# it, never draw it.
+OWN_BODY_LAYER = 9
 POINTER_WANTED_BY = [HUD + "/Inventory/Window", HUD + "/Crafting/Window"] + [
     "/Canvas/" + panel for panel in ("ObjectivePanel", "PausePanel", "LevelCompletePanel", "LevelFailedPanel",
                                      "TimesUpPanel")]
@@ -285,7 +289,8 @@ def first_person_player():
             {"name": "Head", "position": [0, 1.6, 0], "children": [
                 {"name": "Bob", "components": [{"type": "HeadBob"}], "children": [
                     {"name": "Camera", "tag": "MainCamera", "components": [
-                        {"type": "Camera", "fields": {"fieldOfView": 65, "nearClipPlane": 0.05}}],
+                        {"type": "Camera", "fields": {"fieldOfView": 65, "nearClipPlane": 0.05,
+                                                      "cullingMask": ~(1 << OWN_BODY_LAYER)}}],
                      "children": [hands()]}]}]},
             {"name": "Controls", "components": [
                 {"type": "PlayerInput"}, {"type": "HotbarSelector"},
@@ -297,12 +302,14 @@ def first_person_player():
 def man_holder():
     """The character that stands for the player on foot, with its worn pieces."""
     pieces = [("Vest", "Leather Vest"), ("Pants", "Leather Pants"), ("Hat", "Straw Hat")]
-    return {"name": "ManHolder", "children": [{"name": "Man", "components": [
+    body = [dict(box_model("Underwear", (0, 0.9, 0), (0.4, 0.3, 0.25)), layer=OWN_BODY_LAYER)]
+    body += [dict(box_model(name, (0, 1.2, 0), (0.45, 0.5, 0.3)), active=False, layer=OWN_BODY_LAYER)
+             for name, _ in pieces]
+    return {"name": "ManHolder", "children": [{"name": "Man", "layer": OWN_BODY_LAYER, "components": [
         {"type": "CharacterEquipment", "fields": {
             "m_Underwear": "./Underwear",
             "m_EquipmentPieces": [{"m_ItemName": item, "m_Object": f"./{name}"} for name, item in pieces]}}],
-        "children": [{"name": "View", "position": [0, 1.6, 0]}, box_model("Underwear", (0, 0.9, 0), (0.4, 0.3, 0.25))]
-        + [dict(box_model(name, (0, 1.2, 0), (0.45, 0.5, 0.3)), active=False) for name, _ in pieces]}]}
+        "children": [{"name": "View", "position": [0, 1.6, 0]}] + body}]}
 
 
 # ---- the on-foot canvas ----

@@ -9,10 +9,9 @@ std::vector<Component*> componentsNamed(World& world, SceneObject* root, std::st
   std::vector<Component*> out;
   const TypeDesc* type = findType(typeName);
   if (!type) return out;
-  for (SceneObject* obj : world.allObjects(/*includeInactive=*/true)) {
-    if (root && obj != root && !obj->transform().isChildOf(root->transform())) continue;
-    for (const auto& c : obj->components())
-      if (c->type().derivesFrom(*type)) out.push_back(c.get());
+  for (Component* c : world.componentsOf(*type, /*includeInactive=*/true)) {
+    SceneObject& obj = c->object();
+    if (!root || &obj == root || obj.transform().isChildOf(root->transform())) out.push_back(c);
   }
   return out;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/anim/Clip.h"
+#include "engine/core/NameMap.h"
 
 namespace sea {
 
@@ -108,7 +109,7 @@ class AnimatorController {
  public:
   std::string name;
   std::vector<AnimParameter> parameters;
-  std::map<std::string, int, std::less<>> parameterIndex;
+  NameMap<int> parameterIndex;
   std::vector<std::string> bones;  // paths below the object; bones[0] is "" (the object)
   std::vector<uint8_t> boneChannels;
   std::vector<ClipUse> clips;

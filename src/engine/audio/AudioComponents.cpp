@@ -14,7 +14,25 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     : name_(std::move(name)),
       sampleRate_(sampleRate < 1 ? 1 : sampleRate),
       channels_(channels == 2 ? 2 : 1),
+      frames_(samples.size() / size_t(channels_)),
       samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames, Maker make)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate < 1 ? 1 : sampleRate),
+      channels_(channels == 2 ? 2 : 1),
+      frames_(frames),
+      make_(std::move(make)) {}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+  std::call_once(made_, [this] {
+    if (!make_) return;
+    samples_ = make_();
+    samples_.resize(frames_ * size_t(channels_));  // the length promised
+    make_ = nullptr;
+  });
+  return samples_;
+}
 
 AudioClipPtr AudioClips::find(std::string_view name, std::string& why) { return audio().clips().find(name, why); }
 

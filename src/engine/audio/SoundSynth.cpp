@@ -3,6 +3,7 @@
 // the sound's peak. A phase is a 32-bit fraction of a turn, so it wraps by
 // itself and stays in [0, 2π); the sine is read from a table, and envelopes
 // and glides are stepped by a factor a sample instead of an exp or pow each.
+// A clip is rendered when its samples are first asked for.
 #include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
@@ -125,9 +126,9 @@ void renderNote(const SoundDescription& sound, const SoundVoice& voice, const So
   for (int k = 0, at = note.start; k < heard; ++k, at = at + 1 == sound.samples ? 0 : at + 1)
     mix[size_t(at)] += float(work[size_t(k)]);
 }
-}  // namespace
 
-AudioClipPtr synthesize(const std::string& clipName, const SoundDescription& sound) {
+// Every note of every voice mixed, scaled to the sound's peak.
+std::vector<int16_t> samplesOf(const SoundDescription& sound) {
   std::vector<float> mix(size_t(sound.samples), 0.0f);
   std::vector<double> work;  // one note, before it is mixed in
   for (const SoundVoice& voice : sound.voices)
@@ -136,7 +137,14 @@ AudioClipPtr synthesize(const std::string& clipName, const SoundDescription& sou
   for (float s : mix) top = std::max(top, std::fabs(s));
   std::vector<int16_t> samples(mix.size());
   for (size_t i = 0; i < mix.size(); ++i) samples[i] = int16_t(std::lround(mix[i] / top * sound.peak * 32767.0f));
-  return std::make_shared<AudioClip>(clipName, sound.rate, 1, std::move(samples));
+  return samples;
+}
+
+}  // namespace
+
+AudioClipPtr synthesize(const std::string& clipName, const SoundDescription& sound) {
+  return std::make_shared<AudioClip>(clipName, sound.rate, 1, size_t(sound.samples),
+                                     [sound] { return samplesOf(sound); });
 }
 
 }  // namespace sea

@@ -9,7 +9,8 @@
 
 namespace sea {
 
-// The clip named `clipName` that `sound` describes.
+// The clip named `clipName` that `sound` describes. Its samples are made
+// when they are first asked for.
 AudioClipPtr synthesize(const std::string& clipName, const SoundDescription& sound);
 
 }  // namespace sea

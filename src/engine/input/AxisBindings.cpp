@@ -47,7 +47,7 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smooth
         if (b.snap && smoothed * target < 0) smoothed = 0;
         smoothed = approach(smoothed, target, b.sensitivity, deltaTime);
       }
-      return {finish(smoothed, b), finish(target, b)};
+      return {finish(smoothed, b), finish(target, b), smoothed == target};
     }
     case BindingKind::Mouse: {
       float motion = b.mouse == MouseAxis::X   ? in.mouseMotion.x
@@ -61,7 +61,9 @@ BindingValue readBinding(const AxisBinding& b, const RawInput& in, float& smooth
       float v = applyDeadZone(in.gamepad[axis], b.deadZone) * b.sensitivity;
       if (b.rate > 0) v *= b.rate * deltaTime;
       v = b.invert ? -v : v;
-      return {v, v};
+      // A stick read as a rate moves as far as the frame is long: held, it
+      // reads otherwise at another frame time.
+      return {v, v, b.rate <= 0 || v == 0};
     }
   }
   return {};

@@ -10,8 +10,9 @@
 namespace sea {
 
 struct BindingValue {
-  float value = 0;  // as `Input::axis` reads it
-  float raw = 0;    // as `Input::axisRaw` reads it: no smoothing
+  float value = 0;    // as `Input::axis` reads it
+  float raw = 0;      // as `Input::axisRaw` reads it: no smoothing
+  bool resting = true;  // the same input gives the same values from now on (keys: smoothed up to the target)
 };
 
 // One frame of `b`; `smoothed` is the binding's own state between frames.

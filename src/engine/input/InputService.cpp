@@ -42,8 +42,9 @@ void InputService::setBindings(std::vector<KeyBinding> bindings) {
 // A name keeps whether it was held, so that a change of bindings is no new press.
 void InputService::rebuildNames() {
   mapping_ = withBindings(fileMapping_, bindings_);
-  std::map<std::string, NameState, std::less<>> before = std::move(names_);
+  NameMap<NameState> before = std::move(names_);
   names_.clear();
+  resting_ = false;
   for (const auto& [name, bindings] : mapping_.names) {
     NameState& state = names_[name];
     if (auto old = before.find(name); old != before.end()) {
@@ -56,8 +57,10 @@ void InputService::rebuildNames() {
 }
 
 void InputService::setLook(float sensitivity, bool invertY) {
+  if (sensitivity == lookSensitivity_ && invertY == invertY_) return;
   lookSensitivity_ = sensitivity;
   invertY_ = invertY;
+  resting_ = false;  // the same motion reads otherwise now
 }
 
 BindingValue InputService::looked(const AxisBinding& b, BindingValue v) const {
@@ -66,7 +69,7 @@ BindingValue InputService::looked(const AxisBinding& b, BindingValue v) const {
   if (!mouseLook && !stickLook) return v;
   bool upDown = mouseLook ? b.mouse == MouseAxis::Y : b.gamepadAxis == 3;
   float factor = invertY_ && upDown ? -lookSensitivity_ : lookSensitivity_;
-  return {v.value * factor, v.raw * factor};
+  return {v.value * factor, v.raw * factor, v.resting};
 }
 
 void InputService::set(std::string_view name, float value) { scripted_->set(name, value); }
@@ -76,16 +79,19 @@ void InputService::addSource(InputSource& source) { sources_.push_back(&source);
 void InputService::removeSource(InputSource& source) { std::erase(sources_, &source); }
 
 void InputService::beginFrame(double realSeconds) {
-  RawInput in;
+  RawInput& in = reading_;
+  in.clear();
   scripted_->poll(in);
   for (InputSource* s : sources_) s->poll(in);
   previousKeys_ = keys_;
   keys_ = in.keys;
   if (in.pointer) pointer_ = *in.pointer;
+  if (resting_ && in == lastRead_) return;
 
   // Names held directly that nothing maps get a state of their own.
   for (const auto& [name, value] : in.named) names_.try_emplace(name);
   float dt = float(realSeconds);
+  bool resting = true;
   for (auto& [name, state] : names_) {
     BindingValue best;
     bool held = false;
@@ -96,6 +102,7 @@ void InputService::beginFrame(double realSeconds) {
         if (std::abs(v.value) > std::abs(best.value)) best.value = v.value;
         if (std::abs(v.raw) > std::abs(best.raw)) best.raw = v.raw;
         held = held || bindingHeld(bindings[i], in);
+        resting = resting && v.resting;
       }
     }
     state.heldBefore = state.held;
@@ -110,6 +117,9 @@ void InputService::beginFrame(double realSeconds) {
     state.value = state.raw = value;
     state.held = true;
   }
+  for (const auto& [name, state] : names_) resting = resting && state.held == state.heldBefore;
+  resting_ = resting;
+  std::swap(lastRead_, reading_);
 }
 
 void InputService::holdCursorLock(const Component& by) {

@@ -8,13 +8,13 @@
 
 #include <bitset>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/NameMap.h"
 #include "engine/input/AxisBindings.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/InputSource.h"
@@ -104,7 +104,13 @@ class InputService {
   bool invertY_ = false;
   std::unique_ptr<ScriptedInput> scripted_;
   std::vector<InputSource*> sources_;
-  std::map<std::string, NameState, std::less<>> names_;
+  NameMap<NameState> names_;
+  // What the sources hold this frame and held the last, and whether every
+  // name read then as it will go on reading while they hold the same
+  // (smoothing at rest, no button pressed or released): a frame like that
+  // changes nothing.
+  RawInput reading_, lastRead_;
+  bool resting_ = false;
   std::bitset<kKeyCodeCount> keys_, previousKeys_;
   Vec2 pointer_;
   bool cursorVisible_ = true;

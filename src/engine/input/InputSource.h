@@ -7,10 +7,11 @@
 #include <array>
 #include <bitset>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/input.h"
 
@@ -27,7 +28,19 @@ struct RawInput {
   float scroll = 0;                 // wheel steps since the last frame, away from the player positive
   std::optional<Vec2> pointer;      // pixels from the bottom-left corner, if a source knows
   std::array<float, kGamepadAxes> gamepad{};
-  std::map<std::string, float, std::less<>> named;  // names held directly, overriding the mapping
+  // Names held directly, overriding the mapping: each once, in the order first held.
+  std::vector<std::pair<std::string, float>> named;
+
+  bool operator==(const RawInput&) const = default;
+  // Nothing held (the room for names is kept).
+  void clear() {
+    keys.reset();
+    mouseMotion = {};
+    scroll = 0;
+    pointer.reset();
+    gamepad.fill(0);
+    named.clear();
+  }
 
   void press(KeyCode k) {
     if (int(k) > 0 && int(k) < kKeyCodeCount) keys.set(size_t(k));
@@ -38,8 +51,12 @@ struct RawInput {
       gamepad[size_t(axis)] = value;
   }
   void holdNamed(std::string_view name, float value) {
-    auto [it, added] = named.try_emplace(std::string(name), value);
-    if (!added && std::abs(value) > std::abs(it->second)) it->second = value;
+    for (auto& [held, v] : named)
+      if (held == name) {
+        if (std::abs(value) > std::abs(v)) v = value;
+        return;
+      }
+    named.emplace_back(name, value);
   }
 };
 

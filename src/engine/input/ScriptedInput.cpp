@@ -3,7 +3,10 @@
 
 namespace sea {
 
-void ScriptedInput::set(std::string_view name, float value) { named_.insert_or_assign(std::string(name), value); }
+void ScriptedInput::set(std::string_view name, float value) {
+  if (auto it = named_.find(name); it != named_.end()) it->second = value;
+  else named_.emplace(std::string(name), value);
+}
 
 void ScriptedInput::setKey(KeyCode key, bool held) {
   if (int(key) > 0 && int(key) < kKeyCodeCount) held_.keys.set(size_t(key), held);

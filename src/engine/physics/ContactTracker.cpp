@@ -75,14 +75,13 @@ World::Contact ContactTracker::contactOf(Phase phase, bool trigger) {
 }
 
 void ContactTracker::record(btDispatcher& dispatcher) {
-  ++records_;
   collect(dispatcher);
   merge();
 }
 
 bool ContactTracker::heard(ColliderEntry& c) {
-  if (c.heardAt != records_) {
-    c.heardAt = records_;
+  if (c.heardAt != world_.changeCount()) {
+    c.heardAt = world_.changeCount();
     c.heard = hasListener(world_, c);
   }
   return c.heard;

@@ -75,7 +75,6 @@ class ContactTracker {
   std::vector<Event> events_;
   std::vector<Pair> leaving_;  // ended by colliders leaving during delivery
   int depth_ = 0;
-  uint64_t records_ = 0;
 };
 
 }  // namespace sea

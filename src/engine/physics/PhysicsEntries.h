@@ -81,9 +81,14 @@ struct ColliderEntry : Actor {
   Pose builtLocal;            // Solid: pose in the body's frame
   bool hasShape = false;      // false when the shape could not be built (logged)
   bool removed = false;       // left the world while contacts were being delivered
-  // Whether scripts hear this collider's collisions, as found by the contact record numbered `heardAt`.
+  // Whether scripts hear this collider's collisions, and where it belongs
+  // (desiredPlacement), as found while the world's change count was
+  // `heardAt` and `wantedAt`.
   uint64_t heardAt = 0;
   bool heard = false;
+  uint64_t wantedAt = 0;
+  Placement wanted = Placement::Unplaced;
+  BodyEntry* wantedBody = nullptr;
 };
 
 // A CharacterJoint in the service: the Bullet constraint while both bodies

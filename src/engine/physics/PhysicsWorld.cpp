@@ -330,8 +330,13 @@ void PhysicsWorld::checkBody(BodyEntry& b) {
 
 void PhysicsWorld::checkCollider(ColliderEntry& c) {
   using P = ColliderEntry::Placement;
-  BodyEntry* body = nullptr;
-  const auto where = desiredPlacement(c, body);
+  // Where it belongs changes only with the tree and its components.
+  if (const uint64_t now = engine_.world().changeCount(); c.wantedAt != now) {
+    c.wanted = desiredPlacement(c, c.wantedBody);
+    c.wantedAt = now;
+  }
+  BodyEntry* body = c.wantedBody;
+  const auto where = c.wanted;
   if (where != c.placement || body != c.body || (where != P::Character && c.component->isTrigger) != c.trigger) {
     markDirty();
     return;

@@ -32,9 +32,11 @@ void Renderer::setSharedMaterial(MaterialPtr m) {
   else sharedMaterials.front() = std::move(m);
 }
 
+// The same control block: the copy this renderer made, and still alive
+// since `m` holds it (no shared_ptr is made and dropped to find out).
 bool Renderer::isOwnCopy(const MaterialPtr& m) const {
   for (const auto& own : ownCopies_)
-    if (own.lock() == m) return true;
+    if (!own.owner_before(m) && !m.owner_before(own)) return true;
   return false;
 }
 

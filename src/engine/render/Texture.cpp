@@ -22,7 +22,23 @@ Texture::Texture(std::string name_, int width, int height, Color fill)
   }
 }
 
+Texture::Texture(std::string name_, int width, int height, PixelMaker make)
+    : name(std::move(name_)), width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), make_(std::move(make)) {}
+
+void Texture::makePixels() const {
+  if (!make_) return;
+  pixels_ = make_();
+  pixels_.resize(size_t(width_) * size_t(height_) * 4);  // the size promised
+  make_ = nullptr;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  makePixels();
+  return pixels_;
+}
+
 size_t Texture::offset(int x, int y) const {
+  makePixels();
   if (x < 0 || y < 0 || x >= width_ || y >= height_)
     throw std::out_of_range("texture '" + name + "': pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                             ") is outside " + std::to_string(width_) + " x " + std::to_string(height_));
@@ -49,6 +65,7 @@ void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
                                 std::to_string(width) + " x " + std::to_string(height) + " RGBA pixels");
   width_ = width;
   height_ = height;
+  make_ = nullptr;
   pixels_ = std::move(rgba);
   ++version_;
 }

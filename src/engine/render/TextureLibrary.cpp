@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "engine/core/shell/Log.h"
@@ -36,51 +37,60 @@ bool parseHexColor(std::string_view text, Color& out) {
   return true;
 }
 
+// A generated texture: `paint` sets its pixels when they are first wanted.
+TexturePtr generated(const std::string& name, std::function<void(Texture&)> paint) {
+  return std::make_shared<Texture>(name, kGeneratedSize, kGeneratedSize, [name, paint] {
+    Texture image(name, kGeneratedSize, kGeneratedSize);
+    paint(image);
+    return image.pixels();
+  });
+}
+
 TexturePtr gradient(const std::string& name, Color bottom, Color top) {
-  auto t = std::make_shared<Texture>(name, kGeneratedSize, kGeneratedSize);
-  for (int y = 0; y < kGeneratedSize; ++y)
-    for (int x = 0; x < kGeneratedSize; ++x) t->setPixel(x, y, lerp(bottom, top, float(y) / (kGeneratedSize - 1)));
-  return t;
+  return generated(name, [bottom, top](Texture& t) {
+    for (int y = 0; y < kGeneratedSize; ++y)
+      for (int x = 0; x < kGeneratedSize; ++x) t.setPixel(x, y, lerp(bottom, top, float(y) / (kGeneratedSize - 1)));
+  });
 }
 
 TexturePtr noise(const std::string& name, float cells) {
-  auto t = std::make_shared<Texture>(name, kGeneratedSize, kGeneratedSize);
-  float step = cells / kGeneratedSize;
-  for (int y = 0; y < kGeneratedSize; ++y)
-    for (int x = 0; x < kGeneratedSize; ++x) {
-      float v = perlin(float(x) * step, float(y) * step);
-      t->setPixel(x, y, {v, v, v, 1});
-    }
-  return t;
+  return generated(name, [cells](Texture& t) {
+    float step = cells / kGeneratedSize;
+    for (int y = 0; y < kGeneratedSize; ++y)
+      for (int x = 0; x < kGeneratedSize; ++x) {
+        float v = perlin(float(x) * step, float(y) * step);
+        t.setPixel(x, y, {v, v, v, 1});
+      }
+  });
 }
 
 // The normal map of the heights of noise(cells), made to repeat without a
 // seam: each texel's normal in the texture's own frame (x along u, y along
 // v, z out of the surface) packed into 0 … 1.
 TexturePtr normals(const std::string& name, float cells) {
-  constexpr int n = kGeneratedSize;
-  constexpr float kSteepness = 4;  // how far a whole height step across one texel tilts it
-  float step = cells / n;
-  auto noiseAt = [step](int x, int y) { return perlin(float(x) * step, float(y) * step); };
-  std::vector<float> height(size_t(n) * n);
-  // Each height blends the noise here with the noise one repeat to the left
-  // and below, so that the last column runs on into the first.
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      float u = float(x) / n, v = float(y) / n;
-      height[size_t(y) * n + size_t(x)] = noiseAt(x, y) * (1 - u) * (1 - v) + noiseAt(x - n, y) * u * (1 - v) +
-                                          noiseAt(x, y - n) * (1 - u) * v + noiseAt(x - n, y - n) * u * v;
-    }
-  auto at = [&](int x, int y) { return height[size_t((y + n) % n) * n + size_t((x + n) % n)]; };
-  auto t = std::make_shared<Texture>(name, n, n);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      Vec3 normal = Vec3{-(at(x + 1, y) - at(x - 1, y)) * 0.5f * kSteepness,
-                         -(at(x, y + 1) - at(x, y - 1)) * 0.5f * kSteepness, 1}
-                        .normalized();
-      t->setPixel(x, y, {normal.x * 0.5f + 0.5f, normal.y * 0.5f + 0.5f, normal.z * 0.5f + 0.5f, 1});
-    }
-  return t;
+  return generated(name, [cells](Texture& t) {
+    constexpr int n = kGeneratedSize;
+    constexpr float kSteepness = 4;  // how far a whole height step across one texel tilts it
+    float step = cells / n;
+    auto noiseAt = [step](int x, int y) { return perlin(float(x) * step, float(y) * step); };
+    std::vector<float> height(size_t(n) * n);
+    // Each height blends the noise here with the noise one repeat to the left
+    // and below, so that the last column runs on into the first.
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float u = float(x) / n, v = float(y) / n;
+        height[size_t(y) * n + size_t(x)] = noiseAt(x, y) * (1 - u) * (1 - v) + noiseAt(x - n, y) * u * (1 - v) +
+                                            noiseAt(x, y - n) * (1 - u) * v + noiseAt(x - n, y - n) * u * v;
+      }
+    auto at = [&](int x, int y) { return height[size_t((y + n) % n) * n + size_t((x + n) % n)]; };
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        Vec3 normal = Vec3{-(at(x + 1, y) - at(x - 1, y)) * 0.5f * kSteepness,
+                           -(at(x, y + 1) - at(x, y - 1)) * 0.5f * kSteepness, 1}
+                          .normalized();
+        t.setPixel(x, y, {normal.x * 0.5f + 0.5f, normal.y * 0.5f + 0.5f, normal.z * 0.5f + 0.5f, 1});
+      }
+  });
 }
 
 // A positive number of cells after a generated form's colon; false if none.

@@ -236,7 +236,9 @@ TEST(GeneratedClips, EachIsMadeAndTheLoopsHaveNoSeam) {
     if (game.count(sound)) {
       EXPECT_NEAR(c->length(), game.at(sound).first, 1e-4f);
     }
+    const size_t frames = c->frames();  // known before the samples are made
     const auto& s = c->samples();
+    EXPECT_EQ(s.size(), frames);
     int peak = 0;
     for (int16_t x : s) peak = std::max(peak, std::abs(int(x)));
     EXPECT_GT(peak, 8000);

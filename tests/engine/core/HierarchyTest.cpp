@@ -1,8 +1,10 @@
 // Transforms in a hierarchy, activation down the tree, and look-ups by
 // name, path, tag and script type, also when they were asked before a change
-// (world poses and tag look-ups are kept between changes).
+// (world poses, tag and script look-ups are kept between changes), and
+// components found by a base class that does not come first.
 #include <gtest/gtest.h>
 
+#include "platform/reflect.h"
 #include "platform/script.h"
 #include "platform/ui.h"
 #include "support/CaseNames.h"
@@ -209,6 +211,67 @@ TEST(Hierarchy, TagLookUpsFollowEveryChangeOfTheTree) {
   EXPECT_EQ(findAllWithTag("Sharks"), (List{&c, &copy}));
   copy.setTag("Untagged");
   EXPECT_EQ(findAllWithTag("Sharks"), List{&c});
+}
+
+TEST(Hierarchy, ScriptLookUpsFollowEveryChangeOfTheTree) {
+  testing::TestEngine engine;
+  SceneObject& group = createObject("group");
+  SceneObject& a = createObject("a", &group);
+  SceneObject& b = createObject("b", &group);
+  Text& first = a.addComponent<Text>();
+  Text& second = b.addComponent<Text>();
+  using List = std::vector<Text*>;
+  EXPECT_EQ(findAll<Text>(), (List{&first, &second}));
+
+  b.transform().setAsFirstSibling();
+  EXPECT_EQ(findFirst<Text>(), &second);
+  second.setEnabled(false);
+  EXPECT_EQ(findAll<Text>(), List{&first});
+  EXPECT_EQ(findAll<Text>(true), (List{&second, &first}));
+  second.setEnabled(true);
+  group.setActive(false);
+  EXPECT_EQ(findFirst<Text>(), nullptr);
+  EXPECT_EQ(findAll<Text>(true).size(), 2u);
+  group.setActive(true);
+  Text& third = createObject("c").addComponent<Text>();
+  EXPECT_EQ(findAll<Text>(), (List{&second, &first, &third}));
+  destroy(first);
+  engine.runFor(0.1);
+  EXPECT_EQ(findAll<Text>(), (List{&second, &third}));
+  SceneObject& copy = instantiate(b);
+  EXPECT_EQ(findAll<Text>().back(), copy.getComponent<Text>());
+  destroy(group);
+  engine.runFor(0.1);
+  EXPECT_EQ(findAll<Text>(), (List{&third, copy.getComponent<Text>()}));
+}
+
+// A script that is also something else, second in its list of bases: found
+// by either base, at the right address, the first time and every time after.
+struct Badge {
+  virtual ~Badge() = default;
+  int number = 7;
+};
+class BadgedScript : public Script, public Badge {
+ public:
+  static void describe(TypeInfo<BadgedScript>&) {}
+};
+SEA_REGISTER(BadgedScript);
+
+TEST(Hierarchy, ComponentsAreFoundByAnyOfTheirBases) {
+  testing::TestEngine engine;
+  SceneObject& plain = createObject("plain");
+  plain.addComponent<Text>();
+  SceneObject& badged = createObject("badged");
+  badged.addComponent<Text>();
+  auto& script = badged.addComponent<BadgedScript>();
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(plain.getComponent<Badge>(), nullptr);
+    EXPECT_EQ(plain.getComponent<Script>(), nullptr);
+    ASSERT_EQ(badged.getComponent<Badge>(), static_cast<Badge*>(&script));
+    EXPECT_EQ(badged.getComponent<Badge>()->number, 7);
+    EXPECT_EQ(badged.getComponent<Script>(), &script);
+    EXPECT_EQ(badged.getComponents<Component>().size(), 2u);
+  }
 }
 
 }  // namespace

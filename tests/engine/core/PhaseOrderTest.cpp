@@ -52,6 +52,23 @@ class Faulty : public Script {
 };
 SEA_REGISTER(Faulty);
 
+// A script whose only phase is one it inherits, and one with a single phase.
+class CountsFrames : public Script {
+ public:
+  void onFrame() override { g_calls.push_back("inherited.frame"); }
+};
+class InheritsFrames : public CountsFrames {
+ public:
+  static void describe(TypeInfo<InheritsFrames>&) {}
+};
+SEA_REGISTER(InheritsFrames);
+class OnlyGui : public Script {
+ public:
+  void onGui() override { g_calls.push_back("only.gui"); }
+  static void describe(TypeInfo<OnlyGui>&) {}
+};
+SEA_REGISTER(OnlyGui);
+
 class PhaseOrder : public ::testing::Test {
  protected:
   void SetUp() override { g_calls.clear(); }
@@ -100,6 +117,42 @@ TEST_F(PhaseOrder, InactiveObjectsWaitForTheirFirstActivation) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"p.create", "p.enable"}));
   parent.setActive(false);
   EXPECT_EQ(g_calls.back(), "p.disable");
+}
+
+// Scripts that wait through quiet frames to start (their object off, or
+// they themselves) start on the first frame after they are switched on.
+TEST_F(PhaseOrder, WaitingScriptsStartOnTheFrameAfterTheyAreSwitchedOn) {
+  SceneObject& parent = createObject("parent");
+  parent.setActive(false);
+  createObject("child", &parent).addComponent<PhaseProbe>().label = "inactive";
+  auto& disabled = createObject("off").addComponent<PhaseProbe>();
+  disabled.label = "disabled";
+  disabled.setEnabled(false);
+  engine->frames(5);
+  auto started = [] {
+    std::vector<std::string> out;
+    for (const std::string& c : g_calls)
+      if (c.ends_with(".start")) out.push_back(c);
+    return out;
+  };
+  g_calls.clear();
+  disabled.setEnabled(true);
+  engine->frame();
+  EXPECT_EQ(started(), std::vector<std::string>{"disabled.start"});
+  engine->frames(5);
+  g_calls.clear();
+  parent.setActive(true);
+  engine->frame();
+  EXPECT_EQ(started(), std::vector<std::string>{"inactive.start"});
+  engine->frames(2);
+  EXPECT_EQ(started().size(), 1u) << "once";
+}
+
+TEST_F(PhaseOrder, ScriptsGetThePhasesTheyOrTheirBasesHave) {
+  createObject("a").addComponent<InheritsFrames>();
+  createObject("b").addComponent<OnlyGui>();
+  engine->frame(0.02);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"inherited.frame", "only.gui"}));
 }
 
 TEST_F(PhaseOrder, DisabledScriptsGetNoFrameCalls) {

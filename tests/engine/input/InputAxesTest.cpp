@@ -97,6 +97,39 @@ TEST_F(InputAxes, ANameSetDirectlyOverridesItsMappingWhileNotZero) {
   EXPECT_EQ(Input::axis("Horizontal"), 1.0f);
 }
 
+// Frames in which nothing held changes read as the frame before; the first
+// change after a long rest shows at once, edges of buttons included.
+TEST_F(InputAxes, ReadingsHoldThroughQuietFramesAndFollowTheFirstChange) {
+  in.setKey(KeyCode::Space, true);
+  frames(1);
+  EXPECT_TRUE(Input::buttonDown("Jump"));
+  frames(1);
+  EXPECT_FALSE(Input::buttonDown("Jump")) << "down only on the first frame";
+  EXPECT_TRUE(Input::button("Jump"));
+  frames(50);
+  EXPECT_TRUE(Input::button("Jump"));
+  in.setKey(KeyCode::Space, false);
+  in.setKey(KeyCode::D, true);
+  frames(1);
+  EXPECT_TRUE(Input::buttonUp("Jump"));
+  EXPECT_NEAR(Input::axis("Horizontal"), 0.05f, 1e-4);
+  frames(59);
+  EXPECT_EQ(Input::axis("Horizontal"), 1.0f);
+  in.setMouseMotion({20, -5}, 0);
+  frames(30);
+  EXPECT_NEAR(Input::axis("Mouse X"), 2.0f, 1e-5) << "motion held is read every frame";
+  engine->input().setLook(2, false);
+  frames(1);
+  EXPECT_NEAR(Input::axis("Mouse X"), 4.0f, 1e-5) << "the look settings changed under the same motion";
+  engine->input().setLook(1, false);
+  engine->input().set("Horizontal", -0.25f);
+  frames(1);
+  EXPECT_EQ(Input::axis("Horizontal"), -0.25f);
+  in.setKey(KeyCode::Space, true);
+  frames(1);
+  EXPECT_TRUE(Input::buttonDown("Jump")) << "pressed again after a long rest";
+}
+
 // A device added to the service (as the desktop's keyboard, gamepad or
 // on-screen stick will be) goes through the same mapping, merged with the
 // scripted source.

@@ -79,6 +79,30 @@ TEST_F(LandingBall, RestingBallFallsAsleepAndWakesWhenItsFloorGoes) {
   EXPECT_LT(ball->transform().position().y, restingY - 0.5f);
 }
 
+// Who hears a pair is worked out again when scripts come and go: a script
+// added to a resting ball hears the contact go on (with its points), not
+// begin; switched off it hears nothing, switched on again it hears again.
+TEST(CollisionPhases, AScriptAddedMidContactHearsItGoOn) {
+  testing::TestEngine engine;
+  testing::ground(0);
+  SceneObject& ball = testing::objectAt("Ball", {0, 0.6f, 0});
+  testing::addSphere(ball, 0.5f);
+  testing::addBody(ball);
+  testing::steps(engine, 60);
+  auto& late = ball.addComponent<ContactProbe>();
+  testing::steps(engine, 2);
+  EXPECT_EQ(late.collisionEnter, 0);
+  ASSERT_GE(late.collisionStay, 1);
+  EXPECT_FALSE(late.collisions.back().contacts.empty());
+  late.setEnabled(false);
+  const int stays = late.collisionStay;
+  testing::steps(engine, 2);
+  EXPECT_EQ(late.collisionStay, stays);
+  late.setEnabled(true);
+  testing::steps(engine, 1);
+  EXPECT_EQ(late.collisionStay, stays + 1);
+}
+
 TEST(CollisionPhases, KinematicAgainstStaticIsNoCollision) {
   testing::TestEngine engine;
   auto& floorProbe = testing::ground(0).addComponent<ContactProbe>();

@@ -1,6 +1,9 @@
 // Reading, checking and creating scene files.
 #include "engine/core/data/SceneLoader.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/core/data/DataReader.h"
 #include "engine/core/data/JsonValue.h"
 #include "engine/core/scene/World.h"
@@ -117,87 +120,131 @@ class CreateResolver : public RefResolver {
   int self_;
 };
 
-template <class T>
-void readOptional(const Value& obj, const char* key, T& out, const std::string& pointer) {
-  const Value* v = obj.find(key);
-  if (!v) return;
-  NoReferences none;
-  std::string why;
-  if (!FieldCodec<T>::read(*v, out, none, why)) throw Refused{pointer + "/" + key, why};
+// Goes one step down the JSON pointer kept in `at` ("/children/3"), and back
+// up when it ends: the reader keeps one pointer for where it is, and only a
+// refusal copies it.
+class Step {
+ public:
+  Step(std::string& at, std::string_view member, size_t index) : at_(at), size_(at.size()) {
+    char digits[24];
+    at_ += member;
+    at_.append(digits, std::to_chars(digits, digits + sizeof digits, index).ptr);
+  }
+  ~Step() { at_.resize(size_); }
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
+
+ private:
+  std::string& at_;
+  size_t size_;
+};
+
+// A member of an object, to be taken from it; nullptr when absent.
+Value* member(Value& obj, std::string_view key) {
+  for (auto& [k, v] : obj.asObject())
+    if (k == key) return &v;
+  return nullptr;
 }
 
-void readObject(const Value& v, const std::string& pointer, int parent, SceneBlueprint& bp) {
-  if (!v.isObject()) throw Refused{pointer, std::string("expected an object, got ") + Value::kindName(v.kind())};
-  static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
-  for (const auto& [key, _] : v.asObject()) {
-    bool ok = false;
-    for (const char* k : known) ok = ok || key == k;
-    if (!ok) throw Refused{pointer + "/" + escapePointer(key), "unknown member '" + key + "'"};
+template <class T>
+void readMember(const Value* v, const char* key, T& out, const std::string& at) {
+  NoReferences none;
+  std::string why;
+  if (v && !FieldCodec<T>::read(*v, out, none, why)) throw Refused{at + "/" + key, why};
+}
+
+// Reads the component at `at` into `o`; its field values are taken from the
+// document.
+void readComponent(Value& c, std::string& at, ObjectBlueprint& o) {
+  if (!c.isObject()) throw Refused{at, "expected an object"};
+  const Value* type = c.find("type");
+  if (!type || !type->isString()) throw Refused{at + "/type", "every component needs a type"};
+  const TypeDesc* desc = findType(type->asString());
+  if (!desc) throw Refused{at + "/type", "unknown component type '" + type->asString() + "'"};
+  ComponentBlueprint cb;
+  cb.type = desc;
+  for (const auto& [key, _] : c.asObject())
+    if (key != "type" && key != "enabled" && key != "fields")
+      throw Refused{at + "/" + escapePointer(key), "unknown member '" + key + "'"};
+  readMember(c.find("enabled"), "enabled", cb.enabled, at);
+  if (Value* fields = member(c, "fields")) {
+    if (!fields->isObject()) throw Refused{at + "/fields", "expected an object"};
+    cb.fields.reserve(fields->asObject().size());
+    for (auto& [key, fv] : fields->asObject()) {
+      const FieldDesc* f = desc->field(key);
+      if (!f) throw Refused{at + "/fields/" + escapePointer(key), desc->name() + " has no field '" + key + "'"};
+      cb.fields.emplace_back(f, std::move(fv));
+    }
   }
-  const Value* name = v.find("name");
+  o.components.push_back(std::move(cb));
+}
+
+// The members an object may have, in the order they are read.
+enum class ObjectMember { Name, Tag, Layer, Active, Position, Rotation, Scale, Components, Children, Count };
+constexpr const char* kObjectMembers[] = {"name",     "tag",   "layer",      "active",  "position",
+                                          "rotation", "scale", "components", "children"};
+
+void readObject(Value& v, std::string& at, int parent, SceneBlueprint& bp) {
+  if (!v.isObject()) throw Refused{at, std::string("expected an object, got ") + Value::kindName(v.kind())};
+  Value* members[size_t(ObjectMember::Count)] = {};
+  for (auto& [key, value] : v.asObject()) {
+    const std::string& name = key;  // a lambda may not take a structured binding (clang 14)
+    const auto known = std::find_if(std::begin(kObjectMembers), std::end(kObjectMembers),
+                                    [&](const char* k) { return name == k; });
+    if (known == std::end(kObjectMembers))
+      throw Refused{at + "/" + escapePointer(key), "unknown member '" + key + "'"};
+    Value*& slot = members[size_t(known - std::begin(kObjectMembers))];
+    if (!slot) slot = &value;
+  }
+  auto memberOf = [&](ObjectMember m) { return members[size_t(m)]; };
+  auto read = [&](ObjectMember m, auto& out) { readMember(memberOf(m), kObjectMembers[size_t(m)], out, at); };
+  const Value* name = memberOf(ObjectMember::Name);
   if (!name || !name->isString() || name->asString().empty())
-    throw Refused{pointer + "/name", "every object needs a name (non-empty text)"};
+    throw Refused{at + "/name", "every object needs a name (non-empty text)"};
   int index = int(bp.objects.size());
   bp.objects.emplace_back();
   {
     ObjectBlueprint& o = bp.objects.back();
     o.name = name->asString();
     o.parent = parent;
-    readOptional(v, "tag", o.tag, pointer);
-    readOptional(v, "layer", o.layer, pointer);
-    readOptional(v, "active", o.active, pointer);
-    readOptional(v, "position", o.position, pointer);
-    readOptional(v, "rotation", o.rotation, pointer);
-    readOptional(v, "scale", o.scale, pointer);
-    if (o.layer < 0 || o.layer > 31) throw Refused{pointer + "/layer", "layer must be 0 … 31"};
+    read(ObjectMember::Tag, o.tag);
+    read(ObjectMember::Layer, o.layer);
+    read(ObjectMember::Active, o.active);
+    read(ObjectMember::Position, o.position);
+    read(ObjectMember::Rotation, o.rotation);
+    read(ObjectMember::Scale, o.scale);
+    if (o.layer < 0 || o.layer > 31) throw Refused{at + "/layer", "layer must be 0 … 31"};
   }
   if (parent >= 0) bp.objects[size_t(parent)].children.push_back(index);
   else bp.roots.push_back(index);
 
-  if (const Value* comps = v.find("components")) {
-    if (!comps->isList()) throw Refused{pointer + "/components", "expected a list"};
+  if (Value* comps = memberOf(ObjectMember::Components)) {
+    if (!comps->isList()) throw Refused{at + "/components", "expected a list"};
+    bp.objects[size_t(index)].components.reserve(comps->asList().size());
     for (size_t i = 0; i < comps->asList().size(); ++i) {
-      const Value& c = comps->asList()[i];
-      std::string cp = pointer + "/components/" + std::to_string(i);
-      if (!c.isObject()) throw Refused{cp, "expected an object"};
-      const Value* type = c.find("type");
-      if (!type || !type->isString()) throw Refused{cp + "/type", "every component needs a type"};
-      const TypeDesc* desc = findType(type->asString());
-      if (!desc) throw Refused{cp + "/type", "unknown component type '" + type->asString() + "'"};
-      ComponentBlueprint cb;
-      cb.type = desc;
-      for (const auto& [key, _] : c.asObject())
-        if (key != "type" && key != "enabled" && key != "fields")
-          throw Refused{cp + "/" + escapePointer(key), "unknown member '" + key + "'"};
-      readOptional(c, "enabled", cb.enabled, cp);
-      if (const Value* fields = c.find("fields")) {
-        if (!fields->isObject()) throw Refused{cp + "/fields", "expected an object"};
-        for (const auto& [key, fv] : fields->asObject()) {
-          const FieldDesc* f = desc->field(key);
-          if (!f) throw Refused{cp + "/fields/" + escapePointer(key), desc->name() + " has no field '" + key + "'"};
-          cb.fields.emplace_back(f, fv);
-        }
-      }
-      bp.objects[size_t(index)].components.push_back(std::move(cb));
+      Step step(at, "/components/", i);
+      readComponent(comps->asList()[i], at, bp.objects[size_t(index)]);
     }
   }
-  if (const Value* children = v.find("children")) {
-    if (!children->isList()) throw Refused{pointer + "/children", "expected a list"};
-    for (size_t i = 0; i < children->asList().size(); ++i)
-      readObject(children->asList()[i], pointer + "/children/" + std::to_string(i), index, bp);
+  if (Value* children = memberOf(ObjectMember::Children)) {
+    if (!children->isList()) throw Refused{at + "/children", "expected a list"};
+    for (size_t i = 0; i < children->asList().size(); ++i) {
+      Step step(at, "/children/", i);
+      readObject(children->asList()[i], at, index, bp);
+    }
   }
 }
 
-// JSON pointers of every object, in blueprint order (kept beside, for messages).
-void pointersOf(const Value& list, const std::string& prefix, std::vector<std::string>& out) {
-  for (size_t i = 0; i < list.asList().size(); ++i) {
-    std::string p = prefix + "/" + std::to_string(i);
-    out.push_back(p);
-    if (const Value* ch = list.asList()[i].find("children")) pointersOf(*ch, p + "/children", out);
-  }
+// The JSON pointer of object `i`, as the file has it.
+std::string pointerOf(const SceneBlueprint& bp, int i) {
+  const ObjectBlueprint& o = bp.objects[size_t(i)];
+  const std::vector<int>& among = o.parent < 0 ? bp.roots : bp.objects[size_t(o.parent)].children;
+  const auto place = size_t(std::find(among.begin(), among.end(), i) - among.begin());
+  return (o.parent < 0 ? std::string("/objects") : pointerOf(bp, o.parent) + "/children") + "/" +
+         std::to_string(place);
 }
 
-void checkFields(const SceneBlueprint& bp, const std::vector<std::string>& pointers) {
+void checkFields(const SceneBlueprint& bp) {
   for (size_t oi = 0; oi < bp.objects.size(); ++oi) {
     const ObjectBlueprint& o = bp.objects[oi];
     CheckResolver resolver(bp, int(oi));
@@ -205,7 +252,9 @@ void checkFields(const SceneBlueprint& bp, const std::vector<std::string>& point
       for (const auto& [field, value] : o.components[ci].fields) {
         std::string why;
         if (!field->check(value, resolver, why))
-          throw Refused{pointers[oi] + "/components/" + std::to_string(ci) + "/fields/" + escapePointer(field->name), why};
+          throw Refused{pointerOf(bp, int(oi)) + "/components/" + std::to_string(ci) + "/fields/" +
+                            escapePointer(field->name),
+                        why};
       }
   }
 }
@@ -232,13 +281,14 @@ bool parseScene(const std::string& text, const std::string& fileLabel, SceneBlue
         throw Refused{"/generatedBy", std::string("expected text, got ") + Value::kindName(value.kind())};
       if (key != "objects" && key != "generatedBy") throw Refused{"/" + escapePointer(key), "unknown member '" + key + "'"};
     }
-    const Value* objects = root.find("objects");
+    Value* objects = member(root, "objects");
     if (!objects || !objects->isList()) throw Refused{"/objects", "a scene needs an 'objects' list"};
-    for (size_t i = 0; i < objects->asList().size(); ++i)
-      readObject(objects->asList()[i], "/objects/" + std::to_string(i), -1, bp);
-    std::vector<std::string> pointers;
-    pointersOf(*objects, "/objects", pointers);
-    checkFields(bp, pointers);
+    std::string at;
+    for (size_t i = 0; i < objects->asList().size(); ++i) {
+      Step step(at, "/objects/", i);
+      readObject(objects->asList()[i], at, -1, bp);
+    }
+    checkFields(bp);
   } catch (const Refused& r) {
     error = fileLabel + ": " + (r.pointer.empty() ? "/" : r.pointer) + ": " + r.reason;
     return false;

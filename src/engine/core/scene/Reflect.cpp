@@ -1,6 +1,8 @@
 // The registry of component types and process-lifetime globals.
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/reflect.h"
 
@@ -9,6 +11,7 @@ namespace sea {
 namespace {
 struct Registry {
   std::map<std::string, std::unique_ptr<TypeDesc>, std::less<>> types;
+  std::unordered_map<std::string_view, const TypeDesc*> byName;  // the same, found without ordered compares
   std::map<std::string, GlobalDesc, std::less<>> globals;
 };
 Registry& registry() {
@@ -36,15 +39,17 @@ const OpDesc* TypeDesc::op(std::string_view name, int arity) const {
 const TypeDesc& registerTypeDesc(std::unique_ptr<TypeDesc> desc) {
   auto& types = registry().types;
   std::string name = desc->name();
+  desc->index_ = uint32_t(types.size() + 1);
   auto [it, inserted] = types.emplace(name, std::move(desc));
   if (!inserted) throw std::logic_error("component type registered twice: " + name);
+  registry().byName.emplace(it->first, it->second.get());
   return *it->second;
 }
 
 const TypeDesc* findType(std::string_view name) {
-  auto& types = registry().types;
-  auto it = types.find(name);
-  return it == types.end() ? nullptr : it->second.get();
+  auto& byName = registry().byName;
+  auto it = byName.find(name);
+  return it == byName.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeDesc*> allTypes() {

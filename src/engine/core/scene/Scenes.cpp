@@ -66,11 +66,12 @@ std::vector<SceneObject*> findAllWithTag(std::string_view tag) { return world().
 std::vector<SceneObject*> sceneRoots() { return world().roots(); }
 
 std::vector<Component*> findComponents(const TypeDesc& type, bool includeInactive) {
-  std::vector<Component*> out;
-  for (SceneObject* o : everything(includeInactive))
-    for (auto& c : o->components())
-      if (c->type().derivesFrom(type) && (includeInactive || c->enabled())) out.push_back(c.get());
-  return out;
+  return world().componentsOf(type, includeInactive);
+}
+
+Component* findFirstComponent(const TypeDesc& type, bool includeInactive) {
+  const std::vector<Component*>& all = world().componentsOf(type, includeInactive);
+  return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace sea

@@ -46,9 +46,12 @@ Component& World::attach(SceneObject& obj, std::unique_ptr<Component> component,
   Component& c = *component;
   c.object_ = &obj;
   c.type_ = &type;
+  c.typeIndex_ = type.index();
   obj.components_.push_back(std::move(component));
+  componentsChanged();
   if (c.isScript_) {
-    scripts_.push_back(static_cast<Script*>(&c));
+    for (size_t p = 0; p < size_t(ScriptPhase::Count); ++p)
+      if (type.hasPhase(ScriptPhase(p))) phaseScripts_[p].push_back(static_cast<Script*>(&c));
     unstarted_.push_back(static_cast<Script*>(&c));
   }
   return c;
@@ -125,6 +128,7 @@ void World::refreshActive(SceneObject& obj, bool parentActive) {
 void World::setEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
+  componentsChanged();
   if (enabled) {
     activateComponent(c);
   } else {
@@ -178,6 +182,7 @@ void World::destroyLater(SceneObject& obj, double delay) {
 void World::destroyLater(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
+  componentsChanged();
   updateCallable(c);
   doomedComponents_.push_back(&c);
 }
@@ -208,10 +213,11 @@ void World::applyDestroys() {
         auto* s = static_cast<Script*>(c);
         engine_.routines().stopAll(*s);
         engine_.timers().cancelAll(*s);
-        std::erase(scripts_, s);
+        for (auto& phase : phaseScripts_) std::erase(phase, s);
         std::erase(unstarted_, s);
       }
       std::erase_if(obj.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      componentsChanged();
     }
     auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();
@@ -254,7 +260,7 @@ void World::destroyNow(const std::vector<SceneObject*>& tops) {
     if (SceneObject* parent = top->parent(); parent && !gone.count(parent)) std::erase(parent->transform_.children_, top);
   auto onGone = [&](const Component* c) { return gone.count(&c->object()) > 0; };
   std::erase_if(roots_, [&](const SceneObject* o) { return gone.count(o) > 0; });
-  std::erase_if(scripts_, onGone);
+  for (auto& phase : phaseScripts_) std::erase_if(phase, onGone);
   std::erase_if(unstarted_, onGone);
   std::erase_if(doomedComponents_, onGone);
   std::erase_if(doomedObjects_, [&](const SceneObject* o) { return gone.count(o) > 0; });
@@ -293,6 +299,19 @@ const std::vector<SceneObject*>& World::tagged(std::string_view tag) {
   return answer.objects;
 }
 
+const std::vector<Component*>& World::componentsOf(const TypeDesc& type, bool includeInactive) {
+  ComponentsAnswer& answer = componentAnswers_[{&type, includeInactive}];
+  if (answer.hierarchyVersion != hierarchyVersion_ || answer.componentsVersion != componentsVersion_) {
+    answer.components.clear();
+    for (SceneObject* o : allObjects(includeInactive))
+      for (auto& c : o->components_)
+        if (c->type().derivesFrom(type) && (includeInactive || c->enabled_)) answer.components.push_back(c.get());
+    answer.hierarchyVersion = hierarchyVersion_;
+    answer.componentsVersion = componentsVersion_;
+  }
+  return answer.components;
+}
+
 std::vector<SceneObject*> World::roots() const {
   std::vector<SceneObject*> out;
   for (SceneObject* r : roots_)
@@ -325,17 +344,18 @@ std::vector<SceneObject*> World::allObjects(bool includeInactive) const {
 // ---- phases ----
 
 template <class F>
-void World::forEachCallable(const char* phase, F&& call) {
-  size_t count = scripts_.size();
+void World::forEachCallable(ScriptPhase phase, const char* name, F&& call) {
+  const std::vector<Script*>& scripts = inPhase(phase);
+  size_t count = scripts.size();
   for (size_t i = 0; i < count; ++i) {
-    Script* s = scripts_[i];
+    Script* s = scripts[i];
     if (!s->callable_) continue;
     try {
       call(*s);
     } catch (const std::exception& e) {
-      reportFault(*s, phase, e.what());
+      reportFault(*s, name, e.what());
     } catch (...) {
-      reportFault(*s, phase, "unknown exception");
+      reportFault(*s, name, "unknown exception");
     }
   }
 }
@@ -351,6 +371,11 @@ bool World::preRender(Camera& camera) {
 }
 
 void World::runStarts() {
+  // A script waits for being created, enabled and active in the hierarchy:
+  // while nothing of that has changed, those that waited last time still do.
+  const std::pair<uint64_t, uint64_t> now{hierarchyVersion_, componentsVersion_};
+  if (now == startsLookedAt_) return;
+  startsLookedAt_ = now;
   std::vector<Script*> waiting = std::move(unstarted_);
   unstarted_.clear();
   std::vector<Script*> later;
@@ -361,24 +386,31 @@ void World::runStarts() {
       continue;
     }
     s->started_ = true;
+    componentsChanged();
     updateCallable(*s);
     guard(*s, "onStart", [&] { s->onStart(); });
   }
   unstarted_.insert(unstarted_.begin(), later.begin(), later.end());
 }
 
-void World::dispatchFrame() { forEachCallable("onFrame", [](Script& s) { s.onFrame(); }); }
-void World::dispatchPhysicsStep() { forEachCallable("onPhysicsStep", [](Script& s) { s.onPhysicsStep(); }); }
-void World::dispatchLateFrame() { forEachCallable("onLateFrame", [](Script& s) { s.onLateFrame(); }); }
-void World::dispatchGui() { forEachCallable("onGui", [](Script& s) { s.onGui(); }); }
+void World::dispatchFrame() { forEachCallable(ScriptPhase::Frame, "onFrame", [](Script& s) { s.onFrame(); }); }
+void World::dispatchPhysicsStep() {
+  forEachCallable(ScriptPhase::PhysicsStep, "onPhysicsStep", [](Script& s) { s.onPhysicsStep(); });
+}
+void World::dispatchLateFrame() {
+  forEachCallable(ScriptPhase::LateFrame, "onLateFrame", [](Script& s) { s.onLateFrame(); });
+}
+void World::dispatchGui() { forEachCallable(ScriptPhase::Gui, "onGui", [](Script& s) { s.onGui(); }); }
 
 namespace {
 // Calls `handler` on every script of `obj` that gets calls now.
 template <class Arg>
 void callScripts(World& world, SceneObject& obj, const char* phase, void (Script::*handler)(Arg), Arg arg) {
   std::vector<Script*> targets;
-  for (auto& c : obj.components())
-    if (auto* s = dynamic_cast<Script*>(c.get()); s && world.isCallable(*s)) targets.push_back(s);
+  for (auto& c : obj.components()) {
+    auto* s = c->type().isScript() ? static_cast<Script*>(c.get()) : nullptr;
+    if (s && world.isCallable(*s)) targets.push_back(s);
+  }
   for (Script* s : targets) world.guard(*s, phase, [&] { (s->*handler)(arg); });
 }
 }  // namespace

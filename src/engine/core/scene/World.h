@@ -6,13 +6,17 @@
 // next phase that starts, destroys happen at the end of the frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/NameMap.h"
+#include "platform/reflect.h"
 #include "platform/scene.h"
 
 namespace sea {
@@ -63,6 +67,17 @@ class World {
   // destroyed, move in the hierarchy, are switched on or off or change tag:
   // the minimap and the sharks ask every frame.
   const std::vector<SceneObject*>& tagged(std::string_view tag);
+  // The components of `type` or a type derived from it, in hierarchy order:
+  // on active objects and enabled unless `includeInactive`. The answer is
+  // kept until objects or components are made or destroyed, objects move in
+  // the hierarchy or are switched on or off, or components are enabled or
+  // disabled: an AI group asks for the time of day every frame.
+  const std::vector<Component*>& componentsOf(const TypeDesc& type, bool includeInactive);
+  // Rises whenever objects or components are made or destroyed, move in the
+  // hierarchy, are switched on or off, or scripts start: whoever keeps an
+  // answer worked out from the tree needs to work it out again only when it
+  // has changed.
+  uint64_t changeCount() const { return hierarchyVersion_ + componentsVersion_; }
 
   // Phases.
   void runStarts();
@@ -97,12 +112,15 @@ class World {
   void destroyNow(const std::vector<SceneObject*>& tops);
   void removeRoot(SceneObject* obj);
   void hierarchyChanged() { ++hierarchyVersion_; }
-  template <class F> void forEachCallable(const char* phase, F&& call);
+  void componentsChanged() { ++componentsVersion_; }
+  template <class F> void forEachCallable(ScriptPhase phase, const char* name, F&& call);
+  // Every script of a type that has its own code for the phase, in creation order.
+  std::vector<Script*>& inPhase(ScriptPhase p) { return phaseScripts_[size_t(p)]; }
 
   Engine& engine_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;  // roots of the scene and kept roots, in order
-  std::vector<Script*> scripts_;     // every script, in creation order
+  std::array<std::vector<Script*>, size_t(ScriptPhase::Count)> phaseScripts_;
   std::vector<Script*> unstarted_;
   struct DelayedDestroy {
     LifeToken target;
@@ -118,7 +136,14 @@ class World {
     uint64_t version = 0;
     std::vector<SceneObject*> objects;
   };
-  std::map<std::string, TaggedAnswer, std::less<>> taggedAnswers_;
+  NameMap<TaggedAnswer> taggedAnswers_;
+  uint64_t componentsVersion_ = 1;  // rises with each component made, destroyed, enabled, disabled or started
+  std::pair<uint64_t, uint64_t> startsLookedAt_;  // the two versions when runStarts last looked
+  struct ComponentsAnswer {
+    uint64_t hierarchyVersion = 0, componentsVersion = 0;
+    std::vector<Component*> components;
+  };
+  std::map<std::pair<const TypeDesc*, bool>, ComponentsAnswer> componentAnswers_;
 };
 
 template <class F>
