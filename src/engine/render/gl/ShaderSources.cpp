@@ -180,7 +180,8 @@ void main() {
     float specular = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.6;
     // A little light from below, as the sea throws it back; a rim of sky light on the edges.
     float bounce = clamp(-n.y, 0.0, 1.0) * 0.25;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * 0.25;
     color = base.rgb * (uAmbient * (1.0 + bounce + rim) + uSunColor * diff + lampLight(vWorld, n)) +
             uSunColor * specular * diff;
   }
