@@ -1,11 +1,12 @@
 // A gameplay level's frame at 1280×720 under the OpenGL renderer (Mesa's
-// software renderer when no GPU is there), in three parts:
+// software renderer when no GPU is there), in parts:
 //   BM_Gameplay_EngineFrame  game logic and physics: one Engine::frame
 //   BM_Gameplay_PhysicsStep  the physics alone: one fixed step of the world
 //   BM_Gameplay_Draw         drawing the frame, waited for to the end
 //   BM_Gameplay_DrawAtNoon   the same frame with the hour set to noon
-//   BM_Gameplay_DrawLevel10  level 10's frame, the heaviest to draw
-// Level 2 (or 10) after its objective panel, the boat driving ahead, at the
+//   BM_Gameplay_DrawLevel/N  level N's frame, for every level: level 2, the
+//                            one above, is the heaviest to draw
+// Level 2 (or N) after its objective panel, the boat driving ahead, at the
 // level's own hour (level 2 at night, the boat's and the lighthouse's lamps
 // burning). The pairs in the ratio table are drawing against logic and
 // physics, the night's lamps against the same frame at noon without them,
@@ -132,8 +133,9 @@ BENCHMARK(BM_Gameplay_DrawAtNoon)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void BM_Gameplay_DrawHalfScale(benchmark::State& state) { drawLevel(state, 1, std::nullopt, 0.5f); }
 BENCHMARK(BM_Gameplay_DrawHalfScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-void BM_Gameplay_DrawLevel10(benchmark::State& state) { drawLevel(state, 9, std::nullopt); }
-BENCHMARK(BM_Gameplay_DrawLevel10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+// The level numbered as the player sees it (1 … 10).
+void BM_Gameplay_DrawLevel(benchmark::State& state) { drawLevel(state, int(state.range(0)) - 1, std::nullopt); }
+BENCHMARK(BM_Gameplay_DrawLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 }  // namespace
 }  // namespace sea::bench
