@@ -8,7 +8,7 @@
 // family of the game's models, each model drawn alone, is drawn, lit and of
 // its size; the sea runs on from a rippling tile into the open sea without
 // a seam, sharp close by, and meets a sky of gradient, sun and clouds at the
-// horizon.
+// horizon; a lamp lights whatever its range reaches.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -543,6 +543,19 @@ TEST_F(Pictures, ClearWaterShowsTheFloorBeneathIt) {
   };
   const double pale = brightness({300, 60, 300, 300}), dark = brightness({680, 60, 300, 300});
   EXPECT_GT(pale - dark, 60) << "pale " << pale << ", dark " << dark;
+  expectCleanEnd(drive);
+}
+
+// A lamp near one end of a long wall lights that end, though the wall's
+// middle lies far beyond its range; the far end keeps the dark.
+TEST_F(Pictures, ALampLightsTheNearEndOfAWallWhoseMiddleLiesBeyondItsRange) {
+  testing::DriverProcess drive(SEA_GAME_BINARY, inPictureFixture("lampByAWall"));
+  drive.send("step 2");
+  Picture shot = shoot(drive, "lampByAWall");
+  ASSERT_GT(shot.width(), 0);
+  const Rect byTheLamp{120, 330, 100, 60}, farEnd{1040, 330, 100, 60};
+  EXPECT_GT(shot.countBrighterThan(byTheLamp, 70), 2000) << "the wall in the lamp's light";
+  EXPECT_GT(shot.shareNear(farEnd, {0, 0, 0}, 25), 0.95) << "the wall beyond its reach";
   expectCleanEnd(drive);
 }
 
