@@ -12,7 +12,7 @@
 // physics, the night's lamps against the same frame at noon without them,
 // and the heaviest level's drawing against the cheapest full-screen pass
 // (quad_bench.cpp); the counters give the cores Mesa draws with
-// (LP_NUM_THREADS or all).
+// (LP_NUM_THREADS or all) and the frame's draw calls (world and UI).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -120,6 +120,7 @@ void drawLevel(benchmark::State& state, int index, std::optional<float> hour, fl
     renderer->drawOffscreen(level.engine(), kWidth, kHeight);  // uploads meshes and glyphs once
     for (auto _ : state) renderer->drawOffscreen(level.engine(), kWidth, kHeight);
     state.counters["cores"] = drawingCores();
+    state.counters["draws"] = renderer->drawCalls();
   }
   renderer.reset();
 }
