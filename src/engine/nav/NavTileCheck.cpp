@@ -6,6 +6,7 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -39,6 +40,10 @@ T recordAt(const unsigned char* data, size_t offset, int index) {
   return out;
 }
 
+// No world reaches farther from its origin than this, in metres; squared
+// distances between points within it stay far below a float's range.
+constexpr float kFarthest = 1e6f;
+
 bool finite(const float* v, int n) {
   for (int i = 0; i < n; ++i)
     if (!std::isfinite(v[i])) return false;
@@ -64,8 +69,11 @@ class TileChecker {
   bool header() {
     const float numbers[] = {h_.walkableHeight, h_.walkableRadius, h_.walkableClimb, h_.bvQuantFactor};
     if (!finite(numbers, 4) || !finite(h_.bmin, 3) || !finite(h_.bmax, 3)) return fail("has a number that is not finite");
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 3; ++k) {
       if (h_.bmin[k] > h_.bmax[k]) return fail("has bounds that end before they start");
+      if (std::fabs(h_.bmin[k]) > kFarthest || std::fabs(h_.bmax[k]) > kFarthest)
+        return fail("has bounds beyond any world");
+    }
     // Detour quantises points inside the bounds to 16 bits with this factor.
     for (int k = 0; k < 3; ++k)
       if (!(h_.bvQuantFactor >= 0 && double(h_.bmax[k] - h_.bmin[k]) * h_.bvQuantFactor < 65535.0))
@@ -77,11 +85,19 @@ class TileChecker {
     return true;
   }
 
+  // Every vertex a number, and near the tile: within its bounds widened by
+  // the tile's own size (an off-mesh connection may end in the next tile).
+  // Detour measures squared distances to them, which must not overflow.
   bool vertices(size_t offset, int count, const char* what) {
+    float reach = 1;
+    for (int k = 0; k < 3; ++k) reach = std::max(reach, h_.bmax[k] - h_.bmin[k]);
     for (int i = 0; i < count; ++i) {
       float v[3];
       std::memcpy(v, data_ + offset + sizeof v * size_t(i), sizeof v);
       if (!finite(v, 3)) return fail(std::string("has a ") + what + " that is not finite");
+      for (int k = 0; k < 3; ++k)
+        if (v[k] < h_.bmin[k] - reach || v[k] > h_.bmax[k] + reach)
+          return fail(std::string("has a ") + what + " far outside the tile");
     }
     return true;
   }

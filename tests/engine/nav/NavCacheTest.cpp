@@ -213,6 +213,20 @@ TEST_F(NavCache, IndicesInsideATileAreCheckedBeforeDetourSeesThem) {
          t.setHeader(h);
        },
        "bounding-volume scale"},
+      {"a vertex far outside the tile",
+       [](TileView& t) {
+         const float far = 1e31f;
+         std::memcpy(t.data.data() + dtAlign4(sizeof(dtMeshHeader)), &far, sizeof far);
+       },
+       "has a vertex far outside the tile"},
+      {"bounds beyond any world",
+       [](TileView& t) {
+         dtMeshHeader h = t.header();
+         h.bvQuantFactor = 0;
+         h.bmin[0] = -1e30f;
+         t.setHeader(h);
+       },
+       "has bounds beyond any world"},
       {"bounds that are not numbers",
        [](TileView& t) {
          dtMeshHeader h = t.header();
