@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!v) return 0;
   sea::SoundBook book = sea::parseSoundBook(*v, "sounds.json");
   for (const auto& [name, sound] : book.sounds)
-    if (sound.samples <= 4096 && sound.voices.size() <= 4) sea::synthesize("generated:" + name, sound);
+    if (sound.samples <= 4096 && sound.voices.size() <= 4) sea::synthesize(sound);
   return 0;
 }

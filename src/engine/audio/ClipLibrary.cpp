@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/audio/AudioFiles.h"
 #include "engine/audio/SoundSynth.h"
@@ -24,6 +25,38 @@ AudioClipPtr silence(const std::string& name) {
   return std::make_shared<AudioClip>(name, kStandInRate, 1, std::vector<int16_t>(kStandInRate / 10, 0));
 }
 }  // namespace
+
+struct ClipLibrary::Keeping {
+  Keeping(SoundCache kept, Log& said) : cache(std::move(kept)), log(&said) {}
+
+  SoundCache cache;
+  std::mutex mutex;  // a clip may be asked for its samples on any thread
+  Log* log;          // nullptr once the library is gone
+  bool warned = false;
+
+  // The samples of `sound`: read back from the cache, or made and kept.
+  std::vector<int16_t> samplesOf(const std::string& name, const std::string& sound, const SoundDescription& d) {
+    if (AudioClipPtr kept = cache.find(name, sound, d)) return kept->samples();
+    AudioClip clip(name, d.rate, 1, synthesize(d));
+    std::string why;
+    if (!cache.keep(sound, d, clip, why)) {
+      std::lock_guard lock(mutex);
+      if (log && !warned) log->write(LogLevel::Warning, "sounds: " + why + "; generated sounds are made again on every start");
+      warned = true;
+    }
+    return clip.samples();
+  }
+};
+
+ClipLibrary::ClipLibrary(std::filesystem::path contentDir, const std::filesystem::path& cacheDir, Log& log)
+    : contentDir_(std::move(contentDir)),
+      keeping_(std::make_shared<Keeping>(SoundCache(cacheDir.empty() ? cacheDir : cacheDir / "sounds"), log)),
+      log_(log) {}
+
+ClipLibrary::~ClipLibrary() {
+  std::lock_guard lock(keeping_->mutex);
+  keeping_->log = nullptr;
+}
 
 AudioClipPtr ClipLibrary::find(std::string_view name, std::string& why) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
@@ -86,14 +119,9 @@ AudioClipPtr ClipLibrary::generate(const std::string& name, std::string_view sou
 }
 
 AudioClipPtr ClipLibrary::made(const std::string& name, const std::string& sound, const SoundDescription& d) {
-  if (AudioClipPtr kept = cache_.find(name, sound, d)) return kept;
-  AudioClipPtr clip = synthesize(name, d);
-  std::string why;
-  if (!cache_.keep(sound, d, *clip, why) && !warnedCache_) {
-    warnedCache_ = true;
-    log_.write(LogLevel::Warning, "sounds: " + why + "; generated sounds are made again on every start");
-  }
-  return clip;
+  return std::make_shared<AudioClip>(name, d.rate, 1, size_t(d.samples), [keeping = keeping_, name, sound, d] {
+    return keeping->samplesOf(name, sound, d);
+  });
 }
 
 bool ClipLibrary::soundSet(std::string_view name, SoundSet& out, std::string& why) {

@@ -3,7 +3,6 @@
 // the sound's peak. A phase is a 32-bit fraction of a turn, so it wraps by
 // itself and stays in [0, 2π); the sine is read from a table, and envelopes
 // and glides are stepped by a factor a sample instead of an exp or pow each.
-// A clip is rendered when its samples are first asked for.
 #include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
@@ -127,8 +126,10 @@ void renderNote(const SoundDescription& sound, const SoundVoice& voice, const So
     mix[size_t(at)] += float(work[size_t(k)]);
 }
 
+}  // namespace
+
 // Every note of every voice mixed, scaled to the sound's peak.
-std::vector<int16_t> samplesOf(const SoundDescription& sound) {
+std::vector<int16_t> synthesize(const SoundDescription& sound) {
   std::vector<float> mix(size_t(sound.samples), 0.0f);
   std::vector<double> work;  // one note, before it is mixed in
   for (const SoundVoice& voice : sound.voices)
@@ -138,13 +139,6 @@ std::vector<int16_t> samplesOf(const SoundDescription& sound) {
   std::vector<int16_t> samples(mix.size());
   for (size_t i = 0; i < mix.size(); ++i) samples[i] = int16_t(std::lround(mix[i] / top * sound.peak * 32767.0f));
   return samples;
-}
-
-}  // namespace
-
-AudioClipPtr synthesize(const std::string& clipName, const SoundDescription& sound) {
-  return std::make_shared<AudioClip>(clipName, sound.rate, 1, size_t(sound.samples),
-                                     [sound] { return samplesOf(sound); });
 }
 
 }  // namespace sea

@@ -1,16 +1,15 @@
-// Making a described sound (engine/audio/SoundDescription.h) into a clip:
+// Making a described sound (engine/audio/SoundDescription.h) into samples:
 // the same samples on every run, with no state beyond the description.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <vector>
 
 #include "engine/audio/SoundDescription.h"
-#include "platform/audio.h"
 
 namespace sea {
 
-// The clip named `clipName` that `sound` describes. Its samples are made
-// when they are first asked for.
-AudioClipPtr synthesize(const std::string& clipName, const SoundDescription& sound);
+// The samples `sound` describes, one channel at its rate.
+std::vector<int16_t> synthesize(const SoundDescription& sound);
 
 }  // namespace sea

@@ -22,6 +22,23 @@ constexpr float kArrived = 0.01f;        // nearer than this to the end of its p
 constexpr float kMovedSquared = 1e-6f;   // a script moved the object (by more than 1 mm)
 constexpr float kMaxAgentRadius = 2.0f;  // wider agents walk, but notice each other late
 
+// How agents look for a way round each other: Detour's weights, with
+// velocities sampled on 7 directions by 2 rings and refined twice around
+// the best (Detour refines five times: two fifths of the samples, and the
+// hunters still step round each other).
+constexpr dtObstacleAvoidanceParams kAvoidance{
+    .velBias = 0.4f,
+    .weightDesVel = 2.0f,
+    .weightCurVel = 0.75f,
+    .weightSide = 0.75f,
+    .weightToi = 2.5f,
+    .horizTime = 2.5f,
+    .gridSize = 33,
+    .adaptiveDivs = 7,
+    .adaptiveRings = 2,
+    .adaptiveDepth = 2,
+};
+
 Vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 dtCrowdAgentParams crowdParams(const NavMeshAgent& a) {
@@ -78,6 +95,7 @@ void AgentCrowd::useMesh(dtNavMesh* mesh) {
     crowd_.reset();
     return;
   }
+  crowd_->setObstacleAvoidanceParams(0, &kAvoidance);
   for (NavMeshAgent* a : agents_) ensurePlaced(*a);
 }
 
@@ -214,6 +232,9 @@ void AgentCrowd::update(float deltaTime) {
       float room = std::max(0.0f, a->remainingDistance_ - a->stoppingDistance + kArrived);
       params.maxSpeed = std::min(params.maxSpeed, std::sqrt(2 * params.maxAcceleration * room));
     }
+    // Round others only while the crowd's last step found another agent
+    // within its query range: one with nobody near walks its path as it is.
+    if (crowd_->getAgent(a->crowdIndex_)->nneis == 0) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     crowd_->updateAgentParameters(a->crowdIndex_, &params);
     if (a->isStopped && !a->stoppedApplied_) {
       brake(*a);

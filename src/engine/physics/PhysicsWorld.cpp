@@ -14,16 +14,30 @@ namespace sea {
 
 namespace {
 
+// Two solid objects of which neither is a dynamic body (static colliders,
+// kinematic bodies, characters) are neither pushed apart nor told of their
+// contacts: nothing reads what the narrow phase would find for them.
+bool touchingTellsNothing(const btCollisionObject* a, const btCollisionObject* b) {
+  return a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() && a->hasContactResponse() &&
+         b->hasContactResponse();
+}
+
 // Only pairs that can matter reach the narrow phase: something moves, the two
-// are not parts of one body, and their layers collide.
+// are not parts of one body, their layers collide, and a trigger or a
+// dynamic body is among them. (A body made kinematic or dynamic, and a
+// collider made a trigger or solid, goes into the world again, so its
+// pairs are looked at again.)
 class PairFilter : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const PhysicsWorld& physics) : physics_(physics) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    const Actor* a = actorOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-    const Actor* b = actorOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const Actor* a = actorOf(o0);
+    const Actor* b = actorOf(o1);
     if (!a || !b) return true;
     if (!a->moves && !b->moves) return false;
+    if (touchingTellsNothing(o0, o1)) return false;
     if (a->group != 0 && a->group == b->group) return false;
     return !physics_.ignoresLayers(a->layer, b->layer);
   }

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -44,6 +45,23 @@ btScalar depthInBox(const btCollisionObjectWrapper* box, const btVector3& p) {
   return depth;
 }
 
+// How far apart the two convex shapes are, margins included (Bullet's
+// shapes are their cores grown by their margins); at most 0 when they
+// overlap. False when the search fails, which it may for shapes that are
+// all but flat.
+bool gapBetween(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, btScalar& gap) {
+  const auto* shapeA = static_cast<const btConvexShape*>(a->getCollisionShape());
+  const auto* shapeB = static_cast<const btConvexShape*>(b->getCollisionShape());
+  const btVector3 guess = b->getWorldTransform().getOrigin() - a->getWorldTransform().getOrigin();
+  btGjkEpaSolver2::sResults r;
+  if (btGjkEpaSolver2::Distance(shapeA, a->getWorldTransform(), shapeB, b->getWorldTransform(), guess, r)) {
+    gap = r.distance - shapeA->getMargin() - shapeB->getMargin();
+    return true;
+  }
+  gap = -1;  // the cores overlap
+  return r.status == btGjkEpaSolver2::sResults::Penetrating;
+}
+
 class TriggerInsideAlgorithm : public btActivatingCollisionAlgorithm {
  public:
   TriggerInsideAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
@@ -61,8 +79,11 @@ class TriggerInsideAlgorithm : public btActivatingCollisionAlgorithm {
     // collider made a trigger or solid again).
     const btCollisionObjectWrapper* box = isTriggerBox(a) ? a : isTriggerBox(b) ? b : nullptr;
     const btVector3 inside = box ? pointInside(box == a ? b : a) : btVector3(0, 0, 0);
-    const btScalar depth = box ? depthInBox(box, inside) : -1;
-    if (depth < 0) {
+    btScalar depth = box ? depthInBox(box, inside) : -1;
+    // Reaching in only in part: whether the two overlap at all is all a
+    // trigger needs, not how deep (Bullet's search for that is the dear part).
+    btScalar gap = 0;
+    if (depth < 0 && !(box && gapBetween(a, b, gap))) {
       dropManifold();
       if (!bullet_) {
         btCollisionAlgorithmConstructionInfo ci;  // no shared manifold: the algorithm makes its own
@@ -73,6 +94,11 @@ class TriggerInsideAlgorithm : public btActivatingCollisionAlgorithm {
       return;
     }
     dropBullets();
+    if (depth < 0) depth = -gap;
+    if (depth < 0) {  // apart
+      dropManifold();
+      return;
+    }
     if (!manifold_) manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
     manifold_->clearManifold();
     result->setPersistentManifold(manifold_);

@@ -3,8 +3,11 @@
 // object lie wholly within a trigger box (a water volume round the whole
 // sea, a hunting ground round its sharks), the pair gets one contact point
 // without Bullet's distance and penetration search, which costs the most
-// exactly then. Pairs that only partly overlap go through Bullet's own
-// algorithm as before, so enter, stay and exit are told as they always were.
+// exactly then. A pair that only partly overlaps is told by the distance
+// between the two shapes alone (GJK, margins included, without the depth
+// search): it overlaps or it does not, the one thing a trigger is told, so
+// enter, stay and exit come as they always did. Only when that search
+// fails does the pair go through Bullet's own algorithm.
 #pragma once
 
 #include <memory>

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/shell/Log.h"
 #include "platform/audio.h"
+#include "platform/scenes.h"
 #include "support/TestEngine.h"
 
 namespace sea {
@@ -231,9 +233,12 @@ TEST(DescribedSounds, AFileThatCannotBeTakenLeavesEveryGeneratedSoundSilent) {
 namespace sea {
 namespace {
 
-// An engine reading the game's sounds, keeping what it makes in `cache`.
-std::unique_ptr<Engine> engineKeepingSoundsIn(const std::filesystem::path& cache, const std::filesystem::path& content) {
+// An engine reading the game's sounds, keeping what it makes in `cache`;
+// silent unless a sound device is named.
+std::unique_ptr<Engine> engineKeepingSoundsIn(const std::filesystem::path& cache, const std::filesystem::path& content,
+                                              const std::string& audioDevice = "") {
   EngineConfig c;
+  c.audioDevice = audioDevice;
   c.contentDir = content;
   c.profileDir = cache / "profile";
   c.cacheDir = cache;
@@ -281,9 +286,39 @@ TEST(KeptSounds, AreMadeOnceReadBackOnTheNextStartAndMadeAgainWhenTheFileIsBadOr
   SoundsFile changed(R"({"click": {"seconds": 0.05, "voices": [{"hz": 900}]}})");
   {
     auto engine = engineKeepingSoundsIn(cache.path(), changed.path());
-    EXPECT_NEAR(AudioClips::find("generated:click", why)->length(), 0.05f, 1e-3f);
+    AudioClipPtr click = AudioClips::find("generated:click", why);
+    EXPECT_NEAR(click->length(), 0.05f, 1e-3f);
+    EXPECT_EQ(click->samples().size(), click->frames());
   }
   EXPECT_EQ(keptFiles(cache.path()).size(), 2u);
+}
+
+TEST(KeptSounds, ASilentRunKnowsEachSoundsLengthButNeitherMakesNorReadsItsSamples) {
+  testing::TempDir cache;
+  std::string why;
+  // The click played as a run plays it, for a second.
+  auto playClick = [&why](Engine& engine) {
+    createObject("Ears").addComponent<AudioListener>();
+    auto& source = createObject("Clicker").addComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.clip = AudioClips::find("generated:click", why);
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    for (int i = 0; i < 60; ++i) engine.frame(1.0 / 60);
+    EXPECT_FALSE(source.isPlaying()) << "the click ends when its length has passed";
+    return source.clip;
+  };
+  {
+    auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR);
+    AudioClipPtr click = playClick(*engine);
+    EXPECT_GT(click->length(), 0.0f);
+    EXPECT_TRUE(keptFiles(cache.path()).empty());
+  }
+  // The next start with a sound device makes it as the device asks for it, and keeps it.
+  auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR, "loopback");
+  ASSERT_STREQ(engine->audio().backendName(), "OpenAL loopback");
+  playClick(*engine);
+  EXPECT_EQ(keptFiles(cache.path()).size(), 1u);
 }
 
 TEST(KeptSounds, AFolderThatCannotBeWrittenIsSaidOnceAndTheSoundsStillPlay) {
@@ -291,8 +326,9 @@ TEST(KeptSounds, AFolderThatCannotBeWrittenIsSaidOnceAndTheSoundsStillPlay) {
   std::ofstream(cache.path() / "sounds") << "a file where the folder should be";
   auto engine = engineKeepingSoundsIn(cache.path(), SEA_CONTENT_DIR);
   std::string why;
-  EXPECT_TRUE(AudioClips::find("generated:click", why));
-  EXPECT_TRUE(AudioClips::find("generated:bite", why));
+  // Each made when a device asks for its samples, neither kept.
+  EXPECT_FALSE(AudioClips::find("generated:click", why)->samples().empty());
+  EXPECT_FALSE(AudioClips::find("generated:bite", why)->samples().empty());
   int lines = 0;
   for (const LogLine& l : engine->log().all()) lines += l.text.find("made again on every start") != std::string::npos;
   EXPECT_EQ(lines, 1);

@@ -118,6 +118,23 @@ TEST_F(NavAgents, AnAgentTurnsTowardsWhereItWalksUnlessToldNotTo) {
   }
 }
 
+TEST_F(NavAgents, TwoAgentsMeetingInTheGapStepRoundEachOtherAndBothGetThrough) {
+  SceneObject& other = instantiate(walker->object(), Vec3{0, 0, 6}, Quat::identity());
+  NavMeshAgent& oncoming = *other.getComponent<NavMeshAgent>();
+  ASSERT_TRUE(walker->warp({0, 0, -6}));
+  walker->stoppingDistance = oncoming.stoppingDistance = 0.1f;
+  ASSERT_TRUE(walker->setDestination({0, 0, 6}));
+  ASSERT_TRUE(oncoming.setDestination({0, 0, -6}));
+  float nearest = 100;
+  for (int i = 0; i < 15 * 60; ++i) {
+    engine->frame();
+    nearest = std::min(nearest, distance(position(), other.transform().position()));
+  }
+  EXPECT_GT(nearest, 1.5f * walker->radius) << "they walked into each other";
+  EXPECT_LE(distance(position(), walker->destination()), 0.2f);
+  EXPECT_LE(distance(other.transform().position(), oncoming.destination()), 0.2f);
+}
+
 // Same scene, same orders: the same positions, to the bit.
 TEST(NavAgentRuns, AreRepeatable) {
   auto run = [] {

@@ -113,6 +113,27 @@ TEST(CollisionPhases, KinematicAgainstStaticIsNoCollision) {
   EXPECT_TRUE(floorProbe.calls.empty());
 }
 
+// A kinematic crate resting on the floor is let go: from then on the floor
+// holds it up and both hear it land, although the pair began while nothing
+// was told of it.
+TEST(CollisionPhases, AKinematicCrateMadeDynamicOnTheFloorLandsOnIt) {
+  testing::TestEngine engine;
+  auto& floorProbe = testing::ground(0).addComponent<ContactProbe>();
+  SceneObject& crate = testing::objectAt("Crate", {0, 0.52f, 0});
+  testing::addBox(crate, {1, 1, 1});
+  Rigidbody& body = testing::addBody(crate);
+  body.isKinematic = true;
+  auto& crateProbe = crate.addComponent<ContactProbe>();
+  testing::steps(engine, 10);
+  ASSERT_TRUE(floorProbe.calls.empty());
+
+  body.isKinematic = false;
+  testing::steps(engine, 60);
+  EXPECT_EQ(floorProbe.collisionEnter, 1);
+  EXPECT_EQ(crateProbe.collisionEnter, 1);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f) << "it stands on the floor, not in it";
+}
+
 TEST(CollisionPhases, TwoDynamicBodiesHearEachOther) {
   testing::TestEngine engine;
   SceneObject& a = testing::objectAt("A", {-2, 0, 0});

@@ -80,6 +80,35 @@ TEST(LargeTrigger, ASwimmerDeepInsideStaysEveryStepAndLeavesOnce) {
   }
 }
 
+// A body resting with one part through a trigger box's face, as a hunter
+// wading at the water's edge: a centimetre in is inside every step, a
+// centimetre short is never in, whichever way the box is turned.
+TEST(LargeTrigger, ABodyHalfwayThroughAFaceIsInsideAndOneJustShortNever) {
+  struct Case {
+    float reach;  // how far the capsule's end is past the box's face
+    float turned;
+    bool inside;
+  };
+  for (Case c : {Case{0.01f, 0, true}, Case{-0.01f, 0, false}, Case{0.01f, 30, true}, Case{-0.01f, 30, false},
+                 Case{1.0f, 0, true}}) {
+    SCOPED_TRACE(std::to_string(c.reach) + " past the face, box turned " + std::to_string(c.turned));
+    testing::TestEngine engine;
+    SceneObject& water = testing::objectAt("Water", {0, 0, 0});
+    testing::addBox(water, {20, 10, 20}, true);
+    water.transform().setLocalEulerAngles({c.turned, 0, 0});
+    ContactProbe& waterProbe = water.addComponent<ContactProbe>();
+    // The box's top face, a 2-unit upright capsule with its lower end `reach` below it.
+    const Vec3 up = water.transform().up();
+    SceneObject& wader = testing::objectAt("Wader", up * (5 + 1 - c.reach));
+    wader.transform().setRotation(water.transform().rotation());
+    wader.addComponent<CapsuleCollider>();
+    testing::addBody(wader, false);
+    testing::steps(engine, 10);
+    EXPECT_EQ(waterProbe.triggerEnter, c.inside ? 1 : 0);
+    EXPECT_EQ(waterProbe.triggerStay, c.inside ? 9 : 0);
+  }
+}
+
 struct LeaveCase {
   const char* name;
   std::function<void(SceneObject& ball, SceneObject& zone)> leave;
