@@ -278,6 +278,13 @@ void placeModel(GlProgram& p, const Mat4& model) {
   p.set("uNormalModel", normals);
 }
 
+// Draws sub-mesh `s` of the bound vertex array.
+void drawRange(const GlMesh& gl, size_t s) {
+  const auto& range = gl.subMeshes[s];
+  glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
+}
+
 void setBones(GlProgram& p, const Drawn& d, const GlMesh& gl) {
   bool skinned = gl.skinned && !d.bones.empty();
   p.set("uSkinned", skinned ? 1 : 0);
@@ -365,9 +372,7 @@ void SceneRenderer::renderShadows(const FrameLight& light, Vec3 focus) {
     p.set("uModel", d.model);
     setBones(p, d, gl);
     glBindVertexArray(gl.vao);
-    for (const auto& range : gl.subMeshes)
-      glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
+    for (size_t s = 0; s < gl.subMeshes.size(); ++s) drawRange(gl, s);
   }
   glBindVertexArray(0);
   shadows_->end(1, 1, GLuint(previous));
@@ -494,12 +499,7 @@ void SceneRenderer::drawSubmerged(const View& v, const Renderer& sea) {
       const Material* m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
       p.set("uColor", m && m->hasProperty("_Color") ? m->color() : Color{1, 1, 1, 1});
       p.set("uTexST", textureST(m, "_MainTex"));
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
-      const auto& range = gl.subMeshes[s];
-      glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
-      ++stats_.drawCalls;
+      drawSubMesh(gl, s, m);
     }
   }
   glBindVertexArray(0);
@@ -663,14 +663,16 @@ void SceneRenderer::drawRenderer(Renderer& r, const View& v) {
       setBump(lit, m, r);
       lit.set("uSeaLevel", r.transform().position().y);
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
-    const auto& range = gl.subMeshes[s];
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(range.first) * sizeof(uint32_t)));
-    ++stats_.drawCalls;
+    drawSubMesh(gl, s, m);
   }
   glBindVertexArray(0);
+}
+
+void SceneRenderer::drawSubMesh(const GlMesh& gl, size_t s, const Material* m) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.get(m ? m->mainTexture().get() : nullptr));
+  drawRange(gl, s);
+  ++stats_.drawCalls;
 }
 
 void SceneRenderer::setBump(GlProgram& p, const Material* m, const Renderer& surface) {

@@ -76,6 +76,8 @@ class SceneRenderer {
   // repeats across `surface` laid in the world; none without a material or a
   // bump map.
   void setBump(GlProgram& p, const Material* m, const Renderer& surface);
+  // Sub-mesh `s` of the bound `gl` with `m`'s main texture, counted as a draw call.
+  void drawSubMesh(const GlMesh& gl, size_t s, const Material* m);
   void drawParticles(Engine& engine, const View& v);
   void setFrameUniforms(const View& v, const FrameLight& light);
   void renderShadows(const FrameLight& light, Vec3 focus);
